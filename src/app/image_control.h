@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// A picture on the window: a piece cell (picture stretched to the control) or
+// the preview (scaled in proportion and centred). Pictures are held as QImage,
+// which is implicitly shared, so copying one control into another is cheap.
+class ImageControl : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum class Fit { Stretch, Proportional };
+
+  explicit ImageControl(QWidget* parent, Fit fit = Fit::Stretch);
+
+  // Loads the file, choosing the format by its extension; throws PictureError
+  // naming the file when it is missing, undecodable or of an unknown kind.
+  void LoadFromFile(const QString& path);
+  // Takes the other control's picture; later changes of either stay apart.
+  void CopyFrom(const ImageControl& other);
+  void Clear();
+
+  const QImage& Picture() const { return picture_; }
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  Fit fit_;
+  QImage picture_;
+  bool pressed_ = false;
+};
+
+// Reads a picture file with the decoder its extension names; throws
+// PictureError naming the file on any failure.
+QImage LoadPicture(const QString& path);
+
+// Largest picture a file may claim, in megabytes of decoded pixels.
+inline constexpr int kPictureAllocationLimitMb = 64;
+void ApplyPictureAllocationLimit();

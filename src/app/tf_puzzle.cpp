@@ -1,0 +1,287 @@
+#include "app/tf_puzzle.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <array>
+
+#include "app/error_guard.h"
+#include "app/image_control.h"
+#include "app/paths.h"
+#include "app/settings.h"
+#include "app/shape_control.h"
+#include "game/game.h"
+#include "puzzle/display_puzzle.h"
+#include "puzzle/piece_id.h"
+#include "puzzle/read_puzzle.h"
+
+TfPuzzle* fPuzzle = nullptr;
+
+namespace {
+
+struct Point {
+  int left;
+  int top;
+};
+
+// Where each piece control stands before any puzzle has been shown.
+constexpr std::array<std::array<Point, kMaxCols>, kMaxRows> kStoredPiecePlaces{{
+    {{{16, 64}, {136, 64}, {256, 64}, {376, 64}, {496, 64}, {616, 64}, {736, 64}, {856, 64},
+      {976, 64}, {1096, 64}, {672, 64}, {792, 64}, {32, 200}, {72, 200}, {104, 200}}},
+    {{{16, 184}, {136, 184}, {256, 184}, {376, 184}, {496, 184}, {616, 184}, {736, 184},
+      {856, 184}, {976, 184}, {1096, 184}, {672, 184}, {792, 184}, {168, 200}, {224, 200},
+      {272, 200}}},
+    {{{16, 304}, {136, 304}, {256, 304}, {376, 304}, {496, 304}, {616, 304}, {736, 304},
+      {856, 304}, {976, 304}, {1096, 304}, {672, 304}, {792, 304}, {312, 200}, {368, 200},
+      {416, 200}}},
+    {{{16, 424}, {136, 424}, {256, 424}, {376, 424}, {496, 424}, {616, 424}, {736, 424},
+      {856, 424}, {976, 424}, {1096, 424}, {672, 424}, {792, 424}, {456, 200}, {488, 200},
+      {520, 200}}},
+    {{{16, 544}, {136, 544}, {256, 544}, {376, 544}, {496, 544}, {616, 544}, {736, 544},
+      {856, 544}, {976, 544}, {1096, 544}, {672, 544}, {792, 544}, {560, 200}, {592, 200},
+      {664, 200}}},
+    {{{32, 488}, {152, 488}, {272, 488}, {392, 488}, {512, 488}, {632, 488}, {752, 488},
+      {872, 488}, {992, 488}, {1112, 488}, {688, 488}, {808, 488}, {712, 200}, {744, 200},
+      {760, 200}}},
+    {{{64, 528}, {184, 528}, {304, 528}, {424, 528}, {544, 528}, {664, 528}, {64, 504},
+      {184, 504}, {304, 504}, {424, 504}, {544, 504}, {664, 504}, {64, 456}, {184, 456},
+      {304, 456}}},
+    {{{424, 456}, {544, 456}, {664, 456}, {64, 408}, {184, 408}, {304, 408}, {424, 408},
+      {544, 408}, {664, 408}, {64, 352}, {184, 352}, {304, 352}, {424, 352}, {544, 352},
+      {664, 352}}},
+}};
+
+constexpr int kMenuBarHeight = kWindowHeight - kClientHeight;
+
+QString PieceControlName(int row, int col) { return QStringLiteral("imP") + PieceId(row, col); }
+
+// Connects a control's signal to a handler through the one guard.
+template <typename Sender, typename Signal, typename Handler>
+void Bind(Sender* sender, Signal signal, QObject* context, Handler handler) {
+  QObject::connect(sender, signal, context, [handler] { Guarded(handler); });
+}
+
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption, bool checkable = false,
+                 bool checked = false) {
+  auto* action = menu->addAction(caption);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setCheckable(checkable);
+  action->setChecked(checked);
+  action->setShortcuts({});
+  action->setMenuRole(QAction::NoRole);
+  return action;
+}
+
+QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
+  auto* menu = bar->addMenu(caption);
+  menu->setObjectName(QString::fromLatin1(name));
+  menu->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Item"));
+  return menu;
+}
+
+QMenu* AddSubmenu(QMenu* parent, const char* name, const QString& caption) {
+  auto* menu = parent->addMenu(caption);
+  menu->setObjectName(QString::fromLatin1(name));
+  return menu;
+}
+
+// Where the state-file dialogs start. Where neither HOMEDRIVE nor HOMEPATH is
+// set (every Linux desktop), the user's Documents folder from the platform.
+QString InitialDocumentsDir() {
+  const QString drive = EnvironmentValue(QStringLiteral("HOMEDRIVE"));
+  const QString path = EnvironmentValue(QStringLiteral("HOMEPATH"));
+  const bool driveSet = qEnvironmentVariableIsSet("HOMEDRIVE") || !drive.isEmpty();
+  const bool pathSet = qEnvironmentVariableIsSet("HOMEPATH") || !path.isEmpty();
+  if (driveSet || pathSet) return (drive + path).left(255) + QStringLiteral("\\Documents");
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (documents.isEmpty() || !QDir(documents).exists()) documents = QDir::homePath();
+  return documents;
+}
+
+}  // namespace
+
+TfPuzzle::TfPuzzle() {
+  // The routines FormCreate calls reach the controls through fPuzzle.
+  fPuzzle = this;
+  BuildLayout();
+  BuildMenus();
+  ConnectHandlers();
+  Guarded([this] { FormCreate(this); });
+}
+
+TfPuzzle::~TfPuzzle() {
+  if (fPuzzle == this) fPuzzle = nullptr;
+}
+
+int TfPuzzle::ClientWidth() const { return client_->width(); }
+
+void TfPuzzle::BuildLayout() {
+  setObjectName(QStringLiteral("fPuzzle"));
+  setWindowTitle(QStringLiteral("Tessarino"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  QFont windowFont = font();
+  windowFont.setPixelSize(17);
+  setFont(windowFont);
+  setGeometry(kWindowLeft, kWindowTop, kWindowWidth, kWindowHeight);
+
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("client"));
+  setCentralWidget(client_);
+
+  // Drawn controls first, so the marker lies above the pictures and the
+  // windowed controls above them all.
+  imTemp = new ImageControl(client_);
+  imTemp->setObjectName(QStringLiteral("imTemp"));
+  imTemp->setGeometry(1260, 312, 200, 200);
+  imTemp->hide();
+
+  imP0000 = new ImageControl(client_, ImageControl::Fit::Proportional);
+  imP0000->setObjectName(QStringLiteral("imP0000"));
+  imP0000->setGeometry(1240, 64, 240, 120);
+
+  for (int row = 1; row <= kMaxRows; ++row) {
+    for (int col = 1; col <= kMaxCols; ++col) {
+      auto* cell = new ImageControl(client_);
+      cell->setObjectName(PieceControlName(row, col));
+      const Point place = kStoredPiecePlaces[row - 1][col - 1];
+      cell->setGeometry(place.left, place.top, 120, 120);
+    }
+  }
+
+  shSelect = new ShapeControl(client_);
+  shSelect->setObjectName(QStringLiteral("shSelect"));
+  shSelect->setGeometry(1348, 544, 25, 25);
+  shSelect->hide();
+
+  stPuzzle = new QLabel(QStringLiteral("Puzzle: Easter (12 pieces)."), client_);
+  stPuzzle->setObjectName(QStringLiteral("stPuzzle"));
+  stPuzzle->setGeometry(16, 16, 1200, 29);
+  stPuzzle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  QFont titleFont = stPuzzle->font();
+  titleFont.setPixelSize(20);
+  titleFont.setBold(true);
+  stPuzzle->setFont(titleFont);
+  stPuzzle->setFocusPolicy(Qt::NoFocus);
+
+  edHelp = new QPlainTextEdit(client_);
+  edHelp->setObjectName(QStringLiteral("edHelp"));
+  edHelp->setGeometry(16, 680, 1200, 56);
+  edHelp->setReadOnly(true);
+  edHelp->setFocusPolicy(Qt::NoFocus);
+  edHelp->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: rgb(255, 251, 240); }"));
+  edHelp->setPlainText(QStringLiteral("Push the START button to begin..."));
+
+  btAction = new QPushButton(QStringLiteral("Start"), client_);
+  btAction->setObjectName(QStringLiteral("btAction"));
+  btAction->setGeometry(1386, 705, 94, 31);
+  btAction->setFocusPolicy(Qt::TabFocus);
+  btAction->setAutoDefault(false);
+}
+
+void TfPuzzle::BuildMenus() {
+  mMenu = new QMenuBar(this);
+  mMenu->setObjectName(QStringLiteral("mMenu"));
+  mMenu->setFixedHeight(kMenuBarHeight);
+  mMenu->setNativeMenuBar(false);
+  setMenuBar(mMenu);
+
+  mPuzzle = AddMenu(mMenu, "mPuzzle", QStringLiteral("Puzzle"));
+  mPuzzleNew = AddItem(mPuzzle, "mPuzzleNew", QStringLiteral("New ..."));
+  mPuzzleOpen = AddItem(mPuzzle, "mPuzzleOpen", QStringLiteral("Open ..."));
+  mPuzzleSave = AddItem(mPuzzle, "mPuzzleSave", QStringLiteral("Save As ..."));
+  mPuzzleExit = AddItem(mPuzzle, "mPuzzleExit", QStringLiteral("Exit"));
+
+  mUpdate = AddMenu(mMenu, "mUpdate", QStringLiteral("Update"));
+  mUpdateDownload = AddItem(mUpdate, "mUpdateDownload", QStringLiteral("Puzzle download"));
+
+  mOptions = AddMenu(mMenu, "mOptions", QStringLiteral("Options"));
+  mOptionsOverride = AddSubmenu(mOptions, "mOptionsOverride", QStringLiteral("State files override"));
+  mOptionsOverrideAsk = AddItem(mOptionsOverride, "mOptionsOverrideAsk",
+                                QStringLiteral("Ask before overriding a file"), true, true);
+  mOptionsOverrideAuto = AddItem(mOptionsOverride, "mOptionsOverrideAuto",
+                                 QStringLiteral("Override files without asking"), true, false);
+  mOptionsOverrideNo = AddItem(mOptionsOverride, "mOptionsOverrideNo",
+                               QStringLiteral("Never override state files"), true, false);
+  mOptionsDelete = AddSubmenu(mOptions, "mOptionsDelete", QStringLiteral("State files deletion"));
+  mOptionsDeleteAsk = AddItem(mOptionsDelete, "mOptionsDeleteAsk",
+                              QStringLiteral("Ask before deleting a file"), true, false);
+  mOptionsDeleteAuto = AddItem(mOptionsDelete, "mOptionsDeleteAuto",
+                               QStringLiteral("Automatically delete files"), true, true);
+  mOptionsDeleteNo = AddItem(mOptionsDelete, "mOptionsDeleteNo",
+                             QStringLiteral("Never delete state files"), true, false);
+  mOptionsAskForSave = AddItem(mOptions, "mOptionsAskForSave",
+                               QStringLiteral("Ask for state saving on exit"), true, true);
+
+  mHelp = AddMenu(mMenu, "mHelp", QStringLiteral("Help"));
+  mHelpHelp = AddItem(mHelp, "mHelpHelp", QStringLiteral("Help"));
+  mHelpAbout = AddItem(mHelp, "mHelpAbout", QStringLiteral("About"));
+}
+
+void TfPuzzle::ConnectHandlers() {
+  Bind(btAction, &QPushButton::clicked, this, [this] { btActionClick(btAction); });
+
+  const auto bindItem = [this](QAction* item, void (TfPuzzle::*handler)(QObject*)) {
+    Bind(item, &QAction::triggered, this, [this, item, handler] { (this->*handler)(item); });
+  };
+  bindItem(mPuzzleNew, &TfPuzzle::mPuzzleNewClick);
+  bindItem(mPuzzleOpen, &TfPuzzle::mPuzzleOpenClick);
+  bindItem(mPuzzleSave, &TfPuzzle::mPuzzleSaveClick);
+  bindItem(mPuzzleExit, &TfPuzzle::mPuzzleExitClick);
+  bindItem(mUpdateDownload, &TfPuzzle::mUpdateDownloadClick);
+  bindItem(mHelpHelp, &TfPuzzle::mHelpHelpClick);
+  bindItem(mHelpAbout, &TfPuzzle::mHelpAboutClick);
+
+  // Qt flips a checkable item's mark before it reports the click; the option
+  // handlers set every mark themselves, so the flip is undone first.
+  const auto bindOption = [this](QAction* item, void (TfPuzzle::*handler)(QObject*)) {
+    QObject::connect(item, &QAction::triggered, this, [this, item, handler](bool checkedNow) {
+      item->setChecked(!checkedNow);
+      Guarded([this, item, handler] { (this->*handler)(item); });
+    });
+  };
+  bindOption(mOptionsOverrideAsk, &TfPuzzle::mOptionsOverrideAskClick);
+  bindOption(mOptionsOverrideAuto, &TfPuzzle::mOptionsOverrideAutoClick);
+  bindOption(mOptionsOverrideNo, &TfPuzzle::mOptionsOverrideNoClick);
+  bindOption(mOptionsDeleteAsk, &TfPuzzle::mOptionsDeleteAskClick);
+  bindOption(mOptionsDeleteAuto, &TfPuzzle::mOptionsDeleteAutoClick);
+  bindOption(mOptionsDeleteNo, &TfPuzzle::mOptionsDeleteNoClick);
+  bindOption(mOptionsAskForSave, &TfPuzzle::mOptionsAskForSaveClick);
+
+  for (int row = 1; row <= kMaxRows; ++row) {
+    for (int col = 1; col <= kMaxCols; ++col) {
+      auto* cell = client_->findChild<ImageControl*>(PieceControlName(row, col));
+      Bind(cell, &ImageControl::clicked, this, [this, row, col] { PieceControlClick(row, col); });
+    }
+  }
+}
+
+void TfPuzzle::FormCreate(QObject*) {
+  for (int row = 1; row <= kMaxRows; ++row) {
+    for (int col = 1; col <= kMaxCols; ++col) {
+      PieceImages(row, col) = client_->findChild<ImageControl*>(PieceControlName(row, col));
+    }
+  }
+  TheToolkit().SeedRandom(TheToolkit().TickCount());
+  LoadSettings();
+  PuzzlesDir = ToPlatformPath(CurrentDir() + QStringLiteral("/puzzles"));
+  DocumentsDir = InitialDocumentsDir();
+  const QString defaultFolder =
+      ToPlatformPath(PuzzlesDir + u'/' + QString::fromLatin1(kDefaultPuzzleFolder));
+  TPuzzle read;
+  QString errorText;
+  ReadPuzzle(defaultFolder, read, errorText);
+  if (errorText.isEmpty()) {
+    Puzzle = read;
+    DisplayPuzzle(Puzzle, PieceImages, PieceIds);
+  }
+  StateSaved = true;
+}
+
+void TfPuzzle::PieceControlClick(int row, int col) {
+  PieceClick(Puzzle, PieceImages, PieceIds, row, col, NoPieceSelected, SelRow, SelCol, StateSaved);
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QMainWindow>
+#include <cstdint>
+
+#include "app/grid.h"
+#include "app/toolkit.h"
+#include "puzzle/tpuzzle.h"
+#include "state/puzzle_state.h"
+
+class ImageControl;
+class ShapeControl;
+class QAction;
+class QLabel;
+class QMenuBar;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+using PieceImageGrid = Grid<ImageControl*>;
+using PieceIdGrid = Grid<QString>;
+
+// The game's one window. Every control is a fixed member made at creation;
+// every piece of game state is a private field, reached by the routines the
+// handlers call.
+class TfPuzzle : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  TfPuzzle();
+  ~TfPuzzle() override;
+
+  // Controls, named as their objectName.
+  QLabel* stPuzzle = nullptr;
+  QPlainTextEdit* edHelp = nullptr;
+  QPushButton* btAction = nullptr;
+  ImageControl* imTemp = nullptr;
+  ImageControl* imP0000 = nullptr;
+  ShapeControl* shSelect = nullptr;
+
+  QMenuBar* mMenu = nullptr;
+  QMenu* mPuzzle = nullptr;
+  QAction* mPuzzleNew = nullptr;
+  QAction* mPuzzleOpen = nullptr;
+  QAction* mPuzzleSave = nullptr;
+  QAction* mPuzzleExit = nullptr;
+  QMenu* mUpdate = nullptr;
+  QAction* mUpdateDownload = nullptr;
+  QMenu* mOptions = nullptr;
+  QMenu* mOptionsOverride = nullptr;
+  QAction* mOptionsOverrideAsk = nullptr;
+  QAction* mOptionsOverrideAuto = nullptr;
+  QAction* mOptionsOverrideNo = nullptr;
+  QMenu* mOptionsDelete = nullptr;
+  QAction* mOptionsDeleteAsk = nullptr;
+  QAction* mOptionsDeleteAuto = nullptr;
+  QAction* mOptionsDeleteNo = nullptr;
+  QAction* mOptionsAskForSave = nullptr;
+  QMenu* mHelp = nullptr;
+  QAction* mHelpHelp = nullptr;
+  QAction* mHelpAbout = nullptr;
+
+  const DialogSettings dgPuzzleSelect{QStringLiteral("Select puzzle directory"), {}, {}};
+  const DialogSettings dlgPuzzleSave{QStringLiteral("Save current puuzle state as"),
+                                     QStringLiteral("Tessarino state file (.tqs)|*.tqs"),
+                                     QStringLiteral(".tqs")};
+  const DialogSettings dlgPuzzleOpen{QStringLiteral("Load puzzle state from file"),
+                                     QStringLiteral("Tessarino state file|*.tqs|All files|*.*"),
+                                     {}};
+
+  // The window's client area (below the menu bar), where every control sits.
+  QWidget* ClientArea() const { return client_; }
+  int ClientWidth() const;
+
+  // Event handlers.
+  void FormCreate(QObject* sender);
+  void btActionClick(QObject* sender);
+  void mPuzzleNewClick(QObject* sender);
+  void mPuzzleOpenClick(QObject* sender);
+  void mPuzzleSaveClick(QObject* sender);
+  void mPuzzleExitClick(QObject* sender);
+  void mOptionsOverrideAskClick(QObject* sender);
+  void mOptionsOverrideAutoClick(QObject* sender);
+  void mOptionsOverrideNoClick(QObject* sender);
+  void mOptionsDeleteAskClick(QObject* sender);
+  void mOptionsDeleteAutoClick(QObject* sender);
+  void mOptionsDeleteNoClick(QObject* sender);
+  void mOptionsAskForSaveClick(QObject* sender);
+  void mUpdateDownloadClick(QObject* sender);
+  void mHelpHelpClick(QObject* sender);
+  void mHelpAboutClick(QObject* sender);
+  // imP0101Click ... imP0815Click: each calls PieceClick with its own cell.
+  void PieceControlClick(int row, int col);
+
+ private:
+  friend struct TfPuzzleProbe;  // tests read the board state
+
+  void BuildLayout();
+  void BuildMenus();
+  void ConnectHandlers();
+
+  QWidget* client_ = nullptr;
+
+  // Board state, in declaration order; all zero until FormCreate.
+  std::int32_t SelRow = 0;
+  std::int32_t SelCol = 0;
+  QString PuzzlesDir;
+  QString DocumentsDir;
+  bool StateSaved = false;
+  bool SaveNotRefused = false;
+  bool NoPieceSelected = false;
+  TPuzzle Puzzle;
+  TPuzzleState PuzzleState{};
+  PieceIdGrid PieceIds;
+  PieceImageGrid PieceImages;
+};
+
+// The one window of the process, valid from the start of its construction.
+extern TfPuzzle* fPuzzle;
+
+// Size and place of the window as stored.
+inline constexpr int kWindowLeft = 6;
+inline constexpr int kWindowTop = 9;
+inline constexpr int kWindowWidth = 1491;
+inline constexpr int kWindowHeight = 768;
+inline constexpr int kClientHeight = 743;

@@ -1,0 +1,44 @@
+#include "puzzle/display_puzzle.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/image_control.h"
+#include "app/shape_control.h"
+#include "game/game.h"
+#include "puzzle/piece_id.h"
+
+void DisplayPuzzle(TPuzzle puzzle, const PieceImageGrid& PieceImages, PieceIdGrid& PieceIds) {
+  TfPuzzle& window = *fPuzzle;
+  const std::uint32_t pieces =
+      static_cast<std::uint32_t>(puzzle.piece_rows) * static_cast<std::uint32_t>(puzzle.piece_cols);
+  window.stPuzzle->setText(QStringLiteral("Puzzle: %1 (%2 pieces).").arg(puzzle.name).arg(pieces));
+  window.stPuzzle->resize(puzzle.piece_cols * puzzle.piece_width, window.stPuzzle->height());
+
+  ImageControl& preview = *window.imP0000;
+  preview.resize(puzzle.picture_display_width, puzzle.picture_display_height);
+  preview.move(window.ClientWidth() - preview.width() - 20, preview.y());
+  preview.LoadFromFile(CompletePicturePath(puzzle));
+
+  for (int row = 1; row <= kMaxRows; ++row) {
+    for (int col = 1; col <= kMaxCols; ++col) PieceImages(row, col)->hide();
+  }
+
+  for (int row = 1; row <= RowsOf(puzzle); ++row) {
+    for (int col = 1; col <= ColsOf(puzzle); ++col) {
+      ImageControl& cell = *PieceImages(row, col);
+      cell.resize(puzzle.piece_width - 2, puzzle.piece_height - 2);
+      cell.move((col - 1) * puzzle.piece_width + 16, (row - 1) * puzzle.piece_height + 64);
+      PieceIds(row, col) = PieceId(row, col);
+      cell.LoadFromFile(PiecePicturePath(puzzle, PieceIds(row, col)));
+      cell.show();
+    }
+  }
+
+  window.shSelect->hide();
+  window.btAction->setText(QString::fromLatin1(kCaptionStart));
+  window.btAction->setEnabled(true);
+  window.edHelp->clear();
+  window.edHelp->appendPlainText(kStartHint);
+}

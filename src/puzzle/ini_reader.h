@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+// A small INI reader that reads puzzle files the way the game needs:
+// lines are trimmed; "[section]" starts a section; "key=value" splits at the
+// first "="; lines starting with ";" or "#" are comments; there are no inline
+// comments and no line-length limit; a UTF-8 byte-order mark is skipped; the
+// first of duplicate keys wins; section and key names match regardless of
+// case; a value in a matching pair of " or ' loses them.
+class IniReader {
+ public:
+  // Reads the file; throws InOutError when it cannot be opened or read.
+  explicit IniReader(const QString& path);
+  // Parses text already in memory.
+  static IniReader FromBytes(const QByteArray& bytes);
+
+  // The value of the key, or the default when the section or key is missing.
+  QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
+
+ private:
+  IniReader() = default;
+  void Parse(const QByteArray& bytes);
+  QHash<QString, QString> values_;  // "section\nkey" in lower case -> value
+};

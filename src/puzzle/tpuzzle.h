@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// One puzzle's description as read from its puzzle.ini. A plain value: copying
+// it copies the texts.
+struct TPuzzle {
+  QString version;
+  QString update;
+  QString name;
+  QString dir;
+  QString file_base;
+  QString file_ext;
+  std::int32_t picture_display_width = 0;
+  std::int32_t picture_display_height = 0;
+  std::int32_t piece_rows = 0;
+  std::int32_t piece_cols = 0;
+  std::int32_t piece_width = 0;
+  std::int32_t piece_height = 0;
+  std::int32_t selcolor = 0;
+};
+
+// The part of the board in use; ReadPuzzle guarantees at most 8 and 15.
+inline int RowsOf(const TPuzzle& puzzle) { return static_cast<int>(static_cast<std::uint32_t>(puzzle.piece_rows)); }
+inline int ColsOf(const TPuzzle& puzzle) { return static_cast<int>(static_cast<std::uint32_t>(puzzle.piece_cols)); }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "app/toolkit.h"
+
+// A toolkit that records every box, dialog and document and answers from
+// queues the test fills. A Yes/No box or a dialog without a queued answer is
+// a test failure (answered Cancel), so no test ever waits for a person.
+class ScriptedToolkit : public Toolkit {
+ public:
+  enum class DialogKind { Folder, Open, Save };
+  struct ShownDialog {
+    DialogKind kind;
+    DialogRequest request;
+  };
+
+  MsgAnswer MessageBox(const MessageBoxRequest& request) override;
+  std::optional<QString> SelectFolder(const DialogRequest& request) override;
+  std::optional<QString> OpenFile(const DialogRequest& request) override;
+  std::optional<QString> SaveFile(const DialogRequest& request) override;
+  void OpenDocument(const QString& nameOrAddress) override;
+  void ReportError(const QString& message) override;
+  void SeedRandom(std::uint64_t seed) override;
+  std::uint32_t Random(std::uint32_t n) override;
+  std::uint64_t TickCount() override { return tickCount; }
+
+  // What was shown, in order.
+  std::vector<MessageBoxRequest> boxes;
+  std::vector<ShownDialog> dialogs;
+  std::vector<QString> documents;
+  std::vector<QString> errors;
+  std::vector<std::uint64_t> seeds;
+  std::vector<std::uint32_t> drawLimits;  // the n of every Random(n), in order
+
+  // Answers to give. OK-only boxes need none.
+  std::deque<MsgAnswer> answers;
+  std::deque<std::optional<QString>> dialogAnswers;
+  // Draws to return before falling back to a fixed-seed generator.
+  std::deque<std::uint32_t> draws;
+  std::uint64_t tickCount = 424242;
+
+  // Texts of the boxes shown, for compact assertions.
+  std::vector<QString> BoxTexts() const;
+  void ClearRecords();
+
+ private:
+  std::optional<QString> Dialog(DialogKind kind, const DialogRequest& request);
+  std::mt19937 fallback_{7};
+};

@@ -1,0 +1,59 @@
+#include "support/window_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/image_control.h"
+#include "puzzle/read_puzzle.h"
+
+void WindowTest::SetUp() {
+  ASSERT_TRUE(work_.isValid());
+  previousDir_ = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(work_.path()));
+  SetToolkit(&toolkit);
+}
+
+void WindowTest::TearDown() {
+  window_.reset();
+  SetToolkit(nullptr);
+  QDir::setCurrent(previousDir_);
+}
+
+QString WindowTest::AddPuzzle(const QString& folderName, const FixtureOptions& options) {
+  const QString folder = work_.path() + QStringLiteral("/puzzles/") + folderName;
+  MakeFixturePuzzle(folder, options);
+  return folder;
+}
+
+QString WindowTest::AddDefaultPuzzle(const FixtureOptions& options) {
+  return AddPuzzle(QString::fromLatin1(kDefaultPuzzleFolder), options);
+}
+
+TfPuzzle& WindowTest::CreateWindow() {
+  window_ = std::make_unique<TfPuzzle>();
+  window_->show();
+  QApplication::processEvents();
+  return *window_;
+}
+
+void WindowTest::ClickAt(QPoint clientPos) {
+  QWidget* client = window_->ClientArea();
+  QWidget* target = client->childAt(clientPos);
+  if (target == nullptr) target = client;
+  QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(client, clientPos));
+}
+
+void WindowTest::ClickCell(int row, int col) {
+  ImageControl* cell = TfPuzzleProbe::PieceImages(*window_)(row, col);
+  QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, cell->rect().center());
+}
+
+void WindowTest::PushAction() {
+  QTest::mouseClick(window_->btAction, Qt::LeftButton);
+}
+
+std::optional<QString> WindowTest::Shown(int row, int col) {
+  return ShownPieceId(*TfPuzzleProbe::PieceImages(*window_)(row, col));
+}

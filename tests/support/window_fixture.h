@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/tf_puzzle.h"
+#include "support/fixture_puzzle.h"
+#include "support/scripted_toolkit.h"
+
+// Read and write access to the window's board state for tests.
+struct TfPuzzleProbe {
+  static std::int32_t& SelRow(TfPuzzle& w) { return w.SelRow; }
+  static std::int32_t& SelCol(TfPuzzle& w) { return w.SelCol; }
+  static QString& PuzzlesDir(TfPuzzle& w) { return w.PuzzlesDir; }
+  static QString& DocumentsDir(TfPuzzle& w) { return w.DocumentsDir; }
+  static bool& StateSaved(TfPuzzle& w) { return w.StateSaved; }
+  static bool& SaveNotRefused(TfPuzzle& w) { return w.SaveNotRefused; }
+  static bool& NoPieceSelected(TfPuzzle& w) { return w.NoPieceSelected; }
+  static TPuzzle& Puzzle(TfPuzzle& w) { return w.Puzzle; }
+  static TPuzzleState& PuzzleState(TfPuzzle& w) { return w.PuzzleState; }
+  static PieceIdGrid& PieceIds(TfPuzzle& w) { return w.PieceIds; }
+  static PieceImageGrid& PieceImages(TfPuzzle& w) { return w.PieceImages; }
+};
+
+// Each test runs in a fresh temporary working folder with the scripted
+// toolkit installed; the window is made on request, so a test can prepare
+// puzzles and settings first.
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The working folder (holds puzzles/ and tessarino.conf).
+  QString WorkDir() const { return work_.path(); }
+  // Makes WorkDir()/puzzles/<folderName> from solid-colour pictures and returns its path.
+  QString AddPuzzle(const QString& folderName, const FixtureOptions& options);
+  // The default puzzle folder FormCreate reads.
+  QString AddDefaultPuzzle(const FixtureOptions& options);
+
+  TfPuzzle& CreateWindow();
+  TfPuzzle& Window() { return *window_; }
+
+  // A real left click where the player points, in client-area coordinates:
+  // delivered to whatever widget lies under that point.
+  void ClickAt(QPoint clientPos);
+  // A real left click in the middle of cell (row, col).
+  void ClickCell(int row, int col);
+  void PushAction();
+  // The ids the cells of the current puzzle show, judged by their pixels.
+  std::optional<QString> Shown(int row, int col);
+
+  ScriptedToolkit toolkit;
+
+ private:
+  QTemporaryDir work_;
+  QString previousDir_;
+  std::unique_ptr<TfPuzzle> window_;
+};
