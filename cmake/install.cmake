@@ -1,0 +1,1 @@
+# Install rules: program, puzzle maker, puzzles, help, desktop entry, icon.
