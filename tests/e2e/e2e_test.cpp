@@ -1,0 +1,308 @@
+// The real program in a real X server, played like a child would: from a
+// working folder of its own (not the program's folder) holding the default
+// puzzle, push Start, move a piece with two clicks, choose an option in the
+// menus, leave with Puzzle > Exit and answer the real save question. Every
+// check reads the screen or the files the program wrote.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <map>
+
+#include "x_session.h"
+
+namespace {
+
+QString gProgram;
+XSession* gX = nullptr;
+
+constexpr int kRows = 3;
+constexpr int kCols = 4;
+constexpr int kPieceWidth = 150;
+constexpr int kPieceHeight = 100;
+constexpr int kMenuBarHeight = 768 - 743;  // window height less client height
+constexpr int kTimeoutMs = 15000;
+const QRgb kMarkerColour = qRgb(255, 255, 0);  // selcolor $00FFFF
+constexpr int kTolerance = 40;                   // JPEG and scaling blur colours a little
+
+using Cell = std::pair<int, int>;
+using Board = std::map<Cell, Cell>;  // cell -> the piece (its home cell) it shows
+
+// Twelve colours 30 degrees of hue apart, none near the marker's yellow.
+QRgb PieceColour(Cell piece) {
+  const int index = (piece.first - 1) * kCols + (piece.second - 1);
+  return QColor::fromHsv(index * 30, 200, 160).rgb();
+}
+
+Board HomeBoard() {
+  Board board;
+  for (int row = 1; row <= kRows; ++row) {
+    for (int col = 1; col <= kCols; ++col) board[{row, col}] = {row, col};
+  }
+  return board;
+}
+
+QString PieceId(Cell cell) { return QString::asprintf("%02d%02d", cell.first, cell.second); }
+
+void SaveJpeg(const QString& path, int width, int height, QRgb colour) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(colour);
+  ASSERT_TRUE(image.save(path, "jpeg", 95)) << path.toStdString();
+}
+
+class EndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(work_.isValid());
+    ASSERT_NE(QFileInfo(work_.path()).canonicalFilePath(),
+              QFileInfo(QFileInfo(gProgram).absolutePath()).canonicalFilePath());
+    WritePuzzle();
+    QDir().mkpath(work_.path() + QStringLiteral("/home"));
+  }
+
+  void TearDown() override {
+    if (HasFailure()) {
+      const QString saved = QDir::current().absoluteFilePath(QStringLiteral("e2e-failure.png"));
+      try {
+        gX->Screenshot().save(saved);
+        std::printf("screen at the failure: %s\n", qPrintable(saved));
+      } catch (const std::exception&) {
+      }
+      std::printf("program output:\n%s\n", game_.readAllStandardError().constData());
+    }
+    if (game_.state() != QProcess::NotRunning) {
+      game_.kill();
+      game_.waitForFinished(5000);
+    }
+  }
+
+  void WritePuzzle() {
+    const QString folder = work_.path() + QStringLiteral("/puzzles/P016 - Merry Xmas");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile ini(folder + QStringLiteral("/puzzle.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[Puzzle]\r\nversion=4.0\r\nname=Merry Xmas\r\nfile_base=xmas\r\n"
+                             "file_ext=jpg\r\npicture_display_width=240\r\npicture_display_height=160\r\n"
+                             "piece_rows=%1\r\npiece_cols=%2\r\npiece_width=%3\r\npiece_height=%4\r\n"
+                             "selcolor=$00FFFF\r\n")
+                  .arg(kRows)
+                  .arg(kCols)
+                  .arg(kPieceWidth)
+                  .arg(kPieceHeight)
+                  .toUtf8());
+    ini.close();
+    SaveJpeg(folder + QStringLiteral("/xmas.jpg"), kCols * kPieceWidth, kRows * kPieceHeight,
+             qRgb(250, 250, 250));
+    for (const auto& [cell, piece] : HomeBoard()) {
+      SaveJpeg(folder + QStringLiteral("/xmas") + PieceId(piece) + QStringLiteral(".jpg"),
+               kPieceWidth - 2, kPieceHeight - 2, PieceColour(piece));
+    }
+  }
+
+  void StartGame() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), gX->Display());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("HOME"), work_.path() + QStringLiteral("/home"));
+    env.remove(QStringLiteral("HOMEDRIVE"));
+    env.remove(QStringLiteral("HOMEPATH"));
+    game_.setProcessEnvironment(env);
+    game_.setWorkingDirectory(work_.path());
+    game_.start(gProgram, {});
+    ASSERT_TRUE(game_.waitForStarted(kTimeoutMs)) << game_.errorString().toStdString();
+    ASSERT_TRUE(XSession::WaitFor(
+        [&] {
+          const auto windows = gX->WindowsOf(ProgramName());
+          if (windows.size() != 1) return false;
+          mainId_ = windows.front().id;
+          window_ = windows.front().geometry;
+          return true;
+        },
+        kTimeoutMs))
+        << "the main window never appeared";
+  }
+
+  static QString ProgramName() { return QFileInfo(gProgram).fileName(); }
+
+  QPoint ClientPoint(int x, int y) const { return window_.topLeft() + QPoint(x, kMenuBarHeight + y); }
+  QPoint CellCentre(Cell cell) const {
+    return ClientPoint(16 + (cell.second - 1) * kPieceWidth + (kPieceWidth - 2) / 2,
+                       64 + (cell.first - 1) * kPieceHeight + (kPieceHeight - 2) / 2);
+  }
+  // The marker is a 25-pixel circle 25 pixels right of and below the cell's corner.
+  QPoint MarkerCentre(Cell cell) const {
+    return ClientPoint(kPieceWidth * (cell.second - 1) + 41 + 12,
+                       kPieceHeight * (cell.first - 1) + 89 + 12);
+  }
+
+  // What the board shows, or nothing while some cell shows no known piece.
+  std::optional<Board> ShownBoard(const QImage& shot) const {
+    Board board;
+    for (const auto& [cell, home] : HomeBoard()) {
+      const QRgb shown = shot.pixel(CellCentre(cell));
+      bool found = false;
+      for (const auto& [piece, unused] : HomeBoard()) {
+        if (ColourDistance(shown, PieceColour(piece)) <= kTolerance) {
+          board[cell] = piece;
+          found = true;
+        }
+      }
+      if (!found) return std::nullopt;
+    }
+    return board;
+  }
+
+  bool BoardIs(const Board& expected) const { return ShownBoard(gX->Screenshot()) == expected; }
+
+  std::vector<XSession::Window> OtherWindows() const {
+    std::vector<XSession::Window> others;
+    for (const auto& w : gX->WindowsOf(ProgramName())) {
+      if (w.id != mainId_) others.push_back(w);
+    }
+    return others;
+  }
+
+  // Waits for a window besides the main one and those already open.
+  QRect NewWindow(std::size_t alreadyOpen) const {
+    QRect found;
+    XSession::WaitFor(
+        [&] {
+          const auto others = OtherWindows();
+          if (others.size() <= alreadyOpen) return false;
+          found = others.back().geometry;
+          return true;
+        },
+        kTimeoutMs);
+    return found;
+  }
+
+  // Clicks the n-th title of the menu bar (0 = Puzzle) where it is drawn.
+  QRect OpenMenu(std::size_t index) const {
+    const QImage shot = gX->Screenshot();
+    const auto titles =
+        DarkColumnGroups(shot, QRect(window_.left(), window_.top() + 3, 600, kMenuBarHeight - 6), 8);
+    if (titles.size() < 4) return {};
+    gX->Click(QPoint((titles[index].first + titles[index].second) / 2, window_.top() + kMenuBarHeight / 2));
+    return NewWindow(0);
+  }
+
+  // Clicks item n (1-based) of an open menu of equal rows.
+  static void ChooseItem(const QRect& menu, int itemCount, int item) {
+    const int rowHeight = menu.height() / itemCount;
+    gX->Click(QPoint(menu.left() + menu.width() / 3, menu.top() + (item - 1) * rowHeight + rowHeight / 2));
+  }
+
+  QByteArray SettingsBytes() const {
+    QFile file(work_.path() + QStringLiteral("/tessarino.conf"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+  }
+
+  QTemporaryDir work_;
+  QProcess game_;
+  QString mainId_;
+  QRect window_;
+};
+
+TEST_F(EndToEndTest, PlaysAMoveSetsAnOptionAndExits) {
+  StartGame();
+  ASSERT_TRUE(XSession::WaitFor([&] { return BoardIs(HomeBoard()); }, kTimeoutMs))
+      << "the default puzzle never showed every piece at home";
+  // The first start without a settings file writes the start-up marks.
+  EXPECT_EQ(SettingsBytes(), QByteArray("1000101\r\n"));
+
+  // Start: the action button sits at 1386, 705 with size 94 x 31.
+  gX->Click(ClientPoint(1386 + 47, 705 + 15));
+  std::optional<Board> scrambled;
+  ASSERT_TRUE(XSession::WaitFor(
+      [&] {
+        scrambled = ShownBoard(gX->Screenshot());
+        return scrambled && *scrambled != HomeBoard();
+      },
+      kTimeoutMs))
+      << "Start did not scramble the board";
+
+  // Two cells whose exchange does not finish the puzzle (which would bring
+  // up the completion box instead).
+  const Cell first{1, 1};
+  Cell second{0, 0};
+  for (const auto& [cell, piece] : *scrambled) {
+    if (cell == first || second.first != 0) continue;
+    Board swapped = *scrambled;
+    std::swap(swapped[first], swapped[cell]);
+    if (swapped != HomeBoard()) second = cell;
+  }
+  ASSERT_NE(second.first, 0);
+
+  gX->Click(CellCentre(first));
+  ASSERT_TRUE(XSession::WaitFor(
+      [&] { return ColourDistance(gX->Screenshot().pixel(MarkerCentre(first)), kMarkerColour) <= kTolerance; },
+      kTimeoutMs))
+      << "the selection marker did not appear on the first cell";
+  EXPECT_TRUE(BoardIs(*scrambled));
+
+  gX->Click(CellCentre(second));
+  Board swapped = *scrambled;
+  std::swap(swapped[first], swapped[second]);
+  ASSERT_TRUE(XSession::WaitFor([&] { return BoardIs(swapped); }, kTimeoutMs))
+      << "the two cells did not exchange their pieces";
+  const QImage afterMove = gX->Screenshot();
+  EXPECT_LE(ColourDistance(afterMove.pixel(MarkerCentre(first)), PieceColour(swapped[first])), kTolerance)
+      << "the marker is still shown";
+
+  // Options > State files override > Never override state files.
+  const QRect options = OpenMenu(2);
+  ASSERT_FALSE(options.isNull()) << "the Options menu did not open";
+  ChooseItem(options, 3, 1);
+  const QRect overrideMenu = NewWindow(1);
+  ASSERT_FALSE(overrideMenu.isNull()) << "the State files override submenu did not open";
+  ChooseItem(overrideMenu, 3, 3);
+  ASSERT_TRUE(XSession::WaitFor([&] { return OtherWindows().empty(); }, kTimeoutMs))
+      << "the menus did not close after the choice";
+
+  // Puzzle > Exit asks to save the unsaved game: answer No with its button.
+  const QRect puzzle = OpenMenu(0);
+  ASSERT_FALSE(puzzle.isNull()) << "the Puzzle menu did not open";
+  ChooseItem(puzzle, 4, 4);
+  ASSERT_TRUE(XSession::WaitFor([&] { return OtherWindows().size() == 1; }, kTimeoutMs))
+      << "Exit did not ask about saving";
+  const QRect box = OtherWindows().front().geometry;
+  XSession::WaitFor([] { return false; }, 300);  // let the box paint itself
+  const QImage question = gX->Screenshot();
+  const QRect buttonBand(box.left() + box.width() / 2, box.bottom() - 40, box.width() / 2 - 4, 36);
+  const auto buttons = DarkColumnGroups(question, buttonBand, 12);
+  ASSERT_GE(buttons.size(), 2u) << "no Yes and No buttons in the box";
+  gX->Click(QPoint((buttons.back().first + buttons.back().second) / 2, buttonBand.center().y()));
+
+  ASSERT_TRUE(game_.waitForFinished(kTimeoutMs)) << "the program did not end after Exit";
+  EXPECT_EQ(game_.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(game_.exitCode(), 0) << game_.readAllStandardError().constData();
+  EXPECT_EQ(SettingsBytes(), QByteArray("0010101\r\n"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  QCoreApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <path of the tessarino program>\n", argv[0]);
+    return 2;
+  }
+  gProgram = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+  XSession x;
+  QString whyNot;
+  if (!x.Start(whyNot)) {
+    std::printf("SKIPPED: no X server could be started for the end-to-end test (%s)\n",
+                qPrintable(whyNot));
+    return 77;
+  }
+  gX = &x;
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,126 @@
+#include "x_session.h"
+
+#include <QElapsedTimer>
+#include <QProcessEnvironment>
+#include <QThread>
+#include <stdexcept>
+
+XSession::~XSession() {
+  if (server_.state() != QProcess::NotRunning) {
+    server_.terminate();
+    if (!server_.waitForFinished(3000)) server_.kill();
+    server_.waitForFinished(3000);
+  }
+}
+
+bool XSession::Start(QString& whyNot) {
+  // Xvfb picks a free display itself and writes its number to stdout.
+  server_.setProgram(QStringLiteral("Xvfb"));
+  server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("1600x1000x24"),
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+  server_.setProcessChannelMode(QProcess::SeparateChannels);
+  server_.start();
+  if (!server_.waitForStarted(5000)) {
+    whyNot = QStringLiteral("Xvfb could not be run: ") + server_.errorString();
+    return false;
+  }
+  QByteArray out;
+  QElapsedTimer clock;
+  clock.start();
+  while (!out.contains('\n') && clock.elapsed() < 15000) {
+    if (!server_.waitForReadyRead(500) && server_.state() == QProcess::NotRunning) break;
+    out += server_.readAllStandardOutput();
+  }
+  const QString number = QString::fromLatin1(out).trimmed();
+  if (number.isEmpty()) {
+    whyNot = QStringLiteral("Xvfb did not start a display: ") +
+             QString::fromLocal8Bit(server_.readAllStandardError()).trimmed();
+    return false;
+  }
+  display_ = u':' + number;
+  return true;
+}
+
+QByteArray XSession::Run(const QString& program, const QStringList& args) const {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("DISPLAY"), display_);
+  process.setProcessEnvironment(env);
+  process.start(program, args);
+  if (!process.waitForFinished(15000) || process.exitStatus() != QProcess::NormalExit) {
+    throw std::runtime_error((program + u' ' + args.join(u' ') + QStringLiteral(" did not finish"))
+                                 .toStdString());
+  }
+  return process.readAllStandardOutput();
+}
+
+std::vector<XSession::Window> XSession::WindowsOf(const QString& programName) const {
+  std::vector<Window> windows;
+  const QByteArray ids =
+      Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--classname"), u'^' + programName + u'$'});
+  for (const QByteArray& id : ids.split('\n')) {
+    if (id.trimmed().isEmpty()) continue;
+    const QByteArray shell =
+        Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),
+                                        QString::fromLatin1(id.trimmed())});
+    int x = 0, y = 0, width = 0, height = 0;
+    for (const QByteArray& line : shell.split('\n')) {
+      const auto value = [&](const char* key) { return line.mid(static_cast<qsizetype>(qstrlen(key))).toInt(); };
+      if (line.startsWith("X=")) x = value("X=");
+      if (line.startsWith("Y=")) y = value("Y=");
+      if (line.startsWith("WIDTH=")) width = value("WIDTH=");
+      if (line.startsWith("HEIGHT=")) height = value("HEIGHT=");
+    }
+    windows.push_back({QString::fromLatin1(id.trimmed()), QRect(x, y, width, height)});
+  }
+  return windows;
+}
+
+QImage XSession::Screenshot() const {
+  const QByteArray png =
+      Run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+  QImage shot = QImage::fromData(png, "png");
+  if (shot.isNull()) throw std::runtime_error("import gave no screenshot");
+  return shot.convertToFormat(QImage::Format_RGB32);
+}
+
+void XSession::Click(QPoint screenPos) const {
+  Run(QStringLiteral("xdotool"),
+      {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screenPos.x()),
+       QString::number(screenPos.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void XSession::Key(const QString& key) const { Run(QStringLiteral("xdotool"), {QStringLiteral("key"), key}); }
+
+bool XSession::WaitFor(const std::function<bool()>& condition, int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  while (true) {
+    if (condition()) return true;
+    if (clock.elapsed() > timeoutMs) return false;
+    QThread::msleep(100);
+  }
+}
+
+int ColourDistance(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                   std::abs(qBlue(a) - qBlue(b))});
+}
+
+std::vector<std::pair<int, int>> DarkColumnGroups(const QImage& shot, const QRect& band, int minGap) {
+  std::vector<std::pair<int, int>> groups;
+  const QRect area = band.intersected(shot.rect());
+  for (int x = area.left(); x <= area.right(); ++x) {
+    bool dark = false;
+    for (int y = area.top(); y <= area.bottom() && !dark; ++y) dark = qGray(shot.pixel(x, y)) < 110;
+    if (!dark) continue;
+    if (!groups.empty() && x - groups.back().second < minGap) {
+      groups.back().second = x;
+    } else {
+      groups.emplace_back(x, x);
+    }
+  }
+  return groups;
+}
