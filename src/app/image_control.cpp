@@ -4,8 +4,37 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "app/errors.h"
+
+// Gathers the repaint requests of the image controls of one parent while a
+// handler runs and hands them to Qt as one request for the area they cover,
+// when the handler returns to the event loop: a scramble changes 120 cells,
+// and a repaint request costs Qt more than everything else an exchange does.
+class RepaintBatch : public QObject {
+  Q_OBJECT
+
+ public:
+  static RepaintBatch* Of(QWidget& parent) {
+    auto* batch = parent.findChild<RepaintBatch*>(QString(), Qt::FindDirectChildrenOnly);
+    return batch != nullptr ? batch : new RepaintBatch(parent);
+  }
+
+  void Add(const QRect& area) {
+    if (area.isEmpty()) return;
+    if (pending_.isEmpty()) QMetaObject::invokeMethod(this, &RepaintBatch::Flush, Qt::QueuedConnection);
+    pending_ |= area;
+  }
+
+ private:
+  explicit RepaintBatch(QWidget& parent) : QObject(&parent), parent_(parent) {}
+
+  void Flush() { parent_.update(std::exchange(pending_, QRect())); }
+
+  QWidget& parent_;
+  QRect pending_;
+};
 
 namespace {
 
@@ -46,25 +75,40 @@ QImage LoadPicture(const QString& path) {
   return image;
 }
 
-ImageControl::ImageControl(QWidget* parent, Fit fit) : QWidget(parent), fit_(fit) {}
+ImageControl::ImageControl(QWidget* parent, Fit fit)
+    : QWidget(parent), fit_(fit), batch_(parent != nullptr ? RepaintBatch::Of(*parent) : nullptr) {}
 
 void ImageControl::LoadFromFile(const QString& path) {
   picture_ = LoadPicture(path);
-  update();
+  RepaintLater();
 }
 
 void ImageControl::CopyFrom(const ImageControl& other) {
   if (&other == this) return;
   picture_ = other.picture_;
-  update();
+  RepaintLater();
 }
 
 void ImageControl::Clear() {
   picture_ = QImage();
-  update();
+  RepaintLater();
+}
+
+// A paint always draws the picture held at that moment, so one request per
+// paint is enough. Whatever keeps a requested paint from happening (hiding,
+// a zero size, an unexposed window) repaints the control when it ends.
+void ImageControl::RepaintLater() {
+  if (repaintDue_) return;
+  repaintDue_ = true;
+  if (batch_ != nullptr && batch_->parent() == parentWidget()) {
+    batch_->Add(geometry());
+  } else {
+    update();
+  }
 }
 
 void ImageControl::paintEvent(QPaintEvent*) {
+  repaintDue_ = false;
   if (picture_.isNull() || width() <= 0 || height() <= 0) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -92,3 +136,5 @@ void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
   }
   event->accept();
 }
+
+#include "image_control.moc"

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+class RepaintBatch;
+
 // A picture on the window: a piece cell (picture stretched to the control) or
 // the preview (scaled in proportion and centred). Pictures are held as QImage,
 // which is implicitly shared, so copying one control into another is cheap.
@@ -32,9 +34,16 @@ class ImageControl : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // Asks for a repaint unless one is already due: a scramble copies pictures
+  // into the same cells hundreds of times before the next paint, and each
+  // repaint request costs far more than the copy.
+  void RepaintLater();
+
   Fit fit_;
   QImage picture_;
   bool pressed_ = false;
+  bool repaintDue_ = false;
+  RepaintBatch* batch_;  // the parent's; null without a parent
 };
 
 // Reads a picture file with the decoder its extension names; throws

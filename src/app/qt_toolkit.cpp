@@ -108,14 +108,40 @@ void QtToolkit::ReportError(const QString& message) {
   box.exec();
 }
 
+namespace {
+constexpr std::uint64_t kPcgMultiplier = 6364136223846793005ULL;
+constexpr std::uint64_t kPcgIncrement = 1442695040888963407ULL;
+}  // namespace
+
 void QtToolkit::SeedRandom(std::uint64_t seed) {
-  generator_.seed(static_cast<std::mt19937::result_type>(seed ^ (seed >> 32)));
+  state_ = 0;
+  NextRandom();
+  state_ += seed;
+  NextRandom();
 }
 
+std::uint32_t QtToolkit::NextRandom() {
+  const std::uint64_t old = state_;
+  state_ = old * kPcgMultiplier + kPcgIncrement;
+  const auto xorShifted = static_cast<std::uint32_t>(((old >> 18) ^ old) >> 27);
+  const auto rotation = static_cast<std::uint32_t>(old >> 59);
+  return (xorShifted >> rotation) | (xorShifted << ((0u - rotation) & 31u));
+}
+
+// Lemire's multiply-and-shift, rejecting the few products that would make
+// some results likelier than others: uniform, and a division only rarely.
 std::uint32_t QtToolkit::Random(std::uint32_t n) {
   if (n == 0) return 0;
-  std::uniform_int_distribution<std::uint32_t> draw(0, n - 1);
-  return draw(generator_);
+  std::uint64_t product = std::uint64_t{NextRandom()} * n;
+  auto low = static_cast<std::uint32_t>(product);
+  if (low < n) {
+    const std::uint32_t threshold = (0u - n) % n;
+    while (low < threshold) {
+      product = std::uint64_t{NextRandom()} * n;
+      low = static_cast<std::uint32_t>(product);
+    }
+  }
+  return static_cast<std::uint32_t>(product >> 32);
 }
 
 std::uint64_t QtToolkit::TickCount() {

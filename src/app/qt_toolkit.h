@@ -1,6 +1,6 @@
 #pragma once
 
-#include <random>
+#include <cstdint>
 
 #include "app/toolkit.h"
 
@@ -21,7 +21,12 @@ class QtToolkit : public Toolkit {
   std::uint64_t TickCount() override;
 
  private:
-  std::mt19937 generator_;
+  // PCG32 (O'Neill, pcg-random.org): a statistically sound generator that
+  // costs a few instructions per number; a scramble of the full board draws
+  // 4800 of them, and the Mersenne Twister took more time than the 3600
+  // picture copies of the scramble together.
+  std::uint32_t NextRandom();
+  std::uint64_t state_ = 0x853c49e6748fea9bULL;
 };
 
 // "Text|*.a|Other|*.*" -> "Text (*.a);;Other (*.*)"

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "app/image_control.h"
 #include "game/game.h"
 
@@ -7,9 +9,11 @@ void ExchangeCells(const PieceImageGrid& PieceImages, PieceIdGrid& PieceIds, int
   ImageControl& first = *PieceImages(row1, col1);
   ImageControl& second = *PieceImages(row2, col2);
   temp.CopyFrom(first);
-  const QString keptId = PieceIds(row1, col1);
+  // The ids move rather than copy: a scramble makes 1200 exchanges, and a
+  // copy of a text costs two atomic counter changes where a move costs none.
+  QString keptId = std::move(PieceIds(row1, col1));
   first.CopyFrom(second);
-  PieceIds(row1, col1) = PieceIds(row2, col2);
+  PieceIds(row1, col1) = std::move(PieceIds(row2, col2));
   second.CopyFrom(temp);
-  PieceIds(row2, col2) = keptId;
+  PieceIds(row2, col2) = std::move(keptId);
 }

@@ -1,0 +1,134 @@
+// Runs the benchmarks, then prints each one's ratio to the baseline measured
+// in the same run, with the goal it is held to.
+#include <benchmark/benchmark.h>
+
+#include <QPushButton>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench_world.h"
+
+namespace {
+
+struct Measured {
+  std::vector<double> seconds;  // per iteration, one entry per repetition
+  std::map<std::string, double> counters;
+};
+
+// The console report, keeping every run's time per iteration on the side.
+class KeepingReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
+      Measured& m = measured[run.run_name.function_name];
+      m.seconds.push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
+      for (const auto& [name, counter] : run.counters) m.counters[name] = counter.value;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, Measured> measured;
+};
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+struct Ratio {
+  const char* what;
+  const char* subject;
+  const char* baseline;
+  double goal;  // 0: no goal, the ratio is for the record
+  const char* counter = nullptr;  // compare this counter instead of the time
+};
+
+const Ratio kRatios[] = {
+    {"Start's scramble on 8 x 15 (1200 exchanges) vs 3600 image assignments", "BM_ShufflePieces",
+     "BM_ImageAssignments3600", 3.0},
+    {"Start push (scramble, help text, caption) vs 3600 image assignments", "BM_StartPush",
+     "BM_ImageAssignments3600", 0},
+    {"Show on 8 x 15 (120 JPEG loads) vs 120 QImageReader decodes", "BM_ShowPush", "BM_Decode120", 1.3},
+    {"Restore on 8 x 15 (120 JPEG loads) vs 120 QImageReader decodes", "BM_RestorePush",
+     "BM_Decode120", 1.3},
+    {"ReadPuzzle of a typical puzzle.ini vs reading its bytes", "BM_ReadPuzzle", "BM_ReadIniBytes", 0},
+    {"DisplayPuzzle of 8 x 15 vs 121 QImageReader decodes", "BM_DisplayPuzzle", "BM_Decode121", 0},
+    {"Start-up to the window shown vs a bare QMainWindow shown", "BM_StartupGame",
+     "BM_StartupBareWindow", 1.5},
+    {"Peak RSS with 8 x 15 on the board vs the bare window's", "BM_StartupGame",
+     "BM_StartupBareWindow", 1.5, "peak_rss_kB"},
+};
+
+std::string Amount(double seconds) {
+  char text[32];
+  if (seconds >= 1e-3) {
+    std::snprintf(text, sizeof text, "%.2f ms", seconds * 1e3);
+  } else {
+    std::snprintf(text, sizeof text, "%.1f us", seconds * 1e6);
+  }
+  return text;
+}
+
+// Prints the ratios; true when every goal is met.
+bool PrintRatios(const std::map<std::string, Measured>& measured) {
+  bool allMet = true;
+  std::printf("\nRatios to the baselines of this run (median of repetitions):\n");
+  for (const Ratio& r : kRatios) {
+    const auto subject = measured.find(r.subject);
+    const auto baseline = measured.find(r.baseline);
+    if (subject == measured.end() || baseline == measured.end()) continue;
+    double a = 0;
+    double b = 0;
+    std::string shown;
+    if (r.counter != nullptr) {
+      a = subject->second.counters.at(r.counter);
+      b = baseline->second.counters.at(r.counter);
+      shown = std::to_string(static_cast<long>(a / 1024)) + " MB vs " +
+              std::to_string(static_cast<long>(b / 1024)) + " MB";
+    } else {
+      a = Median(subject->second.seconds);
+      b = Median(baseline->second.seconds);
+      shown = Amount(a) + " vs " + Amount(b);
+    }
+    const double ratio = a / b;
+    std::string verdict = "(no goal)";
+    if (r.goal > 0) {
+      const bool met = ratio <= r.goal;
+      allMet = allMet && met;
+      char text[48];
+      std::snprintf(text, sizeof text, "goal <= %.1fx: %s", r.goal, met ? "met" : "MISSED");
+      verdict = text;
+    }
+    std::printf("  %-72s %6.2fx  (%s)  %s\n", r.what, ratio, shown.c_str(), verdict.c_str());
+  }
+  const auto start = measured.find("BM_StartPush");
+  if (start != measured.end()) {
+    const double seconds = Median(start->second.seconds);
+    const bool met = seconds < 2e-3;
+    allMet = allMet && met;
+    std::printf("  %-72s %s  goal < 2 ms: %s\n", "Start push on 8 x 15, absolute", Amount(seconds).c_str(),
+                met ? "met" : "MISSED");
+  }
+  return allMet;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  bench::CreateWorld(argc, argv);
+  // Restore rebuilds the arrangement in PieceIds: scramble the board once.
+  bench::Window().btAction->click();
+  bench::Settle();
+
+  KeepingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const bool allMet = PrintRatios(reporter.measured);
+  benchmark::Shutdown();
+  std::printf("%s\n", allMet ? "Every goal met." : "Some goals missed.");
+  return 0;
+}

@@ -1,0 +1,115 @@
+#include "bench_world.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "app/image_control.h"
+#include "app/qt_toolkit.h"
+#include "puzzle/piece_id.h"
+#include "puzzle/read_puzzle.h"
+
+namespace bench {
+namespace {
+
+// The real toolkit, but a benchmark that meets a box or an error is void.
+class BenchToolkit : public QtToolkit {
+ public:
+  MsgAnswer MessageBox(const MessageBoxRequest& request) override {
+    std::fprintf(stderr, "benchmark stopped by a box: %s\n", qPrintable(request.text));
+    std::exit(1);
+  }
+  void ReportError(const QString& message) override {
+    std::fprintf(stderr, "benchmark stopped by an error: %s\n", qPrintable(message));
+    std::exit(1);
+  }
+};
+
+struct World {
+  std::unique_ptr<QApplication> app;
+  QTemporaryDir work;
+  BenchToolkit toolkit;
+  std::unique_ptr<TfPuzzle> window;
+  QStringList pieceFiles;
+};
+
+World* gWorld = nullptr;
+
+// A picture with some texture, so decoding costs what a photo's piece costs.
+QImage Patterned(int width, int height, const QColor& base) {
+  QImage image(width, height, QImage::Format_RGB32);
+  QPainter painter(&image);
+  QLinearGradient gradient(0, 0, width, height);
+  gradient.setColorAt(0, base);
+  gradient.setColorAt(1, base.darker(180));
+  painter.fillRect(image.rect(), gradient);
+  painter.setPen(QPen(base.lighter(160), 3));
+  for (int x = -height; x < width; x += 12) painter.drawLine(x, 0, x + height, height);
+  painter.setPen(Qt::black);
+  painter.drawEllipse(QPoint(width / 2, height / 2), width / 4, height / 4);
+  return image;
+}
+
+void Save(const QImage& image, const QString& path) {
+  if (!image.save(path, "jpeg", 90)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    std::exit(1);
+  }
+}
+
+void MakeDefaultPuzzle(World& world) {
+  const QString folder = PuzzleFolder();
+  QDir().mkpath(folder);
+  QFile ini(PuzzleIniFile());
+  ini.open(QIODevice::WriteOnly);
+  ini.write("[Puzzle]\r\nversion=4.0\r\nupdate=2026-12-20\r\ndir=P016 - Merry Xmas\r\n"
+            "file_base=xmas\r\nfile_ext=jpg\r\nname=Merry Xmas\r\npicture_display_width=240\r\n"
+            "picture_display_height=120\r\npiece_rows=8\r\npiece_cols=15\r\npiece_width=80\r\n"
+            "piece_height=75\r\nselcolor=$0000FF\r\n");
+  ini.close();
+  Save(Patterned(1200, 600, QColor(30, 120, 60)), CompletePictureFile());
+  for (int row = 1; row <= kRows; ++row) {
+    for (int col = 1; col <= kCols; ++col) {
+      const QString path = folder + QStringLiteral("/xmas") + PieceId(row, col) + QStringLiteral(".jpg");
+      Save(Patterned(78, 73, QColor::fromHsv((row * kCols + col) * 3 % 360, 180, 220)), path);
+      world.pieceFiles << path;
+    }
+  }
+}
+
+}  // namespace
+
+void CreateWorld(int& argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  gWorld = new World;  // lives until the process ends, but not its folder
+  std::atexit([] { gWorld->work.remove(); });
+  gWorld->app = std::make_unique<QApplication>(argc, argv);
+  ApplyPictureAllocationLimit();
+  if (!gWorld->work.isValid() || !QDir::setCurrent(gWorld->work.path())) std::exit(1);
+  MakeDefaultPuzzle(*gWorld);
+  SetToolkit(&gWorld->toolkit);
+  gWorld->window = std::make_unique<TfPuzzle>();
+  gWorld->window->show();
+  Settle();
+}
+
+TfPuzzle& Window() { return *gWorld->window; }
+QString WorkDir() { return gWorld->work.path(); }
+QString PuzzleFolder() {
+  return WorkDir() + QStringLiteral("/puzzles/") + QString::fromLatin1(kDefaultPuzzleFolder);
+}
+QString PuzzleIniFile() { return PuzzleFolder() + QStringLiteral("/puzzle.ini"); }
+QString CompletePictureFile() { return PuzzleFolder() + QStringLiteral("/xmas.jpg"); }
+const QStringList& PieceFiles() { return gWorld->pieceFiles; }
+
+void Settle() {
+  QApplication::sendPostedEvents();
+  QApplication::processEvents();
+}
+
+}  // namespace bench

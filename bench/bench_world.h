@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <chrono>
+#include <QStringList>
+
+#include "app/tf_puzzle.h"
+
+// Reaches the window's board state, as the game's routines get it.
+struct TfPuzzleProbe {
+  static TPuzzle& Puzzle(TfPuzzle& w) { return w.Puzzle; }
+  static PieceImageGrid& PieceImages(TfPuzzle& w) { return w.PieceImages; }
+  static PieceIdGrid& PieceIds(TfPuzzle& w) { return w.PieceIds; }
+};
+
+// What every benchmark works on: an offscreen application, a temporary
+// working folder holding the default puzzle (8 x 15 patterned JPEG pieces of
+// 80 x 75 pixels, made here) and the game's window showing it.
+namespace bench {
+
+inline constexpr int kRows = 8;
+inline constexpr int kCols = 15;
+
+// Once, before any benchmark; the working folder becomes the current folder.
+void CreateWorld(int& argc, char** argv);
+
+TfPuzzle& Window();
+QString WorkDir();
+QString PuzzleFolder();
+QString PuzzleIniFile();
+QString CompletePictureFile();
+// The 120 piece files, row by row.
+const QStringList& PieceFiles();
+// Lets the window paint what the last step changed, outside the timing.
+void Settle();
+
+// Times only the step itself, with the steady clock, after letting the window
+// paint what the previous step changed: pausing Google Benchmark's timers
+// costs more than a scramble's differences (use with UseManualTime()).
+template <typename State, typename Prepare, typename Step>
+void TimeSteps(State& state, Prepare prepare, Step step) {
+  for (auto _ : state) {
+    prepare();
+    Settle();
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+  }
+  Settle();
+}
+
+}  // namespace bench

@@ -1,0 +1,84 @@
+// The action button on the full 8 x 15 board, against the bare work it
+// cannot avoid: Start's scramble against the picture assignments of its
+// 1200 exchanges, Show and Restore against decoding their 120 files.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QImageReader>
+#include <QPushButton>
+#include <random>
+#include <vector>
+
+#include "app/image_control.h"
+#include "bench_world.h"
+#include "game/game.h"
+
+namespace {
+
+void PushWithCaption(benchmark::State& state, const char* caption) {
+  TfPuzzle& window = bench::Window();
+  bench::TimeSteps(
+      state, [&] { window.btAction->setText(QString::fromLatin1(caption)); },
+      [&] { window.btAction->click(); });
+}
+
+// The whole push: the scramble, then the help text and the new caption.
+void BM_StartPush(benchmark::State& state) { PushWithCaption(state, "Start"); }
+
+// The scramble alone: 1200 exchanges between the real cells through imTemp.
+void BM_ShufflePieces(benchmark::State& state) {
+  TfPuzzle& window = bench::Window();
+  bench::TimeSteps(
+      state, [] {},
+      [&] {
+        ShufflePieces(TfPuzzleProbe::Puzzle(window), TfPuzzleProbe::PieceImages(window),
+                      TfPuzzleProbe::PieceIds(window));
+      });
+}
+
+// Restore loads the arrangement in PieceIds, so the board is scrambled first.
+void BM_ShowPush(benchmark::State& state) { PushWithCaption(state, "Show"); }
+void BM_RestorePush(benchmark::State& state) { PushWithCaption(state, "Restore"); }
+
+// 1200 exchanges of three assignments each between the cells' pictures.
+void BM_ImageAssignments3600(benchmark::State& state) {
+  std::vector<QImage> cells;
+  const auto& images = TfPuzzleProbe::PieceImages(bench::Window());
+  for (int row = 1; row <= bench::kRows; ++row) {
+    for (int col = 1; col <= bench::kCols; ++col) cells.push_back(images(row, col)->Picture());
+  }
+  std::mt19937 random(7);
+  std::uniform_int_distribution<std::size_t> cell(0, cells.size() - 1);
+  std::vector<std::pair<std::size_t, std::size_t>> exchanges(1200);
+  for (auto& exchange : exchanges) exchange = {cell(random), cell(random)};
+  QImage temp;
+  for (auto _ : state) {
+    for (const auto& [a, b] : exchanges) {
+      temp = cells[a];
+      cells[a] = cells[b];
+      cells[b] = temp;
+    }
+    benchmark::DoNotOptimize(cells.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_Decode120(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const QString& file : bench::PieceFiles()) {
+      QImageReader reader(file, "jpeg");
+      QImage image;
+      reader.read(&image);
+      benchmark::DoNotOptimize(image);
+    }
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_ImageAssignments3600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShufflePieces)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartPush)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Decode120)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShowPush)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RestorePush)->UseManualTime()->Unit(benchmark::kMicrosecond);
