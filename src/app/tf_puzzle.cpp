@@ -117,7 +117,10 @@ TfPuzzle::~TfPuzzle() {
   if (fPuzzle == this) fPuzzle = nullptr;
 }
 
-int TfPuzzle::ClientWidth() const { return client_->width(); }
+// The central widget gets its size only when the window's layout first runs,
+// at show, which is after FormCreate has displayed the default puzzle; the
+// menu bar takes height only, so the window's own width is the client width.
+int TfPuzzle::ClientWidth() const { return width(); }
 
 void TfPuzzle::BuildLayout() {
   setObjectName(QStringLiteral("fPuzzle"));
