@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QFile>
+#include <QScrollBar>
 
 #include "game_fixture.h"
 
@@ -31,6 +33,10 @@ TEST_F(ActionButtonTest, StartMakesRowsTimesTenTimesColumnsExchangesFromDrawsInR
   EXPECT_EQ(HelpText(), kInstructions);
   EXPECT_EQ(HelpText().size(), 295);
   EXPECT_EQ(HelpEntries(), 1);
+  // The text is longer than the memo shows; the player sees its first line.
+  QApplication::processEvents();
+  EXPECT_GT(W().edHelp->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(W().edHelp->verticalScrollBar()->value(), 0);
   EXPECT_TRUE(toolkit.errors.empty());
   EXPECT_TRUE(toolkit.boxes.empty());
 }
