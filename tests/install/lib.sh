@@ -106,8 +106,37 @@ start_xvfb() {
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 }
 
-# wait_window TITLE SECONDS: prints the id of the first window of that exact
-# title once it is mapped, or nothing.
-wait_window() {
-  timeout "$2" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+# find_window TITLE: the id of a mapped window of exactly that title, if any.
+find_window() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+
+# ini_value FILE KEY: the value of KEY in a puzzle.ini, trimmed and unquoted.
+# Enough for the puzzle files this project writes: one section, key=value lines.
+ini_value() {
+  local value
+  value=$(grep -i -m 1 "^[[:space:]]*$2[[:space:]]*=" "$1" | cut -d= -f2- | tr -d '\r')
+  value=$(printf '%s' "$value" | sed -e 's/^[[:space:]]*//' -e 's/[[:space:]]*$//')
+  case "$value" in
+    \"*\" | \'*\') value=${value:1:${#value}-2} ;;
+  esac
+  printf '%s' "$value"
+}
+
+# mean_colour IMAGE [GEOMETRY]: the average colour of the image or of a part
+# of it, as three numbers 0..255.
+mean_colour() {
+  local crop=()
+  [ $# -ge 2 ] && crop=(-crop "$2" +repage)
+  convert "$1" "${crop[@]}" -alpha off -resize '1x1!' -depth 8 txt:- |
+    sed -n '2s/^[^(]*(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \2 \3/p' |
+    awk '{ printf "%d %d %d\n", $1 + 0.5, $2 + 0.5, $3 + 0.5 }'
+}
+
+# colours_close "R G B" "R G B" TOLERANCE
+colours_close() {
+  awk -v a="$1" -v b="$2" -v t="$3" 'BEGIN {
+    split(a, x, " "); split(b, y, " ")
+    for (i = 1; i <= 3; i++) { d = x[i] - y[i]; if (d < -t || d > t) exit 1 }
+  }'
 }
