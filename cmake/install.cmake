@@ -54,9 +54,11 @@ set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_CONTACT "${TESSARINO_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "picture-puzzle game for children")
 set(CPACK_PACKAGE_DESCRIPTION
-    "A picture is cut into a grid of rectangular pieces and scrambled; the player\n"
-    "swaps two pieces with two clicks until every piece is back home. Games can be\n"
-    "saved and continued later, and new puzzles are simple folders of pictures.")
+    "A picture is cut into a grid of rectangular pieces and scrambled, and the\n"
+    "player swaps two pieces with two clicks until every piece is back home. Games\n"
+    "can be saved and continued later, and new puzzles are simple folders of\n"
+    "pictures.")
+# The lines above are one text, not a list.
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
