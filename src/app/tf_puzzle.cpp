@@ -92,11 +92,11 @@ QMenu* AddSubmenu(QMenu* parent, const char* name, const QString& caption) {
 // Where the state-file dialogs start. Where neither HOMEDRIVE nor HOMEPATH is
 // set (every Linux desktop), the user's Documents folder from the platform.
 QString InitialDocumentsDir() {
-  const QString drive = EnvironmentValue(QStringLiteral("HOMEDRIVE"));
-  const QString path = EnvironmentValue(QStringLiteral("HOMEPATH"));
-  const bool driveSet = qEnvironmentVariableIsSet("HOMEDRIVE") || !drive.isEmpty();
-  const bool pathSet = qEnvironmentVariableIsSet("HOMEPATH") || !path.isEmpty();
-  if (driveSet || pathSet) return (drive + path).left(255) + QStringLiteral("\\Documents");
+  const QString drive = QStringLiteral("HOMEDRIVE");
+  const QString path = QStringLiteral("HOMEPATH");
+  if (EnvironmentIsSet(drive) || EnvironmentIsSet(path)) {
+    return (EnvironmentValue(drive) + EnvironmentValue(path)).left(255) + QStringLiteral("\\Documents");
+  }
   QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (documents.isEmpty() || !QDir(documents).exists()) documents = QDir::homePath();
   return documents;
@@ -122,12 +122,16 @@ int TfPuzzle::ClientWidth() const { return client_->width(); }
 void TfPuzzle::BuildLayout() {
   setObjectName(QStringLiteral("fPuzzle"));
   setWindowTitle(QStringLiteral("Tessarino"));
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  // Without CustomizeWindowHint the platform may add the maximize button back.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   QFont windowFont = font();
   windowFont.setPixelSize(17);
   setFont(windowFont);
-  setGeometry(kWindowLeft, kWindowTop, kWindowWidth, kWindowHeight);
+  // The stored place is the outer corner of the window, frame included.
+  resize(kWindowWidth, kWindowHeight);
+  move(kWindowLeft, kWindowTop);
 
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("client"));
