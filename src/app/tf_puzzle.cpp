@@ -117,7 +117,9 @@ TfPuzzle::~TfPuzzle() {
   if (fPuzzle == this) fPuzzle = nullptr;
 }
 
-int TfPuzzle::ClientWidth() const { return client_->width(); }
+// The window's own width: the client area spans it, and unlike the client
+// widget it is right already while FormCreate runs, before the first layout.
+int TfPuzzle::ClientWidth() const { return width(); }
 
 void TfPuzzle::BuildLayout() {
   setObjectName(QStringLiteral("fPuzzle"));

@@ -259,6 +259,17 @@ TEST_F(MainWindowTest, FieldsAfterStartUpWithTheDefaultPuzzle) {
   EXPECT_EQ(w.stPuzzle->text(), "Puzzle: Merry Xmas (12 pieces).");
   EXPECT_EQ(Shown(3, 4), "0304");
   EXPECT_FALSE(TfPuzzleProbe::PieceImages(w)(4, 1)->isVisible());
+  // Laid out before the window is first shown, the preview still stands at
+  // the right edge of the full-width client area.
+  EXPECT_EQ(w.imP0000->geometry(), QRect(1231, 64, 240, 160));
+  EXPECT_EQ(ShownColor(*w.imP0000), CompletePictureColor());
+  // After the player has widened or narrowed the window it follows the new edge.
+  w.resize(1300, 768);
+  QApplication::processEvents();
+  EXPECT_EQ(w.ClientArea()->width(), 1300);
+  toolkit.dialogAnswers = {puzzle.dir};
+  w.mPuzzleNew->trigger();
+  EXPECT_EQ(w.imP0000->geometry(), QRect(1040, 64, 240, 160));
 }
 
 TEST_F(MainWindowTest, MissingPuzzlesFolderShowsProgramErrorAndKeepsStoredLook) {
