@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real tessarino binary in a private X server, from a working
 # folder that holds a small default puzzle, waits for its window, checks that
-# the board shows the pieces, and leaves through Puzzle > Exit.
+# the board shows the pieces, and leaves through Puzzle > Exit. Then starts it
+# from an empty folder: the "Program error" box comes first, and once it is
+# answered the window opens all the same.
 #
 # usage: smoke_test.sh path/to/tessarino
 # Exits 77 (reported as skipped) only when no X server can be started.
@@ -69,23 +71,59 @@ for id in "${!colour[@]}"; do
   convert -size 98x78 "xc:rgb(${colour[$id]})" "$puzzle/xmas$id.jpg"
 done
 
-(cd "$tmp/work" && exec env QT_QPA_PLATFORM=xcb "$binary") >"$tmp/app.log" 2>&1 &
-app_pid=$!
+# Starts the game in the given working folder.
+start_game() {
+  (cd "$1" && exec env QT_QPA_PLATFORM=xcb "$binary") >"$tmp/app.log" 2>&1 &
+  app_pid=$!
+}
 
-window=""
-for _ in $(seq 150); do
-  window="$(xdotool search --onlyvisible --name '^Tessarino$' 2>/dev/null | head -n 1)" || true
-  [ -n "$window" ] && break
-  kill -0 "$app_pid" 2>/dev/null || fail "the game ended before its window appeared"
-  if xdotool search --onlyvisible --name '^Program error$' >/dev/null 2>&1; then
-    fail "the game showed a Program error box instead of its window"
-  fi
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled Tessarino appeared within 15 seconds"
+# Prints the id of the first visible window of that exact title, waiting up to
+# 15 seconds; fails when the game ends or shows an unexpected error box first.
+wait_for_window() {
+  local title="$1" found=""
+  for _ in $(seq 150); do
+    found="$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)" || true
+    if [ -n "$found" ]; then echo "$found"; return; fi
+    kill -0 "$app_pid" 2>/dev/null || fail "the game ended before a window titled $title appeared"
+    if [ "$title" != "Program error" ] &&
+      xdotool search --onlyvisible --name '^Program error$' >/dev/null 2>&1; then
+      fail "the game showed a Program error box instead of its window"
+    fi
+    sleep 0.1
+  done
+  fail "no window titled $title appeared within 15 seconds"
+}
 
+# Leaves as a player does, through Puzzle > Exit, which writes the settings file.
+exit_game() {
+  local window="$1" workdir="$2" status=0
+  rm -f "$workdir/tessarino.conf"
+  xdotool mousemove --window "$window" 25 12 click 1
+  sleep 0.5
+  xdotool key Up Return
+  for _ in $(seq 50); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$app_pid" 2>/dev/null; then fail "the game did not end within 5 seconds of Puzzle > Exit"; fi
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "the game ended with status $status"
+  [ "$(cat "$workdir/tessarino.conf" 2>/dev/null)" = $'1000101\r' ] || fail "Exit did not write the settings file"
+}
+
+start_game "$tmp/work"
+window="$(wait_for_window Tessarino)"
+
+# Without a window manager there is no frame: the window stands where it is stored.
 eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$WIDTH" = 1491 ] && [ "$HEIGHT" = 768 ] || fail "the window is ${WIDTH}x${HEIGHT}, not 1491x768"
+[ "$X,$Y,$WIDTH,$HEIGHT" = "6,9,1491,768" ] ||
+  fail "the window is ${WIDTH}x${HEIGHT} at $X,$Y, not 1491x768 at 6,9"
+
+# "r,g,b" of one pixel of the screenshot.
+pixel() {
+  convert "$tmp/screen.png" -format "%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]" info:
+}
 
 # Let the window paint, then read the middle of every cell: the client area
 # begins below the 25-pixel menu bar, the board at 16, 64 within it.
@@ -97,33 +135,34 @@ for id in "${!colour[@]}"; do
   col=$((10#${id:2:2}))
   x=$((X + 16 + (col - 1) * 100 + 49))
   y=$((Y + 25 + 64 + (row - 1) * 80 + 39))
-  seen="$(convert "$tmp/screen.png" -format "%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]" info:)"
+  seen="$(pixel "$x" "$y")"
   IFS=, read -r er eg eb <<<"${colour[$id]}"
   IFS=, read -r sr sg sb <<<"$seen"
   diff=$(( (sr > er ? sr - er : er - sr) + (sg > eg ? sg - eg : eg - sg) + (sb > eb ? sb - eb : eb - sb) ))
   [ "$diff" -le 30 ] || fail "cell $id shows rgb($seen) at $x,$y, expected rgb(${colour[$id]})"
 done
 
+# The preview, 240 x 128, stands 20 pixels from the right edge of the window.
 x=$((X + 1231 + 120))
 y=$((Y + 25 + 64 + 64))
-seen="$(convert "$tmp/screen.png" -format "%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]" info:)"
+seen="$(pixel "$x" "$y")"
 IFS=, read -r sr sg sb <<<"$seen"
 [ "$sr" -ge 230 ] && [ "$sg" -ge 230 ] && [ "$sb" -le 40 ] ||
   fail "the preview at the right edge shows rgb($seen) at $x,$y, expected the yellow complete picture"
 
-# Leave as a player does: Puzzle > Exit, which writes the settings file.
-rm -f "$tmp/work/tessarino.conf"
-xdotool mousemove --window "$window" 25 12 click 1
-sleep 0.5
-xdotool key Up Return
-for _ in $(seq 50); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$app_pid" 2>/dev/null; then fail "the game did not end within 5 seconds of Puzzle > Exit"; fi
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
-[ "$(cat "$tmp/work/tessarino.conf" 2>/dev/null)" = $'1000101\r' ] || fail "Exit did not write the settings file"
-echo "PASS: the window opened with the board on it and Puzzle > Exit ended the game"
+exit_game "$window" "$tmp/work"
+
+# No puzzles folder at all: the box comes before the window, and the window
+# still opens once the player has pushed OK.
+mkdir -p "$tmp/empty"
+start_game "$tmp/empty"
+box="$(wait_for_window 'Program error')"
+xdotool search --onlyvisible --name '^Tessarino$' >/dev/null 2>&1 &&
+  fail "the window was shown before the Program error box was answered"
+xdotool windowfocus --sync "$box" 2>/dev/null || true
+xdotool key Return
+window="$(wait_for_window Tessarino)"
+exit_game "$window" "$tmp/empty"
+
+echo "PASS: the window opened with the board on it, the missing default puzzle was reported" \
+  "before the window opened, and Puzzle > Exit ended the game both times"
