@@ -11,6 +11,9 @@
 set -euo pipefail
 
 binary="$(realpath "$1")"
+here="$(cd "$(dirname "$0")" && pwd)"
+# Read only by sanitizer builds.
+export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 skip=77
 tmp="$(mktemp -d)"
 xvfb_pid=""
