@@ -253,20 +253,14 @@ class ReadPuzzleTest : public ::testing::Test {
 };
 
 TEST_F(ReadPuzzleTest, RulesAndTheirOrder) {
+  int number = 0;
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.label);
     toolkit.ClearRecords();
-    QTemporaryDir caseRoot;
-    const QString folder = caseRoot.path() + u'/' + QString::fromUtf8(c.folderName);
-    ASSERT_TRUE(QDir().mkpath(folder));
-    if (c.iniEdits) WriteTextFile(folder + QStringLiteral("/puzzle.ini"), PuzzleIni(*c.iniEdits));
-    for (const QString& picture : c.pictures) {
-      if (picture.endsWith(u'/')) {
-        ASSERT_TRUE(QDir().mkpath(folder + u'/' + picture));
-      } else {
-        WriteTextFile(folder + u'/' + picture, "not looked into");
-      }
-    }
+    // Each case in a folder of its own, so no file of another case is seen.
+    const QString folder =
+        Make(QString::number(++number) + u'/' + QString::fromUtf8(c.folderName),
+             c.iniEdits ? std::optional(PuzzleIni(*c.iniEdits)) : std::nullopt, c.pictures);
 
     // Left-overs of an earlier puzzle must not survive the read.
     TPuzzle puzzle{"9.9", "old", "Old Name", "/old", "old", "bmp", 1, 2, 3, 4, 5, 6, 7};
@@ -383,16 +377,12 @@ TEST_F(ReadPuzzleTest, BadDescriptionFilesNeverCrash) {
       {"NUL bytes in a text value", PuzzleIni({"-update"}) + QByteArray("update=20\0\0", 11), "", nullptr},
       {"puzzle.ini is a folder", std::nullopt, "Puzzle configuration file not found!", nullptr},
   };
+  int number = 0;
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.label);
     toolkit.ClearRecords();
-    QTemporaryDir caseRoot;
-    const QString folder = caseRoot.path() + u'/' + kSea;
-    ASSERT_TRUE(QDir().mkpath(folder));
-    WriteTextFile(folder + QStringLiteral("/shells.png"), "x");
-    if (c.ini) {
-      WriteTextFile(folder + QStringLiteral("/puzzle.ini"), *c.ini);
-    } else {
+    const QString folder = Make(QString::number(++number) + u'/' + kSea, c.ini, {QStringLiteral("shells.png")});
+    if (!c.ini) {
       ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/puzzle.ini")));
     }
     TPuzzle puzzle;
