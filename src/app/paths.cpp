@@ -1,10 +1,9 @@
 #include "app/paths.h"
 
-#include <algorithm>
-
 #include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <algorithm>
 
 QString ToPlatformPath(const QString& path) {
   QString result = path;

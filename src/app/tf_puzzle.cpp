@@ -95,7 +95,8 @@ QString InitialDocumentsDir() {
   const QString drive = QStringLiteral("HOMEDRIVE");
   const QString path = QStringLiteral("HOMEPATH");
   if (EnvironmentIsSet(drive) || EnvironmentIsSet(path)) {
-    return (EnvironmentValue(drive) + EnvironmentValue(path)).left(255) + QStringLiteral("\\Documents");
+    return (EnvironmentValue(drive) + EnvironmentValue(path)).left(255) +
+           QStringLiteral("\\Documents");
   }
   QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (documents.isEmpty() || !QDir(documents).exists()) documents = QDir::homePath();

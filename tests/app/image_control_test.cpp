@@ -1,3 +1,5 @@
+#include "app/image_control.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -6,7 +8,6 @@
 #include <QTest>
 
 #include "app/errors.h"
-#include "app/image_control.h"
 #include "support/fixture_puzzle.h"
 #include "support/qstring_print.h"
 
@@ -14,7 +15,10 @@ namespace {
 
 // A 1 x 1 GIF of pure green: Qt reads GIF but cannot write it.
 const QByteArray kGreenGif = QByteArray::fromHex(
-    "47494638396101000100800000" "00ff00" "000000" "2c00000000010001000002024401003b");
+    "47494638396101000100800000"
+    "00ff00"
+    "000000"
+    "2c00000000010001000002024401003b");
 
 QImage Halves(QColor left, QColor right) {
   QImage image(10, 10, QImage::Format_RGB32);
@@ -49,11 +53,13 @@ TEST_F(ImageControlTest, TheExtensionChoosesTheFormat) {
   Save(QStringLiteral("f.tiff"), red, "tiff");
   Save(QStringLiteral("g.PNG"), red, "png");
   WriteTextFile(Path(QStringLiteral("h.gif")), kGreenGif);
-  for (const char* name : {"a.png", "b.jpg", "c.jpeg", "d.bmp", "e.tif", "f.tiff", "g.PNG", "h.gif"}) {
+  for (const char* name :
+       {"a.png", "b.jpg", "c.jpeg", "d.bmp", "e.tif", "f.tiff", "g.PNG", "h.gif"}) {
     SCOPED_TRACE(name);
     const QImage loaded = LoadPicture(Path(QString::fromLatin1(name)));
     ASSERT_FALSE(loaded.isNull());
-    const QColor expected = QByteArray(name).endsWith(".gif") ? QColor(0, 255, 0) : QColor(255, 0, 0);
+    const QColor expected =
+        QByteArray(name).endsWith(".gif") ? QColor(0, 255, 0) : QColor(255, 0, 0);
     const QColor got = loaded.pixelColor(0, 0);
     EXPECT_LE(std::abs(got.red() - expected.red()) + std::abs(got.green() - expected.green()) +
                   std::abs(got.blue() - expected.blue()),
@@ -69,7 +75,8 @@ TEST_F(ImageControlTest, PicturesThatCannotBeLoadedThrowNamingTheFile) {
   Save(QStringLiteral("noextension"), red, "png");
   WriteTextFile(Path(QStringLiteral("broken.png")), "not a picture");
   ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("folder.png"))));
-  for (const char* name : {"png-inside.jpg", "picture.txt", "noextension", "broken.png", "folder.png", "missing.png"}) {
+  for (const char* name : {"png-inside.jpg", "picture.txt", "noextension", "broken.png",
+                           "folder.png", "missing.png"}) {
     SCOPED_TRACE(name);
     try {
       LoadPicture(Path(QString::fromLatin1(name)));

@@ -27,6 +27,7 @@ namespace {
 using MainWindowTest = WindowTest;
 
 // Where every piece control stands before a puzzle is shown, row by row.
+// clang-format off
 constexpr std::array<std::array<std::array<int, 2>, 15>, 8> kStoredPlaces{{
     {{{16, 64}, {136, 64}, {256, 64}, {376, 64}, {496, 64}, {616, 64}, {736, 64}, {856, 64},
       {976, 64}, {1096, 64}, {672, 64}, {792, 64}, {32, 200}, {72, 200}, {104, 200}}},
@@ -45,6 +46,7 @@ constexpr std::array<std::array<std::array<int, 2>, 15>, 8> kStoredPlaces{{
     {{{424, 456}, {544, 456}, {664, 456}, {64, 408}, {184, 408}, {304, 408}, {424, 408}, {544, 408},
       {664, 408}, {64, 352}, {184, 352}, {304, 352}, {424, 352}, {544, 352}, {664, 352}}},
 }};
+// clang-format on
 
 QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0')); }
 
@@ -132,8 +134,8 @@ TEST_F(MainWindowTest, OnlyTheActionButtonIsATabStop) {
   TfPuzzle& w = CreateWindow();
   for (QWidget* widget : w.findChildren<QWidget*>()) {
     if (widget == w.btAction) continue;
-    EXPECT_FALSE(widget->focusPolicy() & Qt::TabFocus) << widget->objectName().toStdString() << " "
-                                                        << widget->metaObject()->className();
+    EXPECT_FALSE(widget->focusPolicy() & Qt::TabFocus)
+        << widget->objectName().toStdString() << " " << widget->metaObject()->className();
   }
   EXPECT_TRUE(w.btAction->focusPolicy() & Qt::TabFocus);
   w.activateWindow();
@@ -153,8 +155,9 @@ TEST_F(MainWindowTest, WindowedControlsLieAboveTheMarkerAndTheMarkerAboveThePict
     topPicture = std::max(topPicture, level(image));
   }
   EXPECT_GT(level(w.shSelect), topPicture);
-  for (const QWidget* windowed : {static_cast<QWidget*>(w.stPuzzle), static_cast<QWidget*>(w.edHelp),
-                                  static_cast<QWidget*>(w.btAction)}) {
+  for (const QWidget* windowed :
+       {static_cast<QWidget*>(w.stPuzzle), static_cast<QWidget*>(w.edHelp),
+        static_cast<QWidget*>(w.btAction)}) {
     EXPECT_GT(level(windowed), level(w.shSelect));
   }
 }
@@ -168,12 +171,14 @@ struct MenuItem {
 
 void ExpectItems(const QMenu* menu, std::initializer_list<MenuItem> items) {
   const QList<QAction*> actions = menu->actions();
-  ASSERT_EQ(actions.size(), static_cast<qsizetype>(items.size())) << menu->objectName().toStdString();
+  ASSERT_EQ(actions.size(), static_cast<qsizetype>(items.size()))
+      << menu->objectName().toStdString();
   qsizetype i = 0;
   for (const MenuItem& item : items) {
     const QAction* action = actions[i++];
     SCOPED_TRACE(item.name);
-    const QString name = action->menu() != nullptr ? action->menu()->objectName() : action->objectName();
+    const QString name =
+        action->menu() != nullptr ? action->menu()->objectName() : action->objectName();
     EXPECT_EQ(name, item.name);
     EXPECT_EQ(action->text(), item.caption);
     EXPECT_EQ(action->isCheckable(), item.checkable);
@@ -205,13 +210,15 @@ TEST_F(MainWindowTest, MenusAsStoredWithTheirMarks) {
   ExpectItems(w.mOptions, {{"mOptionsOverride", "State files override", false, false},
                            {"mOptionsDelete", "State files deletion", false, false},
                            {"mOptionsAskForSave", "Ask for state saving on exit", true, true}});
-  ExpectItems(w.mOptionsOverride, {{"mOptionsOverrideAsk", "Ask before overriding a file", true, true},
-                                   {"mOptionsOverrideAuto", "Override files without asking", true, false},
-                                   {"mOptionsOverrideNo", "Never override state files", true, false}});
+  ExpectItems(w.mOptionsOverride,
+              {{"mOptionsOverrideAsk", "Ask before overriding a file", true, true},
+               {"mOptionsOverrideAuto", "Override files without asking", true, false},
+               {"mOptionsOverrideNo", "Never override state files", true, false}});
   ExpectItems(w.mOptionsDelete, {{"mOptionsDeleteAsk", "Ask before deleting a file", true, false},
                                  {"mOptionsDeleteAuto", "Automatically delete files", true, true},
                                  {"mOptionsDeleteNo", "Never delete state files", true, false}});
-  ExpectItems(w.mHelp, {{"mHelpHelp", "Help", false, false}, {"mHelpAbout", "About", false, false}});
+  ExpectItems(w.mHelp,
+              {{"mHelpHelp", "Help", false, false}, {"mHelpAbout", "About", false, false}});
 }
 
 TEST_F(MainWindowTest, TheThreeDialogsStartWhereTheGameSays) {
@@ -363,7 +370,8 @@ class EnvironmentScope {
     for (const auto& entry : saved_) {
       if (entry.first == name) return;
     }
-    saved_.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    saved_.emplace_back(
+        name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
   }
   std::vector<std::pair<QByteArray, std::optional<QByteArray>>> saved_;
 };
@@ -376,12 +384,17 @@ TEST_F(MainWindowTest, DocumentsDirFromHomeDriveAndHomePath) {
     QString expected;
   };
   const EnvCase cases[] = {
-      {"both set", {{"HOMEDRIVE", "C:"}, {"HOMEPATH", "\\Users\\Ann"}}, "C:\\Users\\Ann\\Documents"},
+      {"both set",
+       {{"HOMEDRIVE", "C:"}, {"HOMEPATH", "\\Users\\Ann"}},
+       "C:\\Users\\Ann\\Documents"},
       {"only HOMEPATH", {{"HOMEPATH", "\\Users\\Ann"}}, "\\Users\\Ann\\Documents"},
       {"only HOMEDRIVE", {{"HOMEDRIVE", "D:"}}, "D:\\Documents"},
-      {"names in any case", {{"homedrive", "E:"}, {"HomePath", "/home/ann"}}, "E:/home/ann\\Documents"},
+      {"names in any case",
+       {{"homedrive", "E:"}, {"HomePath", "/home/ann"}},
+       "E:/home/ann\\Documents"},
       {"set but empty", {{"HOMEDRIVE", ""}}, "\\Documents"},
-      {"cut to 255 characters", {{"HOMEDRIVE", "C:"}, {"HOMEPATH", longPath}},
+      {"cut to 255 characters",
+       {{"HOMEDRIVE", "C:"}, {"HOMEPATH", longPath}},
        QString::fromLatin1(("C:" + longPath).left(255)) + QStringLiteral("\\Documents")},
   };
   for (const EnvCase& c : cases) {
@@ -407,7 +420,8 @@ TEST_F(MainWindowTest, DocumentsDirWithoutHomeDriveAndHomePathIsTheUsersDocument
   EXPECT_EQ(TfPuzzleProbe::DocumentsDir(CreateWindow()), home.path());
 
   ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
-  EXPECT_EQ(TfPuzzleProbe::DocumentsDir(CreateWindow()), home.path() + QStringLiteral("/Documents"));
+  EXPECT_EQ(TfPuzzleProbe::DocumentsDir(CreateWindow()),
+            home.path() + QStringLiteral("/Documents"));
 }
 
 TEST_F(MainWindowTest, TheRandomGeneratorIsSeededOnceFromTheTickCount) {
@@ -439,7 +453,8 @@ TEST_F(MainWindowTest, AnErrorInAHandlerIsReportedAndTheWindowGoesOn) {
   toolkit.dialogAnswers = {brokenFolder};
   w.mPuzzleNew->trigger();
   ASSERT_EQ(toolkit.errors.size(), 1u);
-  EXPECT_TRUE(toolkit.errors[0].contains(QStringLiteral("pic0101.png"))) << toolkit.errors[0].toStdString();
+  EXPECT_TRUE(toolkit.errors[0].contains(QStringLiteral("pic0101.png")))
+      << toolkit.errors[0].toStdString();
   EXPECT_TRUE(toolkit.boxes.empty());
 
   toolkit.dialogAnswers = {goodFolder};
@@ -454,7 +469,8 @@ TEST_F(MainWindowTest, AnErrorInAHandlerIsReportedAndTheWindowGoesOn) {
 class FailingObject : public QObject {
  public:
   bool event(QEvent* e) override {
-    if (e->type() == QEvent::User) throw ConversionError(QStringLiteral("\"x\" is an invalid integer"));
+    if (e->type() == QEvent::User)
+      throw ConversionError(QStringLiteral("\"x\" is an invalid integer"));
     if (e->type() == QEvent::User + 1) throw std::runtime_error("plain failure");
     return QObject::event(e);
   }

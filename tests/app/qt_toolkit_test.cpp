@@ -1,3 +1,5 @@
+#include "app/qt_toolkit.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -11,7 +13,6 @@
 #include <functional>
 #include <set>
 
-#include "app/qt_toolkit.h"
 #include "app/tf_puzzle.h"
 #include "support/qstring_print.h"
 
@@ -64,12 +65,14 @@ TEST(QtToolkitTest, AYesNoBoxAnswersTheButtonPushedAndCancelWhenClosed) {
   const BoxCase cases[] = {
       {"Yes", MsgButtons::YesNo, push(QMessageBox::Yes), MsgAnswer::Yes},
       {"No", MsgButtons::YesNo, push(QMessageBox::No), MsgAnswer::No},
-      {"Escape", MsgButtons::YesNo, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, MsgAnswer::Cancel},
+      {"Escape", MsgButtons::YesNo, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); },
+       MsgAnswer::Cancel},
       {"close box", MsgButtons::YesNo, [](QMessageBox* box) { box->close(); }, MsgAnswer::Cancel},
       {"OK", MsgButtons::Ok, push(QMessageBox::Ok), MsgAnswer::Ok},
-      {"Escape on OK", MsgButtons::Ok, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, MsgAnswer::Cancel},
-      {"Return takes the default", MsgButtons::YesNo, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); },
-       MsgAnswer::Yes},
+      {"Escape on OK", MsgButtons::Ok,
+       [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, MsgAnswer::Cancel},
+      {"Return takes the default", MsgButtons::YesNo,
+       [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }, MsgAnswer::Yes},
   };
   for (const BoxCase& c : cases) {
     SCOPED_TRACE(c.label);
@@ -131,7 +134,8 @@ TEST(QtToolkitTest, TheSaveDialogAsTheWindowKeepsIt) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const DialogSettings save{QStringLiteral("Save current puuzle state as"),
-                            QStringLiteral("Tessarino state file (.tqs)|*.tqs"), QStringLiteral(".tqs")};
+                            QStringLiteral("Tessarino state file (.tqs)|*.tqs"),
+                            QStringLiteral(".tqs")};
   WhenShown<QFileDialog>([&](QFileDialog* dialog) {
     EXPECT_EQ(dialog->windowTitle(), "Save current puuzle state as");
     EXPECT_EQ(dialog->nameFilters(), QStringList{"Tessarino state file (.tqs) (*.tqs)"});
@@ -153,10 +157,12 @@ TEST(QtToolkitTest, TheOpenAndFolderDialogs) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const DialogSettings open{QStringLiteral("Load puzzle state from file"),
-                            QStringLiteral("Tessarino state file|*.tqs|All files|*.*"), {}};
+                            QStringLiteral("Tessarino state file|*.tqs|All files|*.*"),
+                            {}};
   WhenShown<QFileDialog>([&](QFileDialog* dialog) {
     EXPECT_EQ(dialog->windowTitle(), "Load puzzle state from file");
-    EXPECT_EQ(dialog->nameFilters(), (QStringList{"Tessarino state file (*.tqs)", "All files (*.*)"}));
+    EXPECT_EQ(dialog->nameFilters(),
+              (QStringList{"Tessarino state file (*.tqs)", "All files (*.*)"}));
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
     EXPECT_EQ(dialog->directory().absolutePath(), dir.path());

@@ -1,11 +1,12 @@
+#include "puzzle/ini_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
 #include "app/errors.h"
-#include "support/qstring_print.h"
-#include "puzzle/ini_reader.h"
 #include "support/fixture_puzzle.h"
+#include "support/qstring_print.h"
 
 namespace {
 
@@ -25,20 +26,24 @@ TEST(IniReaderTest, ReadsPuzzleFilesAsTheGameWrites) {
       {"plain pair", "[Puzzle]\npiece_rows=3\n", "Puzzle", "piece_rows", "3"},
       {"indented key still counts", "[Puzzle]\n    piece_rows=3\n", "Puzzle", "piece_rows", "3"},
       {"tab-indented section and key", "\t[Puzzle]\n\tpiece_rows=3\n", "Puzzle", "piece_rows", "3"},
-      {"blanks around key and value", "[Puzzle]\n  name  =  Sea Shells  \n", "Puzzle", "name", "Sea Shells"},
+      {"blanks around key and value", "[Puzzle]\n  name  =  Sea Shells  \n", "Puzzle", "name",
+       "Sea Shells"},
       {"blanks inside the brackets", "[ Puzzle ]\nname=a\n", "Puzzle", "name", "a"},
       {"split at the first =", "[Puzzle]\nname=a=b==c\n", "Puzzle", "name", "a=b==c"},
       {"; comment line", "[Puzzle]\n;name=commented\nname=real\n", "Puzzle", "name", "real"},
       {"# comment line", "[Puzzle]\n  #name=commented\n", "Puzzle", "name", nullptr},
-      {"no inline comments", "[Puzzle]\nname=Sea ; Shells # here\n", "Puzzle", "name", "Sea ; Shells # here"},
+      {"no inline comments", "[Puzzle]\nname=Sea ; Shells # here\n", "Puzzle", "name",
+       "Sea ; Shells # here"},
       {"line without =", "[Puzzle]\njust words\nname=a\n", "Puzzle", "name", "a"},
-      {"long value", "[Puzzle]\ndir=" + longDir.toUtf8() + "\nname=after\n", "Puzzle", "name", "after"},
+      {"long value", "[Puzzle]\ndir=" + longDir.toUtf8() + "\nname=after\n", "Puzzle", "name",
+       "after"},
       {"UTF-8 byte-order mark", "\xEF\xBB\xBF[Puzzle]\nname=a\n", "Puzzle", "name", "a"},
       {"UTF-8 value", "[Puzzle]\nname=Fr\xC3\xBChling\n", "Puzzle", "name", "Fr\xC3\xBChling"},
       {"first duplicate wins", "[Puzzle]\nname=first\nname=second\n", "Puzzle", "name", "first"},
-      {"first duplicate wins across a repeated section", "[Puzzle]\nname=first\n[Other]\n[Puzzle]\nname=second\n",
-       "Puzzle", "name", "first"},
-      {"repeated section adds keys", "[Puzzle]\nname=a\n[Other]\nx=1\n[Puzzle]\nupdate=u\n", "Puzzle", "update", "u"},
+      {"first duplicate wins across a repeated section",
+       "[Puzzle]\nname=first\n[Other]\n[Puzzle]\nname=second\n", "Puzzle", "name", "first"},
+      {"repeated section adds keys", "[Puzzle]\nname=a\n[Other]\nx=1\n[Puzzle]\nupdate=u\n",
+       "Puzzle", "update", "u"},
       {"section name any case", "[PUZZLE]\nname=a\n", "puzzle", "name", "a"},
       {"key name any case", "[Puzzle]\nPiece_Rows=3\n", "Puzzle", "PIECE_ROWS", "3"},
       {"value case kept", "[Puzzle]\nname=MiXeD\n", "Puzzle", "name", "MiXeD"},
@@ -68,7 +73,8 @@ TEST(IniReaderTest, ReadsPuzzleFilesAsTheGameWrites) {
     const IniReader reader = IniReader::FromBytes(c.text);
     const QString got = reader.ReadString(QString::fromUtf8(c.section), QString::fromUtf8(c.key),
                                           QString::fromLatin1(kDefault));
-    EXPECT_EQ(got, c.expected == nullptr ? QString::fromLatin1(kDefault) : QString::fromUtf8(c.expected));
+    EXPECT_EQ(
+        got, c.expected == nullptr ? QString::fromLatin1(kDefault) : QString::fromUtf8(c.expected));
   }
 }
 

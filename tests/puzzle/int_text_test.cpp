@@ -1,3 +1,5 @@
+#include "puzzle/int_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -5,7 +7,6 @@
 
 #include "app/errors.h"
 #include "support/qstring_print.h"
-#include "puzzle/int_text.h"
 
 namespace {
 

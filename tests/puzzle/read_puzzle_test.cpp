@@ -1,16 +1,17 @@
+#include "puzzle/read_puzzle.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <algorithm>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <random>
 #include <vector>
 
 #include "app/errors.h"
-#include "puzzle/read_puzzle.h"
 #include "support/fixture_puzzle.h"
 #include "support/qstring_print.h"
 #include "support/scripted_toolkit.h"
@@ -19,10 +20,18 @@ namespace {
 
 // The description every case starts from; a case names only what it changes.
 const char* const kBaseIni[] = {
-    "version=4.0",        "update=2026-12-20",         "dir=P020 - Sea Shells",
-    "file_base=shells",   "file_ext=png",              "name=Sea Shells",
-    "picture_display_width=240", "picture_display_height=160", "piece_rows=3",
-    "piece_cols=4",       "piece_width=150",           "piece_height=100",
+    "version=4.0",
+    "update=2026-12-20",
+    "dir=P020 - Sea Shells",
+    "file_base=shells",
+    "file_ext=png",
+    "name=Sea Shells",
+    "picture_display_width=240",
+    "picture_display_height=160",
+    "piece_rows=3",
+    "piece_cols=4",
+    "piece_width=150",
+    "piece_height=100",
     "selcolor=$0000FF",
 };
 
@@ -61,12 +70,12 @@ constexpr Fields kBaseFields{"Sea Shells", "png", "4.0", 3, 4, 150, 100, 255};
 
 struct Case {
   const char* label;
-  const char* folderName;             // made below the test's temporary folder
+  const char* folderName;               // made below the test's temporary folder
   std::optional<QStringList> iniEdits;  // nullopt: the folder has no puzzle.ini
-  QStringList pictures;               // files made in the folder
-  const char* error;                  // expected error text; "" on success or a conversion error
-  const char* conversion;             // expected ConversionError message, or nullptr
-  Fields fields;                      // checked on success
+  QStringList pictures;                 // files made in the folder
+  const char* error;                    // expected error text; "" on success or a conversion error
+  const char* conversion;               // expected ConversionError message, or nullptr
+  Fields fields;                        // checked on success
 };
 
 const QString kSea = QStringLiteral("P020 - Sea Shells");
@@ -80,7 +89,8 @@ Fields With(Fields f, auto change) {
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = [] {
     const char* const rowsMsg = "Invalid configuration file: Invalid number of puzzle piece rows";
-    const char* const colsMsg = "Invalid configuration file: Invalid number of puzzle piece columns";
+    const char* const colsMsg =
+        "Invalid configuration file: Invalid number of puzzle piece columns";
     const char* const heightMsg = "Invalid configuration file: Invalid puzzle height";
     const char* const widthMsg = "Invalid configuration file: Invalid puzzle width";
     const char* const versionMsg = "Puzzle incompatible with actual application version";
@@ -92,6 +102,8 @@ const std::vector<Case>& Cases() {
     const auto fields = [](auto change) { return With(kBaseFields, change); };
     const Fields base = kBaseFields;
     const Fields none{};
+    // One case a line reads best as a table.
+    // clang-format off
     return std::vector<Case>{
         // Which description file: only its absence is judged by the folder's name.
         {"no ini", "P020 - Sea Shells", std::nullopt, kShellsPng, notFound, nullptr, none},
@@ -216,6 +228,7 @@ const std::vector<Case>& Cases() {
          QStringList{"picture_display_width=\" 12px \"", "piece_rows=xyz"}, kShellsPng, "", "\"12px\" is an invalid integer", none},
         {"hex preview size", "P020 - Sea Shells", QStringList{"picture_display_height=0x10"}, kShellsPng, "", nullptr, base},
     };
+    // clang-format on
   }();
   return cases;
 }
@@ -232,7 +245,8 @@ class ReadPuzzleTest : public ::testing::Test {
 
   // Makes the folder with the given description text and picture files
   // (a name ending in "/" is made as a folder).
-  QString Make(const QString& name, const std::optional<QByteArray>& ini, const QStringList& pictures) {
+  QString Make(const QString& name, const std::optional<QByteArray>& ini,
+               const QStringList& pictures) {
     const QString folder = Folder(name);
     EXPECT_TRUE(QDir().mkpath(folder));
     if (ini) WriteTextFile(folder + QStringLiteral("/puzzle.ini"), *ini);
@@ -287,7 +301,8 @@ TEST_F(ReadPuzzleTest, RulesAndTheirOrder) {
       EXPECT_EQ(toolkit.boxes[0].buttons, MsgButtons::Ok);
       if (!c.iniEdits) {
         EXPECT_TRUE(puzzle.version.isEmpty() && puzzle.update.isEmpty() && puzzle.name.isEmpty() &&
-                    puzzle.dir.isEmpty() && puzzle.file_base.isEmpty() && puzzle.file_ext.isEmpty());
+                    puzzle.dir.isEmpty() && puzzle.file_base.isEmpty() &&
+                    puzzle.file_ext.isEmpty());
       }
       continue;
     }
@@ -306,8 +321,9 @@ TEST_F(ReadPuzzleTest, RulesAndTheirOrder) {
 }
 
 TEST_F(ReadPuzzleTest, FillsEveryFieldOfTheRecord) {
-  const QString folder = Make(kSea, PuzzleIni({"picture_display_width=300", "picture_display_height=$A0",
-                                               "file_base=sea shells"}),
+  const QString folder = Make(kSea,
+                              PuzzleIni({"picture_display_width=300", "picture_display_height=$A0",
+                                         "file_base=sea shells"}),
                               {QStringLiteral("sea shells.png")});
   TPuzzle puzzle;
   QString error;
@@ -329,9 +345,10 @@ TEST_F(ReadPuzzleTest, FillsEveryFieldOfTheRecord) {
 }
 
 TEST_F(ReadPuzzleTest, TheDefaultPuzzleNamedAfterItsFolder) {
-  const QString folder = Make(QStringLiteral("P016 - Merry Xmas"),
-                              PuzzleIni({"dir=P016 - Merry Xmas", "-name", "file_base=xmas", "-file_ext"}),
-                              {QStringLiteral("xmas.jpg")});
+  const QString folder =
+      Make(QStringLiteral("P016 - Merry Xmas"),
+           PuzzleIni({"dir=P016 - Merry Xmas", "-name", "file_base=xmas", "-file_ext"}),
+           {QStringLiteral("xmas.jpg")});
   TPuzzle puzzle;
   QString error;
   ReadPuzzle(folder, puzzle, error);
@@ -357,7 +374,8 @@ TEST_F(ReadPuzzleTest, BadDescriptionFilesNeverCrash) {
   QByteArray garbage(64 * 1024, '\0');
   for (char& byte : garbage) byte = static_cast<char>(random() & 0xFF);
   QByteArray manyLines;
-  while (manyLines.size() < 4 * 1024 * 1024) manyLines += "; a comment line that goes on and on\r\n";
+  while (manyLines.size() < 4 * 1024 * 1024)
+    manyLines += "; a comment line that goes on and on\r\n";
   const QByteArray oneLongLine(3 * 1024 * 1024, 'x');
 
   struct BadCase {
@@ -372,16 +390,19 @@ TEST_F(ReadPuzzleTest, BadDescriptionFilesNeverCrash) {
       {"garbage before the section", garbage + "\n" + PuzzleIni({}), "", nullptr},
       {"4 MB of comments, then the puzzle", manyLines + PuzzleIni({}), "", nullptr},
       {"one line of 3 MB", oneLongLine, "", "\"\" is an invalid integer"},
-      {"no Puzzle section", PuzzleIni({}).replace("[Puzzle]", "[Puzzles]"), "", "\"\" is an invalid integer"},
+      {"no Puzzle section", PuzzleIni({}).replace("[Puzzle]", "[Puzzles]"), "",
+       "\"\" is an invalid integer"},
       {"only the section line", QByteArray("[Puzzle]"), "", "\"\" is an invalid integer"},
-      {"NUL bytes in a text value", PuzzleIni({"-update"}) + QByteArray("update=20\0\0", 11), "", nullptr},
+      {"NUL bytes in a text value", PuzzleIni({"-update"}) + QByteArray("update=20\0\0", 11), "",
+       nullptr},
       {"puzzle.ini is a folder", std::nullopt, "Puzzle configuration file not found!", nullptr},
   };
   int number = 0;
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.label);
     toolkit.ClearRecords();
-    const QString folder = Make(QString::number(++number) + u'/' + kSea, c.ini, {QStringLiteral("shells.png")});
+    const QString folder =
+        Make(QString::number(++number) + u'/' + kSea, c.ini, {QStringLiteral("shells.png")});
     if (!c.ini) {
       ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/puzzle.ini")));
     }

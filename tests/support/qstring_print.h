@@ -4,4 +4,6 @@
 #include <ostream>
 
 // Lets GoogleTest print a QString as text rather than as UTF-16 code units.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
