@@ -30,10 +30,12 @@ void SaveSettings() {
   for (const QAction* item : OptionItems()) line += item->isChecked() ? '1' : '0';
   line += "\r\n";
   // Written beside the old file and moved over it only when complete, so a
-  // failed write never leaves a damaged settings file.
+  // failed write never leaves a damaged settings file. Unbuffered, because a
+  // buffered QSaveFile commits a file cut short by a full disk.
   const QString path = SettingsPath();
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(line) != line.size() || !file.commit()) {
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(line) != line.size() ||
+      !file.commit()) {
     throw InOutError(QStringLiteral("Cannot write the settings file %1: %2").arg(path, file.errorString()));
   }
 }

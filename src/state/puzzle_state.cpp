@@ -54,8 +54,12 @@ void WriteState(const QString& fileName, TPuzzleState state) {
   }
   // The new bytes go to a temporary file beside the old one, which is replaced
   // only once they are all written: a failed save never destroys the last one.
+  // Unbuffered, so a short write (a full disk) shows in write() itself: a
+  // buffered QSaveFile commits a file cut short without noticing.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) throw InOutError(QStringLiteral("Access denied"));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    throw InOutError(QStringLiteral("Access denied"));
+  }
   if (file.write(reinterpret_cast<const char*>(&state), kStateFileSize) != kStateFileSize) {
     file.cancelWriting();
     throw InOutError(QStringLiteral("Disk write error"));
