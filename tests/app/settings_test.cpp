@@ -161,12 +161,20 @@ TEST_F(SettingsTest, EveryExitThatClosesTheWindowWritesTheMarks) {
   EXPECT_EQ(Conf(), "0000011\r\n");
 }
 
-TEST_F(SettingsTest, ClosingTheWindowByItsCloseBoxWritesNothing) {
+TEST_F(SettingsTest, ClosingTheWindowByItsCloseBoxAsksAndWritesNothing) {
+  AddDefaultPuzzle({});
   TfPuzzle& w = CreateWindow();
   w.mOptionsOverrideNo->trigger();
-  w.mOptionsAskForSave->trigger();
+  w.mOptionsDeleteNo->trigger();
+  PushAction();
+  ClickCell(1, 1);
+  ClickCell(1, 2);  // a game in progress, not saved
+  ASSERT_FALSE(TfPuzzleProbe::StateSaved(w));
+  toolkit.ClearRecords();
   EXPECT_TRUE(w.close());
   EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(toolkit.boxes.empty());
+  EXPECT_TRUE(toolkit.dialogs.empty());
   EXPECT_EQ(Conf(), "1000101\r\n");
 }
 
