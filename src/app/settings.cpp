@@ -14,9 +14,8 @@ namespace {
 // The seven option items in the order of the settings line.
 std::array<QAction*, 7> OptionItems() {
   const TfPuzzle& w = *fPuzzle;
-  return {w.mOptionsOverrideAsk, w.mOptionsOverrideAuto, w.mOptionsOverrideNo,
-          w.mOptionsDeleteAsk,   w.mOptionsDeleteAuto,   w.mOptionsDeleteNo,
-          w.mOptionsAskForSave};
+  return {w.mOptionsOverrideAsk, w.mOptionsOverrideAuto, w.mOptionsOverrideNo, w.mOptionsDeleteAsk,
+          w.mOptionsDeleteAuto,  w.mOptionsDeleteNo,     w.mOptionsAskForSave};
 }
 
 }  // namespace
@@ -36,7 +35,8 @@ void SaveSettings() {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(line) != line.size() ||
       !file.commit()) {
-    throw InOutError(QStringLiteral("Cannot write the settings file %1: %2").arg(path, file.errorString()));
+    throw InOutError(
+        QStringLiteral("Cannot write the settings file %1: %2").arg(path, file.errorString()));
   }
 }
 
@@ -48,7 +48,8 @@ void LoadSettings() {
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    throw InOutError(QStringLiteral("Cannot read the settings file %1: %2").arg(path, file.errorString()));
+    throw InOutError(
+        QStringLiteral("Cannot read the settings file %1: %2").arg(path, file.errorString()));
   }
   // Only the first seven characters of the first line count; it ends at LF,
   // CR LF or CR, and nothing behind them is read.
@@ -56,7 +57,8 @@ void LoadSettings() {
   char ch = 0;
   while (line.size() < 7 && file.getChar(&ch) && ch != '\n' && ch != '\r') line += ch;
   if (file.error() != QFileDevice::NoError) {
-    throw InOutError(QStringLiteral("Cannot read the settings file %1: %2").arg(path, file.errorString()));
+    throw InOutError(
+        QStringLiteral("Cannot read the settings file %1: %2").arg(path, file.errorString()));
   }
   // A line shorter than seven characters leaves the missing items as they were.
   const auto items = OptionItems();

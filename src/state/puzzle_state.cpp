@@ -10,9 +10,7 @@
 #include "app/errors.h"
 #include "app/paths.h"
 
-QString TPuzzleState::Dir() const {
-  return QString::fromUtf8(dirText, dirLength);
-}
+QString TPuzzleState::Dir() const { return QString::fromUtf8(dirText, dirLength); }
 
 void TPuzzleState::SetDir(const QString& path) {
   const QByteArray bytes = path.toUtf8().left(255);
