@@ -22,8 +22,9 @@ class SettingsTest : public WindowTest {
   QByteArray Conf() const { return FileBytes(ConfPath()).value_or("<no file>"); }
 
   static std::array<QAction*, 7> Items(TfPuzzle& w) {
-    return {w.mOptionsOverrideAsk, w.mOptionsOverrideAuto, w.mOptionsOverrideNo, w.mOptionsDeleteAsk,
-            w.mOptionsDeleteAuto,  w.mOptionsDeleteNo,     w.mOptionsAskForSave};
+    return {w.mOptionsOverrideAsk, w.mOptionsOverrideAuto, w.mOptionsOverrideNo,
+            w.mOptionsDeleteAsk,   w.mOptionsDeleteAuto,   w.mOptionsDeleteNo,
+            w.mOptionsAskForSave};
   }
   // The seven marks as the settings file would spell them.
   static QString Marks(TfPuzzle& w) {
@@ -87,9 +88,9 @@ TEST_F(SettingsTest, FirstLineOfTheFileSetsTheMarks) {
       {"2000202\r\n", "1000101"},
       {"a000Z0x\r\n", "1000101"},
       {"-000 0.\r\n", "1000101"},
-      {"0110010", "0110010"},                   // no line end
-      {"01100100\r\n", "0110010"},              // an eighth character
-      {"0110010111\r\n0000000\r\n", "0110010"}, // and further lines
+      {"0110010", "0110010"},                    // no line end
+      {"01100100\r\n", "0110010"},               // an eighth character
+      {"0110010111\r\n0000000\r\n", "0110010"},  // and further lines
       {"0110010\n1111111\n", "0110010"},
       {"0110010\r1111111\r", "0110010"},
       // Short lines leave the positions they lack as they were.
@@ -147,7 +148,9 @@ TEST_F(SettingsTest, OptionClicksSetTheMarksAndWriteNothing) {
     EXPECT_EQ(Conf(), file);
   }
   // The only boxes were start-up's report that there is no puzzle.
-  EXPECT_EQ(toolkit.BoxTexts(), std::vector<QString>(std::size(kCases), "Default puzzle configuration file not found!"));
+  EXPECT_EQ(
+      toolkit.BoxTexts(),
+      std::vector<QString>(std::size(kCases), "Default puzzle configuration file not found!"));
   EXPECT_TRUE(toolkit.errors.empty());
 }
 
@@ -179,7 +182,12 @@ TEST_F(SettingsTest, ClosingTheWindowByItsCloseBoxAsksAndWritesNothing) {
 }
 
 TEST_F(SettingsTest, OddSettingsFilesAreReadQuicklyAndWithoutHarm) {
-  QByteArray binary("\x00\xff" "0\x80" "0\x01" "0\x7f", 8);
+  QByteArray binary(
+      "\x00\xff"
+      "0\x80"
+      "0\x01"
+      "0\x7f",
+      8);
   binary += QByteArray(1000, '\x9c');
   QByteArray huge(40 * 1024 * 1024, '0');
   huge[3] = '1';
@@ -208,7 +216,8 @@ TEST_F(SettingsTest, AFolderNamedLikeTheSettingsFileIsReportedAtStartAndAtExit) 
   ASSERT_TRUE(QDir().mkpath(ConfPath()));
   TfPuzzle& w = CreateWindow();
   ASSERT_EQ(toolkit.errors.size(), 1u);
-  EXPECT_TRUE(toolkit.errors[0].contains(QStringLiteral("tessarino.conf"))) << toolkit.errors[0].toStdString();
+  EXPECT_TRUE(toolkit.errors[0].contains(QStringLiteral("tessarino.conf")))
+      << toolkit.errors[0].toStdString();
   // Start-up ended there: no puzzle was read.
   EXPECT_TRUE(toolkit.boxes.empty());
   EXPECT_EQ(w.stPuzzle->text(), "Puzzle: Easter (12 pieces).");
@@ -274,11 +283,13 @@ TEST_P(PolicyTest, MarksFromTheFileDecideWhatTheCommandsDo) {
   w.mPuzzleSave->trigger();
   switch (c.saveAs) {
     case SaveAs::Asks:
-      EXPECT_EQ(toolkit.BoxTexts(), std::vector<QString>({"File already exists. Do you want to override it?"}));
+      EXPECT_EQ(toolkit.BoxTexts(),
+                std::vector<QString>({"File already exists. Do you want to override it?"}));
       EXPECT_EQ(FileBytes(taken), "an older file");
       break;
     case SaveAs::Refuses:
-      EXPECT_EQ(toolkit.BoxTexts(), std::vector<QString>({"File already exists. Please, choose another filename!"}));
+      EXPECT_EQ(toolkit.BoxTexts(),
+                std::vector<QString>({"File already exists. Please, choose another filename!"}));
       EXPECT_EQ(FileBytes(taken), "an older file");
       break;
     case SaveAs::Replaces:
@@ -293,7 +304,10 @@ TEST_P(PolicyTest, MarksFromTheFileDecideWhatTheCommandsDo) {
   TPuzzleState state{};
   state.SetDir(folder);
   for (int row = 1; row <= 8; ++row) {
-    for (int col = 1; col <= 15; ++col) state.SetCell(row, col, QStringLiteral("%1%2").arg(row, 2, 10, QChar(u'0')).arg(col, 2, 10, QChar(u'0')));
+    for (int col = 1; col <= 15; ++col)
+      state.SetCell(
+          row, col,
+          QStringLiteral("%1%2").arg(row, 2, 10, QChar(u'0')).arg(col, 2, 10, QChar(u'0')));
   }
   WriteState(saved, state);
   toolkit.dialogAnswers.push_back(saved);
@@ -301,7 +315,9 @@ TEST_P(PolicyTest, MarksFromTheFileDecideWhatTheCommandsDo) {
   w.mPuzzleOpen->trigger();
   ASSERT_TRUE(toolkit.errors.empty());
   if (c.open == Open::Asks) {
-    EXPECT_EQ(toolkit.BoxTexts(), std::vector<QString>({"Puzzle state file no more needed. Do you want to delete it?"}));
+    EXPECT_EQ(
+        toolkit.BoxTexts(),
+        std::vector<QString>({"Puzzle state file no more needed. Do you want to delete it?"}));
   } else {
     EXPECT_TRUE(toolkit.boxes.empty());
   }
@@ -315,7 +331,9 @@ TEST_P(PolicyTest, MarksFromTheFileDecideWhatTheCommandsDo) {
   if (c.exit == Exit::Asks) toolkit.answers.push_back(MsgAnswer::No);
   w.mPuzzleExit->trigger();
   if (c.exit == Exit::Asks) {
-    EXPECT_EQ(toolkit.BoxTexts(), std::vector<QString>({"Puzzle state not saved. Do you want to save it before exiting?"}));
+    EXPECT_EQ(
+        toolkit.BoxTexts(),
+        std::vector<QString>({"Puzzle state not saved. Do you want to save it before exiting?"}));
   } else {
     EXPECT_TRUE(toolkit.boxes.empty());
   }
@@ -338,6 +356,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PolicyCase{"0000011", SaveAs::Replaces, Open::Keeps, Exit::Asks},
                       PolicyCase{"2000202", SaveAs::Asks, Open::Deletes, Exit::Asks},
                       PolicyCase{"x00y0z0", SaveAs::Asks, Open::Keeps, Exit::DoesNotAsk}),
-    [](const ::testing::TestParamInfo<PolicyCase>& info) { return std::string("line_") + info.param.line; });
+    [](const ::testing::TestParamInfo<PolicyCase>& info) {
+      return std::string("line_") + info.param.line;
+    });
 
 }  // namespace

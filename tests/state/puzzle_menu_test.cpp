@@ -43,10 +43,24 @@ void ExpectBox(const MessageBoxRequest& box, const QString& text, MsgKind kind, 
   EXPECT_EQ(box.defaultButton, defaultButton);
 }
 
-const QString kOverrideQuestion = QStringLiteral("File already exists. Do you want to override it?");
-const QString kOverrideRefusal = QStringLiteral("File already exists. Please, choose another filename!");
-const QString kDeleteQuestion = QStringLiteral("Puzzle state file no more needed. Do you want to delete it?");
-const QString kExitQuestion = QStringLiteral("Puzzle state not saved. Do you want to save it before exiting?");
+void ExpectDialog(const ScriptedToolkit::ShownDialog& dialog, ScriptedToolkit::DialogKind kind,
+                  const QString& title, const QString& filter, const QString& defaultExt,
+                  const QString& initialDir) {
+  EXPECT_EQ(dialog.kind, kind);
+  EXPECT_EQ(dialog.request.settings.title, title);
+  EXPECT_EQ(dialog.request.settings.filter, filter);
+  EXPECT_EQ(dialog.request.settings.defaultExt, defaultExt);
+  EXPECT_EQ(dialog.request.initialDir, initialDir);
+}
+
+const QString kOverrideQuestion =
+    QStringLiteral("File already exists. Do you want to override it?");
+const QString kOverrideRefusal =
+    QStringLiteral("File already exists. Please, choose another filename!");
+const QString kDeleteQuestion =
+    QStringLiteral("Puzzle state file no more needed. Do you want to delete it?");
+const QString kExitQuestion =
+    QStringLiteral("Puzzle state not saved. Do you want to save it before exiting?");
 
 class PuzzleMenuTest : public WindowTest {
  protected:
@@ -87,7 +101,8 @@ class PuzzleMenuTest : public WindowTest {
     const TPuzzle& p = TfPuzzleProbe::Puzzle(W());
     Ids ids;
     for (int row = 1; row <= p.piece_rows; ++row) {
-      for (int col = 1; col <= p.piece_cols; ++col) ids.push_back(Shown(row, col).value_or(QStringLiteral("?")));
+      for (int col = 1; col <= p.piece_cols; ++col)
+        ids.push_back(Shown(row, col).value_or(QStringLiteral("?")));
     }
     return ids;
   }
@@ -95,7 +110,8 @@ class PuzzleMenuTest : public WindowTest {
     const TPuzzle& p = TfPuzzleProbe::Puzzle(W());
     Ids ids;
     for (int row = 1; row <= p.piece_rows; ++row) {
-      for (int col = 1; col <= p.piece_cols; ++col) ids.push_back(TfPuzzleProbe::PieceIds(W())(row, col));
+      for (int col = 1; col <= p.piece_cols; ++col)
+        ids.push_back(TfPuzzleProbe::PieceIds(W())(row, col));
     }
     return ids;
   }
@@ -153,10 +169,17 @@ TEST(FolderOfTest, KeepsTheFolderOfAPath) {
     const char* path;
     const char* folder;
   };
-  const Case kCases[] = {{"C:\\a.tqs", "C:\\"},       {"/x/y/z.tqs", "/x/y"},  {"z.tqs", ""},
-                         {"/z", "/"},                 {"C:a.tqs", "C:"},       {"C:\\games\\a.tqs", "C:\\games"},
-                         {"x\\y/z.tqs", "x\\y"},      {"/x//z.tqs", "/x//"},    {"/x/y/", "/x/y"},
-                         {"\\\\server\\share\\a.tqs", "\\\\server\\share"}, {"", ""}};
+  const Case kCases[] = {{"C:\\a.tqs", "C:\\"},
+                         {"/x/y/z.tqs", "/x/y"},
+                         {"z.tqs", ""},
+                         {"/z", "/"},
+                         {"C:a.tqs", "C:"},
+                         {"C:\\games\\a.tqs", "C:\\games"},
+                         {"x\\y/z.tqs", "x\\y"},
+                         {"/x//z.tqs", "/x//"},
+                         {"/x/y/", "/x/y"},
+                         {"\\\\server\\share\\a.tqs", "\\\\server\\share"},
+                         {"", ""}};
   for (const Case& c : kCases) {
     EXPECT_EQ(FolderOf(QString::fromLatin1(c.path)), QString::fromLatin1(c.folder)) << c.path;
   }
@@ -190,11 +213,24 @@ TEST_F(PuzzleMenuTest, SaveAsWritesTheWorkedExampleByteForByte) {
   EXPECT_EQ(bytes, StateBytes(folder, 3, arrangement));
   EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 40u);
   EXPECT_EQ(bytes.mid(1, 40), folder.toUtf8());
-  EXPECT_EQ(bytes.mid(256, 15), QByteArray("\x04" "0203" "\x04" "0101" "\x04" "0102"));
+  EXPECT_EQ(bytes.mid(256, 15), QByteArray("\x04"
+                                           "0203"
+                                           "\x04"
+                                           "0101"
+                                           "\x04"
+                                           "0102"));
   QByteArray emptyCells;
-  for (int i = 0; i < 12; ++i) emptyCells += "\x04" "0000";
+  for (int i = 0; i < 12; ++i)
+    emptyCells +=
+        "\x04"
+        "0000";
   EXPECT_EQ(bytes.mid(271, 60), emptyCells);
-  EXPECT_EQ(bytes.mid(331, 15), QByteArray("\x04" "0201" "\x04" "0103" "\x04" "0202"));
+  EXPECT_EQ(bytes.mid(331, 15), QByteArray("\x04"
+                                           "0201"
+                                           "\x04"
+                                           "0103"
+                                           "\x04"
+                                           "0202"));
   EXPECT_TRUE(StateSaved());
 }
 
@@ -225,11 +261,12 @@ TEST_F(PuzzleMenuTest, SaveAsFollowsTheOverridePolicy) {
   TfPuzzle& w = PlayAtHome();
   Swap(1, 1, 3, 4);
   const QByteArray board = StateBytes(TfPuzzleProbe::Puzzle(w).dir, 4,
-                                      {"0304", "0102", "0103", "0104", "0201", "0202", "0203", "0204",
-                                       "0301", "0302", "0303", "0101"});
+                                      {"0304", "0102", "0103", "0104", "0201", "0202", "0203",
+                                       "0204", "0301", "0302", "0303", "0101"});
   int round = 0;
   for (const SaveCase& c : kCases) {
-    SCOPED_TRACE(std::string(c.marks) + (c.exists ? " existing" : " new") + " round " + std::to_string(round));
+    SCOPED_TRACE(std::string(c.marks) + (c.exists ? " existing" : " new") + " round " +
+                 std::to_string(round));
     SetMarks(w.mOptionsOverrideAsk, w.mOptionsOverrideAuto, w.mOptionsOverrideNo, c.marks);
     const QString file = Doc(QStringLiteral("game%1.tqs").arg(round++));
     if (c.exists) WriteTextFile(file, "an older file");
@@ -242,24 +279,28 @@ TEST_F(PuzzleMenuTest, SaveAsFollowsTheOverridePolicy) {
     SaveAs(file);
 
     ASSERT_EQ(toolkit.dialogs.size(), 1u);
-    EXPECT_EQ(toolkit.dialogs[0].kind, ScriptedToolkit::DialogKind::Save);
-    EXPECT_EQ(toolkit.dialogs[0].request.settings.title, "Save current puuzle state as");
-    EXPECT_EQ(toolkit.dialogs[0].request.settings.filter, "Tessarino state file (.tqs)|*.tqs");
-    EXPECT_EQ(toolkit.dialogs[0].request.settings.defaultExt, ".tqs");
-    EXPECT_EQ(toolkit.dialogs[0].request.initialDir, startDir);
+    ExpectDialog(toolkit.dialogs[0], ScriptedToolkit::DialogKind::Save,
+                 QStringLiteral("Save current puuzle state as"),
+                 QStringLiteral("Tessarino state file (.tqs)|*.tqs"), QStringLiteral(".tqs"),
+                 startDir);
     EXPECT_EQ(DocumentsDir(), WorkDir() + QStringLiteral("/docs"));
     switch (c.box) {
-      case SaveCase::None: EXPECT_TRUE(toolkit.boxes.empty()); break;
+      case SaveCase::None:
+        EXPECT_TRUE(toolkit.boxes.empty());
+        break;
       case SaveCase::Question:
         ASSERT_EQ(toolkit.boxes.size(), 1u);
-        ExpectBox(toolkit.boxes[0], kOverrideQuestion, MsgKind::Warning, MsgButtons::YesNo, MsgAnswer::No);
+        ExpectBox(toolkit.boxes[0], kOverrideQuestion, MsgKind::Warning, MsgButtons::YesNo,
+                  MsgAnswer::No);
         break;
       case SaveCase::Refusal:
         ASSERT_EQ(toolkit.boxes.size(), 1u);
-        ExpectBox(toolkit.boxes[0], kOverrideRefusal, MsgKind::Error, MsgButtons::Ok, MsgAnswer::Ok);
+        ExpectBox(toolkit.boxes[0], kOverrideRefusal, MsgKind::Error, MsgButtons::Ok,
+                  MsgAnswer::Ok);
         break;
     }
-    EXPECT_EQ(FileBytes(file), c.written ? std::optional(board) : std::optional<QByteArray>("an older file"));
+    EXPECT_EQ(FileBytes(file),
+              c.written ? std::optional(board) : std::optional<QByteArray>("an older file"));
     EXPECT_EQ(StateSaved(), c.written);
     EXPECT_EQ(SaveNotRefused(), c.written);
     EXPECT_TRUE(toolkit.answers.empty());
@@ -290,7 +331,8 @@ TEST_F(PuzzleMenuTest, SaveAsStoresTheIdsNotThePicturesOnView) {
   PushAction();  // Show: the completed picture is on view
   ASSERT_EQ(ShownBoard(), HomeIds(2, 2));
   SaveAs(Doc(QStringLiteral("viewing.tqs")));
-  EXPECT_EQ(FileBytes(Doc(QStringLiteral("viewing.tqs"))), StateBytes(dir, 2, {"0202", "0102", "0201", "0101"}));
+  EXPECT_EQ(FileBytes(Doc(QStringLiteral("viewing.tqs"))),
+            StateBytes(dir, 2, {"0202", "0102", "0201", "0101"}));
 }
 
 TEST_F(PuzzleMenuTest, CellsOutsideThePuzzleAreSavedAs0000) {
@@ -389,14 +431,14 @@ TEST_F(PuzzleMenuTest, OpenBringsBackTheGameAndFollowsTheDeletePolicy) {
     Open(file);
 
     ASSERT_EQ(toolkit.dialogs.size(), 1u);
-    EXPECT_EQ(toolkit.dialogs[0].kind, ScriptedToolkit::DialogKind::Open);
-    EXPECT_EQ(toolkit.dialogs[0].request.settings.title, "Load puzzle state from file");
-    EXPECT_EQ(toolkit.dialogs[0].request.settings.filter, "Tessarino state file|*.tqs|All files|*.*");
-    EXPECT_EQ(toolkit.dialogs[0].request.initialDir, startDir);
+    ExpectDialog(toolkit.dialogs[0], ScriptedToolkit::DialogKind::Open,
+                 QStringLiteral("Load puzzle state from file"),
+                 QStringLiteral("Tessarino state file|*.tqs|All files|*.*"), QString(), startDir);
     EXPECT_EQ(DocumentsDir(), WorkDir() + QStringLiteral("/docs"));
     if (c.asked) {
       ASSERT_EQ(toolkit.boxes.size(), 1u);
-      ExpectBox(toolkit.boxes[0], kDeleteQuestion, MsgKind::Confirmation, MsgButtons::YesNo, MsgAnswer::Yes);
+      ExpectBox(toolkit.boxes[0], kDeleteQuestion, MsgKind::Confirmation, MsgButtons::YesNo,
+                MsgAnswer::Yes);
     } else {
       EXPECT_TRUE(toolkit.boxes.empty());
     }
@@ -462,9 +504,11 @@ TEST_F(PuzzleMenuTest, OpenOfAFileWhosePuzzleIsGoneChangesOnlyTheDocumentsFolder
     QString dir;
     const char* report;
   };
-  const Case kCases[] = {{QStringLiteral("/nowhere/P099 - Gone"), "Puzzle configuration file not found!"},
-                         {QStringLiteral("/nowhere/P016 - Merry Xmas"), "Default puzzle configuration file not found!"},
-                         {QString(), "Puzzle configuration file not found!"}};
+  const Case kCases[] = {
+      {QStringLiteral("/nowhere/P099 - Gone"), "Puzzle configuration file not found!"},
+      {QStringLiteral("/nowhere/P016 - Merry Xmas"),
+       "Default puzzle configuration file not found!"},
+      {QString(), "Puzzle configuration file not found!"}};
   TfPuzzle& w = PlayAtHome();
   Swap(1, 1, 1, 2);
   const Ids before = ShownBoard();
@@ -481,7 +525,8 @@ TEST_F(PuzzleMenuTest, OpenOfAFileWhosePuzzleIsGoneChangesOnlyTheDocumentsFolder
     EXPECT_EQ(toolkit.boxes[0].text, c.report);
     EXPECT_EQ(FileBytes(file), bytes);
     EXPECT_EQ(DocumentsDir(), WorkDir() + QStringLiteral("/docs"));
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&TfPuzzleProbe::PuzzleState(w)), 856), bytes);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&TfPuzzleProbe::PuzzleState(w)), 856),
+              bytes);
     EXPECT_EQ(TfPuzzleProbe::Puzzle(w).dir, puzzle.dir);
     EXPECT_EQ(ShownBoard(), before);
     EXPECT_EQ(BoardIds(), before);
@@ -543,8 +588,8 @@ TEST_F(PuzzleMenuTest, OpenCopiesOnlyTheCellsOfTheCurrentPuzzleSize) {
   // Saved when the puzzle had 3 x 4 pieces; now it has 2 x 3.
   const QString folder = AddDefaultPuzzle(Size(2, 3));
   TfPuzzle& w = CreateWindow();
-  const Ids saved = {"0203", "0201", "0101", "0304", "0102", "0103", "0202", "0301",
-                     "0302", "0303", "0104", "0204"};
+  const Ids saved = {"0203", "0201", "0101", "0304", "0102", "0103",
+                     "0202", "0301", "0302", "0303", "0104", "0204"};
   WriteTextFile(Doc(QStringLiteral("bigger.tqs")), StateBytes(folder, 4, saved));
   Open(Doc(QStringLiteral("bigger.tqs")));
   EXPECT_TRUE(toolkit.errors.empty());
@@ -564,10 +609,11 @@ TEST_F(PuzzleMenuTest, OpenOfASmallerSavedBoardFailsAtTheFirstCellOutsideIt) {
   StateSaved() = true;
   Open(file);
   ASSERT_EQ(toolkit.errors.size(), 1u);
-  EXPECT_TRUE(toolkit.errors[0].contains(QStringLiteral("pic0000.png"))) << toolkit.errors[0].toStdString();
+  EXPECT_TRUE(toolkit.errors[0].contains(QStringLiteral("pic0000.png")))
+      << toolkit.errors[0].toStdString();
   // The cells before the failing one show their saved pieces, the rest their own.
-  EXPECT_EQ(ShownBoard(), Ids({"0103", "0102", "0101", "0104", "0201", "0202", "0203", "0204", "0301",
-                               "0302", "0303", "0304"}));
+  EXPECT_EQ(ShownBoard(), Ids({"0103", "0102", "0101", "0104", "0201", "0202", "0203", "0204",
+                               "0301", "0302", "0303", "0304"}));
   EXPECT_EQ(w.btAction->text(), "Restore");
   EXPECT_TRUE(QFileInfo::exists(file));
   EXPECT_TRUE(toolkit.boxes.empty());
@@ -580,15 +626,43 @@ TEST_F(PuzzleMenuTest, IdsThatAreNotFourDigitsNeverBecomeAFileName) {
     const char* named;
   };
   const Case kCases[] = {
-      {QByteArray("\x04" "01/2", 5), "\"01/2\""},
-      {QByteArray("\x04" "..\\a", 5), "\"..\\a\""},
-      {QByteArray("\x04" "/etc", 5), "\"/etc\""},
-      {QByteArray("\x02" "01xx", 5), "\"01\""},
-      {QByteArray("\x00" "0102", 5), "\"\""},
-      {QByteArray("\x04" "abcd", 5), "\"abcd\""},
-      {QByteArray("\x04" " 102", 5), "\" 102\""},
-      {QByteArray("\x04" "0\xff" "02", 5), "\"0"},
-      {QByteArray("\x04" "\xd9\xa0\xd9\xa1", 5), "\"\u0660\u0661\""},  // Arabic-Indic digits
+      {QByteArray("\x04"
+                  "01/2",
+                  5),
+       "\"01/2\""},
+      {QByteArray("\x04"
+                  "..\\a",
+                  5),
+       "\"..\\a\""},
+      {QByteArray("\x04"
+                  "/etc",
+                  5),
+       "\"/etc\""},
+      {QByteArray("\x02"
+                  "01xx",
+                  5),
+       "\"01\""},
+      {QByteArray("\x00"
+                  "0102",
+                  5),
+       "\"\""},
+      {QByteArray("\x04"
+                  "abcd",
+                  5),
+       "\"abcd\""},
+      {QByteArray("\x04"
+                  " 102",
+                  5),
+       "\" 102\""},
+      {QByteArray("\x04"
+                  "0\xff"
+                  "02",
+                  5),
+       "\"0"},
+      {QByteArray("\x04"
+                  "\xd9\xa0\xd9\xa1",
+                  5),
+       "\"\u0660\u0661\""},  // Arabic-Indic digits
   };
   const QString folder = AddDefaultPuzzle(Size(2, 2));
   TfPuzzle& w = CreateWindow();
@@ -624,7 +698,8 @@ TEST_F(PuzzleMenuTest, FourDigitIdsWithoutAPictureFailAsAMissingPicture) {
     toolkit.ClearRecords();
     Open(Doc(QStringLiteral("missing.tqs")));
     ASSERT_EQ(toolkit.errors.size(), 1u);
-    EXPECT_TRUE(toolkit.errors[0].contains(ToPlatformPath(folder + QStringLiteral("/pic") + id + QStringLiteral(".png"))))
+    EXPECT_TRUE(toolkit.errors[0].contains(
+        ToPlatformPath(folder + QStringLiteral("/pic") + id + QStringLiteral(".png"))))
         << toolkit.errors[0].toStdString();
     EXPECT_TRUE(QFileInfo::exists(Doc(QStringLiteral("missing.tqs"))));
   }
@@ -642,9 +717,8 @@ TEST_F(PuzzleMenuTest, NewLoadsTheChosenPuzzleAndStartsTheNextDialogBesideIt) {
   toolkit.dialogAnswers.push_back(shelf + QStringLiteral("/P100 - Boats"));
   w.mPuzzleNew->trigger();
   ASSERT_EQ(toolkit.dialogs.size(), 1u);
-  EXPECT_EQ(toolkit.dialogs[0].kind, ScriptedToolkit::DialogKind::Folder);
-  EXPECT_EQ(toolkit.dialogs[0].request.settings.title, "Select puzzle directory");
-  EXPECT_EQ(toolkit.dialogs[0].request.initialDir, startDir);
+  ExpectDialog(toolkit.dialogs[0], ScriptedToolkit::DialogKind::Folder,
+               QStringLiteral("Select puzzle directory"), QString(), QString(), startDir);
   EXPECT_TRUE(toolkit.boxes.empty());  // the game in play is replaced without a question
   EXPECT_EQ(PuzzlesDir(), shelf);
   EXPECT_TRUE(StateSaved());
@@ -689,10 +763,8 @@ struct ExitCase {
 
 TEST_F(PuzzleMenuTest, ExitAsksOnlyForAnUnsavedUnfinishedGameWhenTheOptionIsOn) {
   const ExitCase kCases[] = {
-      {"unsaved game", true, false, false, true},
-      {"option off", false, false, false, false},
-      {"completed", true, true, false, false},
-      {"saved", true, false, true, false},
+      {"unsaved game", true, false, false, true},       {"option off", false, false, false, false},
+      {"completed", true, true, false, false},          {"saved", true, false, true, false},
       {"completed and saved", true, true, true, false},
   };
   for (const ExitCase& c : kCases) {
@@ -707,7 +779,8 @@ TEST_F(PuzzleMenuTest, ExitAsksOnlyForAnUnsavedUnfinishedGameWhenTheOptionIsOn) 
     w.mPuzzleExit->trigger();
     if (c.asked) {
       ASSERT_EQ(toolkit.boxes.size(), 1u);
-      ExpectBox(toolkit.boxes[0], kExitQuestion, MsgKind::Warning, MsgButtons::YesNo, MsgAnswer::Yes);
+      ExpectBox(toolkit.boxes[0], kExitQuestion, MsgKind::Warning, MsgButtons::YesNo,
+                MsgAnswer::Yes);
     } else {
       EXPECT_TRUE(toolkit.boxes.empty());
     }
@@ -727,7 +800,8 @@ TEST_F(PuzzleMenuTest, ExitBeforeAnyExchangeDoesNotAsk) {
 TEST_F(PuzzleMenuTest, ExitAfterOpenThatDeletedTheFileAsksToSave) {
   const QString folder = AddDefaultPuzzle(Size(2, 2));
   TfPuzzle& w = CreateWindow();
-  WriteTextFile(Doc(QStringLiteral("once.tqs")), StateBytes(folder, 2, {"0102", "0101", "0201", "0202"}));
+  WriteTextFile(Doc(QStringLiteral("once.tqs")),
+                StateBytes(folder, 2, {"0102", "0101", "0201", "0202"}));
   Open(Doc(QStringLiteral("once.tqs")));
   ASSERT_FALSE(QFileInfo::exists(Doc(QStringLiteral("once.tqs"))));
   toolkit.answers.push_back(MsgAnswer::No);
@@ -741,7 +815,7 @@ TEST_F(PuzzleMenuTest, ExitAfterOpenThatDeletedTheFileAsksToSave) {
 struct ExitSaveCase {
   const char* what;
   MsgAnswer answer;
-  std::optional<QString> chosen;      // the save dialog's answer, a name in docs/
+  std::optional<QString> chosen;            // the save dialog's answer, a name in docs/
   const char* overrideMarks;                // override group: Ask, Replace, Never
   std::optional<MsgAnswer> overrideAnswer;  // to the override question
   bool closes;
@@ -754,12 +828,16 @@ TEST_F(PuzzleMenuTest, ExitEndsTheProgramUnlessItsSaveWasRefusedOrFailed) {
       {"no", MsgAnswer::No, std::nullopt, "100", std::nullopt, true, false, ""},
       {"escape", MsgAnswer::Cancel, std::nullopt, "100", std::nullopt, true, false, ""},
       {"yes, dialog cancelled", MsgAnswer::Yes, std::nullopt, "100", std::nullopt, true, false, ""},
-      {"yes, new file", MsgAnswer::Yes, QStringLiteral("new.tqs"), "100", std::nullopt, true, true, ""},
-      {"yes, replace confirmed", MsgAnswer::Yes, QStringLiteral("old.tqs"), "100", MsgAnswer::Yes, true, true, ""},
-      {"yes, replace declined", MsgAnswer::Yes, QStringLiteral("old.tqs"), "100", MsgAnswer::No, false, false, ""},
-      {"yes, never replace", MsgAnswer::Yes, QStringLiteral("old.tqs"), "001", std::nullopt, false, false, ""},
-      {"yes, write fails", MsgAnswer::Yes, QStringLiteral("folder.tqs"), "010", std::nullopt, false, false,
-       "Access denied"},
+      {"yes, new file", MsgAnswer::Yes, QStringLiteral("new.tqs"), "100", std::nullopt, true, true,
+       ""},
+      {"yes, replace confirmed", MsgAnswer::Yes, QStringLiteral("old.tqs"), "100", MsgAnswer::Yes,
+       true, true, ""},
+      {"yes, replace declined", MsgAnswer::Yes, QStringLiteral("old.tqs"), "100", MsgAnswer::No,
+       false, false, ""},
+      {"yes, never replace", MsgAnswer::Yes, QStringLiteral("old.tqs"), "001", std::nullopt, false,
+       false, ""},
+      {"yes, write fails", MsgAnswer::Yes, QStringLiteral("folder.tqs"), "010", std::nullopt, false,
+       false, "Access denied"},
   };
   for (const ExitSaveCase& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -775,7 +853,8 @@ TEST_F(PuzzleMenuTest, ExitEndsTheProgramUnlessItsSaveWasRefusedOrFailed) {
     toolkit.ClearRecords();
     toolkit.answers.push_back(c.answer);
     if (c.overrideAnswer) toolkit.answers.push_back(*c.overrideAnswer);
-    if (c.answer == MsgAnswer::Yes) toolkit.dialogAnswers.push_back(c.chosen ? std::optional(Doc(*c.chosen)) : std::nullopt);
+    if (c.answer == MsgAnswer::Yes)
+      toolkit.dialogAnswers.push_back(c.chosen ? std::optional(Doc(*c.chosen)) : std::nullopt);
 
     w.mPuzzleExit->trigger();
 

@@ -1,6 +1,7 @@
 #include "state/puzzle_state.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -8,7 +9,6 @@
 #include <QTemporaryDir>
 #include <cstring>
 #include <random>
-#include <unistd.h>
 
 #include "app/errors.h"
 #include "support/file_bytes.h"
@@ -42,7 +42,8 @@ QByteArray BytesOf(const TPuzzleState& state) {
 
 TPuzzleState StateFromBytes(const QByteArray& bytes) {
   TPuzzleState state{};
-  std::memcpy(&state, bytes.constData(), std::min<std::size_t>(sizeof state, static_cast<std::size_t>(bytes.size())));
+  std::memcpy(&state, bytes.constData(),
+              std::min<std::size_t>(sizeof state, static_cast<std::size_t>(bytes.size())));
   return state;
 }
 
@@ -52,7 +53,10 @@ TPuzzleState SampleState() {
   state.SetDir(QStringLiteral("/games/puzzles/P016 - Merry Xmas"));
   for (int row = 1; row <= 8; ++row) {
     for (int col = 1; col <= 15; ++col) {
-      state.SetCell(row, col, QStringLiteral("%1%2").arg(9 - row, 2, 10, QChar(u'0')).arg(16 - col, 2, 10, QChar(u'0')));
+      state.SetCell(row, col,
+                    QStringLiteral("%1%2")
+                        .arg(9 - row, 2, 10, QChar(u'0'))
+                        .arg(16 - col, 2, 10, QChar(u'0')));
     }
   }
   return state;
@@ -62,7 +66,8 @@ TEST_F(PuzzleStateTest, EveryCellStartsWhereTheFileFormatPutsIt) {
   struct Case {
     int row, col, offset;
   };
-  const Case kCases[] = {{1, 1, 256}, {1, 2, 261}, {1, 15, 326}, {2, 1, 331}, {3, 7, 436}, {8, 15, 851}};
+  const Case kCases[] = {{1, 1, 256}, {1, 2, 261}, {1, 15, 326},
+                         {2, 1, 331}, {3, 7, 436}, {8, 15, 851}};
   for (const Case& c : kCases) {
     TPuzzleState state{};
     state.SetCell(c.row, c.col, QStringLiteral("1234"));
@@ -70,7 +75,9 @@ TEST_F(PuzzleStateTest, EveryCellStartsWhereTheFileFormatPutsIt) {
     WriteState(path, state);
     const QByteArray bytes = FileBytes(path).value();
     ASSERT_EQ(bytes.size(), 856);
-    EXPECT_EQ(bytes.mid(c.offset, 5), QByteArray("\x04" "1234")) << c.row << "," << c.col;
+    EXPECT_EQ(bytes.mid(c.offset, 5), QByteArray("\x04"
+                                                 "1234"))
+        << c.row << "," << c.col;
     // Nothing else of the grid was touched.
     EXPECT_EQ(bytes.count('\x04'), 1) << c.row << "," << c.col;
   }
@@ -86,8 +93,10 @@ TEST_F(PuzzleStateTest, WrittenFileIsExactly856BytesAndReadsBackTheSame) {
   EXPECT_EQ(bytes, BytesOf(written));
   EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 32u);
   EXPECT_EQ(bytes.mid(1, 32), QByteArray("/games/puzzles/P016 - Merry Xmas"));
-  EXPECT_EQ(bytes.mid(256, 5), QByteArray("\x04" "0815"));
-  EXPECT_EQ(bytes.mid(851, 5), QByteArray("\x04" "0101"));
+  EXPECT_EQ(bytes.mid(256, 5), QByteArray("\x04"
+                                          "0815"));
+  EXPECT_EQ(bytes.mid(851, 5), QByteArray("\x04"
+                                          "0101"));
 
   TPuzzleState read{};
   ReadState(path, read);
@@ -134,9 +143,11 @@ TEST_F(PuzzleStateTest, ReadTakesTheFirst856BytesAndFailsOnAShorterFile) {
 
 TEST_F(PuzzleStateTest, ReadOfAMissingFileFailsWithFileNotFound) {
   TPuzzleState read{};
-  EXPECT_EQ(IoErrorOf([&] { ReadState(PathOf(QStringLiteral("absent.tqs")), read); }), "File not found");
+  EXPECT_EQ(IoErrorOf([&] { ReadState(PathOf(QStringLiteral("absent.tqs")), read); }),
+            "File not found");
   ASSERT_TRUE(QDir().mkpath(PathOf(QStringLiteral("folder.tqs"))));
-  EXPECT_EQ(IoErrorOf([&] { ReadState(PathOf(QStringLiteral("folder.tqs")), read); }), "File not found");
+  EXPECT_EQ(IoErrorOf([&] { ReadState(PathOf(QStringLiteral("folder.tqs")), read); }),
+            "File not found");
 }
 
 TEST_F(PuzzleStateTest, WriteWhereNoFileCanBeMadeFailsAndLeavesNothing) {
@@ -154,7 +165,8 @@ TEST_F(PuzzleStateTest, WriteWhereNoFileCanBeMadeFailsAndLeavesNothing) {
       {PathOf(QStringLiteral("plain/game.tqs")), "Path not found"},
   };
   for (const Case& c : kCases) {
-    EXPECT_EQ(IoErrorOf([&] { WriteState(c.path, SampleState()); }), c.error) << c.path.toStdString();
+    EXPECT_EQ(IoErrorOf([&] { WriteState(c.path, SampleState()); }), c.error)
+        << c.path.toStdString();
   }
   EXPECT_TRUE(QFileInfo(PathOf(QStringLiteral("taken.tqs"))).isDir());
   EXPECT_EQ(FileBytes(PathOf(QStringLiteral("plain"))).value(), "not a folder");
@@ -240,13 +252,29 @@ TEST_F(PuzzleStateTest, CellsKeepTheirTextUpToTheLengthByte) {
     QByteArray cell;
     QString text;
   };
-  const Case kCases[] = {{QByteArray("\x00" "0101", 5), QString()},
-                         {QByteArray("\x02" "0101", 5), QStringLiteral("01")},
-                         {QByteArray("\x04" "0101", 5), QStringLiteral("0101")},
-                         {QByteArray("\x05" "0101", 5), QStringLiteral("0101")},
-                         {QByteArray("\x04" "01/2", 5), QStringLiteral("01/2")}};
+  const Case kCases[] = {{QByteArray("\x00"
+                                     "0101",
+                                     5),
+                          QString()},
+                         {QByteArray("\x02"
+                                     "0101",
+                                     5),
+                          QStringLiteral("01")},
+                         {QByteArray("\x04"
+                                     "0101",
+                                     5),
+                          QStringLiteral("0101")},
+                         {QByteArray("\x05"
+                                     "0101",
+                                     5),
+                          QStringLiteral("0101")},
+                         {QByteArray("\x04"
+                                     "01/2",
+                                     5),
+                          QStringLiteral("01/2")}};
   for (const Case& c : kCases) {
-    const TPuzzleState state = StateFromBytes(QByteArray(256, '\0') + c.cell + QByteArray(595, '\0'));
+    const TPuzzleState state =
+        StateFromBytes(QByteArray(256, '\0') + c.cell + QByteArray(595, '\0'));
     EXPECT_EQ(state.Cell(1, 1), c.text);
   }
 }
