@@ -182,13 +182,8 @@ TEST_F(SettingsTest, ClosingTheWindowByItsCloseBoxAsksAndWritesNothing) {
 }
 
 TEST_F(SettingsTest, OddSettingsFilesAreReadQuicklyAndWithoutHarm) {
-  QByteArray binary(
-      "\x00\xff"
-      "0\x80"
-      "0\x01"
-      "0\x7f",
-      8);
-  binary += QByteArray(1000, '\x9c');
+  const char firstBytes[] = {'\x00', '\xff', '0', '\x80', '0', '\x01', '0', '\x7f'};
+  const QByteArray binary = QByteArray(firstBytes, sizeof firstBytes) + QByteArray(1000, '\x9c');
   QByteArray huge(40 * 1024 * 1024, '0');
   huge[3] = '1';
   struct Case {

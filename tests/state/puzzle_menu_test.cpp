@@ -146,6 +146,16 @@ QByteArray StateBytes(const QString& dir, int cols, const Ids& ids) {
   return bytes;
 }
 
+// One cell of a state file: its length byte and its four text bytes.
+QByteArray Cell(int length, const char* text) {
+  return QByteArray(1, static_cast<char>(length)) + QByteArray(text, 4);
+}
+QByteArray Cells(const std::vector<const char*>& ids) {
+  QByteArray bytes;
+  for (const char* id : ids) bytes += Cell(4, id);
+  return bytes;
+}
+
 // base followed by folders of 'l's, making a path of exactly `length` bytes.
 QString PathOfLength(const QString& base, int length) {
   QString path = base;
@@ -213,24 +223,9 @@ TEST_F(PuzzleMenuTest, SaveAsWritesTheWorkedExampleByteForByte) {
   EXPECT_EQ(bytes, StateBytes(folder, 3, arrangement));
   EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 40u);
   EXPECT_EQ(bytes.mid(1, 40), folder.toUtf8());
-  EXPECT_EQ(bytes.mid(256, 15), QByteArray("\x04"
-                                           "0203"
-                                           "\x04"
-                                           "0101"
-                                           "\x04"
-                                           "0102"));
-  QByteArray emptyCells;
-  for (int i = 0; i < 12; ++i)
-    emptyCells +=
-        "\x04"
-        "0000";
-  EXPECT_EQ(bytes.mid(271, 60), emptyCells);
-  EXPECT_EQ(bytes.mid(331, 15), QByteArray("\x04"
-                                           "0201"
-                                           "\x04"
-                                           "0103"
-                                           "\x04"
-                                           "0202"));
+  EXPECT_EQ(bytes.mid(256, 15), Cells({"0203", "0101", "0102"}));
+  EXPECT_EQ(bytes.mid(271, 60), Cells(std::vector<const char*>(12, "0000")));
+  EXPECT_EQ(bytes.mid(331, 15), Cells({"0201", "0103", "0202"}));
   EXPECT_TRUE(StateSaved());
 }
 
@@ -626,43 +621,15 @@ TEST_F(PuzzleMenuTest, IdsThatAreNotFourDigitsNeverBecomeAFileName) {
     const char* named;
   };
   const Case kCases[] = {
-      {QByteArray("\x04"
-                  "01/2",
-                  5),
-       "\"01/2\""},
-      {QByteArray("\x04"
-                  "..\\a",
-                  5),
-       "\"..\\a\""},
-      {QByteArray("\x04"
-                  "/etc",
-                  5),
-       "\"/etc\""},
-      {QByteArray("\x02"
-                  "01xx",
-                  5),
-       "\"01\""},
-      {QByteArray("\x00"
-                  "0102",
-                  5),
-       "\"\""},
-      {QByteArray("\x04"
-                  "abcd",
-                  5),
-       "\"abcd\""},
-      {QByteArray("\x04"
-                  " 102",
-                  5),
-       "\" 102\""},
-      {QByteArray("\x04"
-                  "0\xff"
-                  "02",
-                  5),
-       "\"0"},
-      {QByteArray("\x04"
-                  "\xd9\xa0\xd9\xa1",
-                  5),
-       "\"\u0660\u0661\""},  // Arabic-Indic digits
+      {Cell(4, "01/2"), "\"01/2\""},
+      {Cell(4, "..\\a"), "\"..\\a\""},
+      {Cell(4, "/etc"), "\"/etc\""},
+      {Cell(2, "01xx"), "\"01\""},
+      {Cell(0, "0102"), "\"\""},
+      {Cell(4, "abcd"), "\"abcd\""},
+      {Cell(4, " 102"), "\" 102\""},
+      {Cell(4, "0\37702"), "\"0\uFFFD02\""},              // not UTF-8
+      {Cell(4, "\xd9\xa0\xd9\xa1"), "\"\u0660\u0661\""},  // Arabic-Indic digits
   };
   const QString folder = AddDefaultPuzzle(Size(2, 2));
   TfPuzzle& w = CreateWindow();

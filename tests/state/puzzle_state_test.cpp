@@ -47,6 +47,11 @@ TPuzzleState StateFromBytes(const QByteArray& bytes) {
   return state;
 }
 
+// One cell of a state file: its length byte and its four text bytes.
+QByteArray Cell(int length, const char* text) {
+  return QByteArray(1, static_cast<char>(length)) + QByteArray(text, 4);
+}
+
 // A recognisable record: a folder path and every cell set to an id of its own.
 TPuzzleState SampleState() {
   TPuzzleState state{};
@@ -75,9 +80,7 @@ TEST_F(PuzzleStateTest, EveryCellStartsWhereTheFileFormatPutsIt) {
     WriteState(path, state);
     const QByteArray bytes = FileBytes(path).value();
     ASSERT_EQ(bytes.size(), 856);
-    EXPECT_EQ(bytes.mid(c.offset, 5), QByteArray("\x04"
-                                                 "1234"))
-        << c.row << "," << c.col;
+    EXPECT_EQ(bytes.mid(c.offset, 5), Cell(4, "1234")) << c.row << "," << c.col;
     // Nothing else of the grid was touched.
     EXPECT_EQ(bytes.count('\x04'), 1) << c.row << "," << c.col;
   }
@@ -93,10 +96,8 @@ TEST_F(PuzzleStateTest, WrittenFileIsExactly856BytesAndReadsBackTheSame) {
   EXPECT_EQ(bytes, BytesOf(written));
   EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 32u);
   EXPECT_EQ(bytes.mid(1, 32), QByteArray("/games/puzzles/P016 - Merry Xmas"));
-  EXPECT_EQ(bytes.mid(256, 5), QByteArray("\x04"
-                                          "0815"));
-  EXPECT_EQ(bytes.mid(851, 5), QByteArray("\x04"
-                                          "0101"));
+  EXPECT_EQ(bytes.mid(256, 5), Cell(4, "0815"));
+  EXPECT_EQ(bytes.mid(851, 5), Cell(4, "0101"));
 
   TPuzzleState read{};
   ReadState(path, read);
@@ -252,26 +253,11 @@ TEST_F(PuzzleStateTest, CellsKeepTheirTextUpToTheLengthByte) {
     QByteArray cell;
     QString text;
   };
-  const Case kCases[] = {{QByteArray("\x00"
-                                     "0101",
-                                     5),
-                          QString()},
-                         {QByteArray("\x02"
-                                     "0101",
-                                     5),
-                          QStringLiteral("01")},
-                         {QByteArray("\x04"
-                                     "0101",
-                                     5),
-                          QStringLiteral("0101")},
-                         {QByteArray("\x05"
-                                     "0101",
-                                     5),
-                          QStringLiteral("0101")},
-                         {QByteArray("\x04"
-                                     "01/2",
-                                     5),
-                          QStringLiteral("01/2")}};
+  const Case kCases[] = {{Cell(0, "0101"), QString()},
+                         {Cell(2, "0101"), QStringLiteral("01")},
+                         {Cell(4, "0101"), QStringLiteral("0101")},
+                         {Cell(5, "0101"), QStringLiteral("0101")},
+                         {Cell(4, "01/2"), QStringLiteral("01/2")}};
   for (const Case& c : kCases) {
     const TPuzzleState state =
         StateFromBytes(QByteArray(256, '\0') + c.cell + QByteArray(595, '\0'));
