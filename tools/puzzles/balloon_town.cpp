@@ -65,7 +65,7 @@ bool Taken(const Spot& spot) {
 
 void Balloons(QPainter& p) {
   Dice dice(120);
-  for (int row = 1; row <= 5; ++row) {
+  for (int row = 1; row <= 6; ++row) {
     for (int col = 1; col <= 15; ++col) {
       const Spot spot{row, col};
       if (Taken(spot)) continue;
@@ -85,13 +85,13 @@ void Balloons(QPainter& p) {
 
 void Hills(QPainter& p, QSize size) {
   QPainterPath hills;
-  hills.moveTo(0, 400);
-  hills.cubicTo(200, 360, 380, 410, 600, 380);
-  hills.cubicTo(820, 350, 1000, 400, size.width(), 370);
+  hills.moveTo(0, 455);
+  hills.cubicTo(200, 420, 380, 470, 600, 440);
+  hills.cubicTo(820, 415, 1000, 460, size.width(), 432);
   hills.lineTo(size.width(), size.height());
   hills.lineTo(0, size.height());
   hills.closeSubpath();
-  QLinearGradient grass(QPointF(0, 360), QPointF(0, 470));
+  QLinearGradient grass(QPointF(0, 420), QPointF(0, 520));
   grass.setColorAt(0, QColor(140, 210, 100));
   grass.setColorAt(1, QColor(80, 170, 70));
   p.setPen(Qt::NoPen);
@@ -99,17 +99,19 @@ void Hills(QPainter& p, QSize size) {
   p.drawPath(hills);
 }
 
+constexpr double kStreet = 566;
+
 void Town(QPainter& p) {
   Dice dice(15);
   double x = 6;
   int n = 0;
   while (x < 1180) {
-    const double width = dice.Between(62, 96);
-    const double height = dice.Between(60, 110);
+    const double width = dice.Between(64, 98);
+    const double height = dice.Between(80, 125);
     const double hue = n * 47.0;
-    const QRectF walls(x, 522 - height, width, height);
+    const QRectF walls(x, kStreet - height, width, height);
     if (n % 4 == 3) {
-      Tree(p, QPointF(x + width / 2, 528), height * 1.2, Hue(100 + n * 9, 0.65, 0.75));
+      Tree(p, QPointF(x + width / 2, kStreet + 4), height * 1.1, Hue(85 + n * 5, 0.65, 0.75));
     } else {
       House(p, walls, Hue(hue, 0.45, 1.0), Hue(hue + 180, 0.7, 0.8), Hue(hue + 90, 0.6, 0.7));
     }
@@ -118,31 +120,19 @@ void Town(QPainter& p) {
   }
 }
 
-void Meadow(QPainter& p, QSize size) {
+// A strip of flowers and a street along the bottom, with cars and a bus.
+void Street(QPainter& p, QSize size) {
   p.save();
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(90, 175, 70));
-  p.drawRect(QRectF(0, 522, size.width(), size.height() - 522));
+  p.drawRect(QRectF(0, kStreet, size.width(), size.height() - kStreet));
+  p.setBrush(QColor(125, 125, 135));
+  p.drawRect(QRectF(0, 580, size.width(), 20));
+  p.setBrush(QColor(255, 250, 220));
+  for (double x = 8; x < size.width(); x += 26) p.drawRect(QRectF(x, 589, 12, 3));
   p.restore();
-  // A winding road through the meadow, with a car and a bus on it.
-  QPainterPath road;
-  road.moveTo(0, 560);
-  road.cubicTo(300, 540, 500, 590, 800, 560);
-  road.cubicTo(950, 545, 1100, 575, size.width(), 555);
-  p.save();
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(120, 120, 130), 26, Qt::SolidLine, Qt::FlatCap));
-  p.drawPath(road);
-  QPen dashes(QColor(255, 250, 220), 3, Qt::CustomDashLine, Qt::FlatCap);
-  dashes.setDashPattern({5, 5});
-  p.setPen(dashes);
-  p.drawPath(road);
-  p.restore();
-  Dice dice(8);
-  for (int i = 0; i < 40; ++i) {
-    const double fx = 10 + i * 30 + dice.Between(-6, 6);
-    const double fy = (i % 2 == 0) ? 532 + dice.Between(0, 6) : 586 + dice.Between(0, 8);
-    Flower(p, QPointF(fx, fy), 5.5, Hue(i * 37.0, 0.7, 1.0), QColor(255, 240, 120));
+  for (int i = 0; i < 60; ++i) {
+    Flower(p, QPointF(6 + i * 20, 571), 3.8, Hue(i * 37.0, 0.75, 1.0), QColor(255, 240, 120));
   }
 }
 
@@ -180,7 +170,13 @@ void PaintBalloonTown(QPainter& p, QSize size) {
   HotAirBalloon(p, QPointF(800, 190), 52);
   Hills(p, size);
   Town(p);
-  Meadow(p, size);
-  Vehicle(p, QPointF(260, 560), 60, QColor(240, 60, 60), false);
-  Vehicle(p, QPointF(930, 562), 90, QColor(255, 200, 30), true);
+  Street(p, size);
+  const struct {
+    double x;
+    QColor colour;
+    bool bus;
+  } traffic[] = {{70, QColor(60, 190, 90), false},  {270, QColor(240, 60, 60), false},
+                 {520, QColor(255, 200, 30), true}, {760, QColor(60, 120, 240), false},
+                 {980, QColor(190, 80, 220), false}, {1150, QColor(255, 140, 40), false}};
+  for (const auto& v : traffic) Vehicle(p, QPointF(v.x, 593), v.bus ? 70 : 46, v.colour, v.bus);
 }

@@ -181,6 +181,9 @@ void Sleigh(QPainter& p, QPointF at) {
   p.drawEllipse(QPointF(5, -12), 20, 20);
   p.setBrush(QColor(255, 210, 180));
   p.drawEllipse(QPointF(3, -38), 12, 12);
+  p.setBrush(QColor(40, 30, 30));
+  p.drawEllipse(QPointF(-1, -41), 1.8, 2.2);
+  p.drawEllipse(QPointF(7, -41), 1.8, 2.2);
   p.setBrush(Qt::white);
   p.drawEllipse(QPointF(3, -30), 11, 8);
   p.setBrush(QColor(220, 30, 40));

@@ -14,10 +14,11 @@ namespace {
 void Nebulae(QPainter& p) {
   struct Cloud { QPointF at; double r; QColor colour; };
   const Cloud clouds[] = {
-      {{150, 120}, 260, QColor(150, 60, 200, 110)}, {{620, 80}, 240, QColor(40, 140, 200, 100)},
-      {{1050, 250}, 300, QColor(220, 60, 140, 100)}, {{330, 500}, 280, QColor(30, 170, 150, 90)},
-      {{820, 520}, 260, QColor(230, 120, 40, 80)},   {{560, 320}, 200, QColor(90, 90, 230, 90)},
-      {{1180, 560}, 200, QColor(60, 200, 90, 80)},
+      {{150, 120}, 260, QColor(150, 60, 200, 130)}, {{620, 80}, 240, QColor(40, 140, 200, 120)},
+      {{1050, 250}, 300, QColor(220, 60, 140, 120)}, {{330, 500}, 280, QColor(30, 170, 150, 110)},
+      {{820, 520}, 260, QColor(230, 120, 40, 110)},  {{560, 320}, 200, QColor(90, 90, 230, 110)},
+      {{1180, 560}, 200, QColor(60, 200, 90, 100)},  {{40, 560}, 160, QColor(240, 200, 60, 90)},
+      {{1000, 380}, 150, QColor(60, 220, 255, 90)},
   };
   for (const Cloud& c : clouds) Glow(p, c.at, c.r, c.colour);
 }
@@ -156,6 +157,58 @@ void Asteroids(QPainter& p) {
   p.restore();
 }
 
+void Astronaut(QPainter& p, QPointF at) {
+  p.save();
+  p.translate(at);
+  p.rotate(-18);
+  const QColor suit(240, 240, 248);
+  const QPen seam(QColor(150, 150, 170), 2);
+  // The safety line drifts off to the left.
+  p.setPen(QPen(QColor(255, 200, 60), 3, Qt::SolidLine, Qt::RoundCap));
+  QPainterPath line;
+  line.moveTo(-22, 10);
+  line.cubicTo(-70, 30, -60, -40, -110, -30);
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(line);
+  p.setPen(seam);
+  p.setBrush(QColor(200, 200, 215));
+  p.drawRoundedRect(QRectF(-30, -28, 60, 56), 10, 10);  // backpack
+  p.setBrush(suit);
+  p.drawRoundedRect(QRectF(-42, 0, 22, 14), 7, 7);      // arms
+  p.drawRoundedRect(QRectF(20, -18, 26, 14), 7, 7);
+  p.drawRoundedRect(QRectF(-22, 28, 18, 38), 8, 8);     // legs
+  p.drawRoundedRect(QRectF(4, 28, 18, 38), 8, 8);
+  p.drawRoundedRect(QRectF(-24, -14, 48, 52), 14, 14);  // body
+  p.setBrush(QColor(230, 60, 60));
+  p.drawRoundedRect(QRectF(-10, 2, 20, 14), 3, 3);
+  p.setBrush(suit);
+  p.drawEllipse(QPointF(0, -36), 28, 28);               // helmet
+  p.setBrush(QColor(60, 90, 170));
+  p.drawEllipse(QPointF(0, -36), 20, 17);
+  p.restore();
+  p.save();
+  p.translate(at);
+  p.rotate(-18);
+  Face(p, QPointF(0, -36), 15, QColor(255, 255, 255), QColor(255, 150, 180, 160));
+  p.restore();
+}
+
+void SmilingStar(QPainter& p, QPointF at, double r, const QColor& colour) {
+  Glow(p, at, r * 2, QColor(colour.red(), colour.green(), colour.blue(), 110));
+  Star(p, at, r, colour, 5, 0.15, 0.5);
+  Face(p, QPointF(at.x(), at.y() + r * 0.05), r * 0.45, QColor(120, 60, 20));
+}
+
+void Constellation(QPainter& p) {
+  const QPointF stars[] = {{255, 30}, {300, 55}, {345, 40}, {390, 70}, {440, 50}, {455, 95}, {400, 110}};
+  p.save();
+  p.setPen(QPen(QColor(180, 200, 255, 160), 1.5, Qt::DashLine));
+  for (int i = 0; i + 1 < 7; ++i) p.drawLine(stars[i], stars[i + 1]);
+  p.drawLine(stars[3], stars[6]);
+  p.restore();
+  for (const QPointF at : stars) Twinkle(p, at, 6, QColor(255, 255, 230));
+}
+
 }  // namespace
 
 void PaintSpaceTrip(QPainter& p, QSize size) {
@@ -170,7 +223,18 @@ void PaintSpaceTrip(QPainter& p, QSize size) {
   Planet(p, QPointF(1105, 480), 44, QColor(230, 230, 235), QColor(120, 120, 140), false);
   Craters(p, QPointF(1105, 480), 44, QColor(150, 150, 165), 6, 9);
   Planet(p, QPointF(1140, 300), 22, QColor(220, 160, 255), QColor(110, 50, 170), true, QColor(180, 240, 255));
-  Planet(p, QPointF(90, 420), 18, QColor(150, 255, 200), QColor(30, 140, 100), false);
+  Planet(p, QPointF(70, 355), 20, QColor(150, 255, 200), QColor(30, 140, 100), false);
+  Planet(p, QPointF(60, 560), 16, QColor(255, 240, 150), QColor(200, 140, 40), true, QColor(255, 160, 200));
+  Planet(p, QPointF(665, 165), 15, QColor(160, 220, 255), QColor(40, 90, 200), false);
+  Planet(p, QPointF(1030, 330), 26, QColor(210, 170, 255), QColor(90, 50, 160), false);
+  Craters(p, QPointF(1030, 330), 26, QColor(120, 80, 180), 4, 12);
+  Planet(p, QPointF(790, 55), 14, QColor(200, 255, 170), QColor(60, 150, 60), true, QColor(255, 255, 255));
+  Comet(p, QPointF(150, 355), 90, QColor(255, 200, 230));
+  Constellation(p);
+  SmilingStar(p, QPointF(415, 150), 26, QColor(255, 220, 60));
+  SmilingStar(p, QPointF(535, 560), 20, QColor(255, 170, 210));
+  SmilingStar(p, QPointF(1170, 40), 18, QColor(180, 255, 160));
+  Astronaut(p, QPointF(850, 490));
   Comet(p, QPointF(520, 95), 190, QColor(170, 230, 255));
   Asteroids(p);
   Saucer(p, QPointF(830, 300));
