@@ -15,6 +15,11 @@
 #include "puzzle/read_puzzle.h"
 #include "support/window_fixture.h"
 
+// Readable failures for the geometry checks.
+void PrintTo(const QRect& r, std::ostream* os) {
+  *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
+
 namespace {
 
 const QString kShipped = QStringLiteral(TESSARINO_SHIPPED_PUZZLES);
@@ -89,6 +94,11 @@ TEST_F(ShippedPuzzlesTest, TheDefaultPuzzleOpensAtStart) {
   EXPECT_EQ(window.btAction->text(), QStringLiteral("Start"));
   EXPECT_EQ(window.edHelp->toPlainText(), QStringLiteral("Push the START button to begin..."));
   EXPECT_FALSE(window.imP0000->Picture().isNull());
+  // The preview stands at the right of the unresized window, clear of the board.
+  const TPuzzle& puzzle = TfPuzzleProbe::Puzzle(window);
+  EXPECT_EQ(window.imP0000->geometry(),
+            QRect(1491 - puzzle.picture_display_width - 20, 64, puzzle.picture_display_width,
+                  puzzle.picture_display_height));
   for (int row = 1; row <= 4; ++row) {
     for (int col = 1; col <= 4; ++col) {
       const ImageControl& cell = *TfPuzzleProbe::PieceImages(window)(row, col);
