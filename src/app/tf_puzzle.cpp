@@ -139,6 +139,9 @@ void TfPuzzle::BuildLayout() {
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("client"));
   setCentralWidget(client_);
+  // The main window lays its client area out only when it is shown, but
+  // FormCreate already places the preview by the client width.
+  client_->resize(kWindowWidth, kClientHeight);
 
   // Drawn controls first, so the marker lies above the pictures and the
   // windowed controls above them all.
