@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <algorithm>
 
 QString ToPlatformPath(const QString& path) {
   QString result = path;
@@ -30,6 +31,13 @@ QString FolderOf(const QString& path) {
     return path.left(last);
   }
   return path.left(last + 1);
+}
+
+bool EnvironmentIsSet(const QString& name) {
+  const QStringList keys = QProcessEnvironment::systemEnvironment().keys();
+  return std::any_of(keys.begin(), keys.end(), [&name](const QString& key) {
+    return key.compare(name, Qt::CaseInsensitive) == 0;
+  });
 }
 
 QString EnvironmentValue(const QString& name) {

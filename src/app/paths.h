@@ -16,6 +16,9 @@ bool FileExists(const QString& path);
 // "\" or "/" unless it follows ":", "\" or "/". Empty when none is there.
 QString FolderOf(const QString& path);
 
+// Whether a variable of that name is in the environment (maybe empty), the
+// name matched without regard to case.
+bool EnvironmentIsSet(const QString& name);
 // Environment variable by name, matched without regard to case; empty when unset.
 QString EnvironmentValue(const QString& name);
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 #include <chrono>
 #include <ctime>
@@ -61,20 +62,22 @@ MsgAnswer QtToolkit::MessageBox(const MessageBoxRequest& request) {
   if (request.buttons == MsgButtons::Ok) {
     box.setStandardButtons(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
   } else {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(request.defaultButton == MsgAnswer::No ? QMessageBox::No
                                                                 : QMessageBox::Yes);
   }
-  const int result = box.exec();
-  // Escape and the close box leave a Yes/No box without a button: Cancel.
-  if (box.clickedButton() == nullptr) return MsgAnswer::Cancel;
-  switch (result) {
+  // Left to itself Qt makes No (or OK) the escape button, so Escape and the
+  // close box would answer with it; an invisible Cancel button takes that role.
+  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+  box.setEscapeButton(cancel);
+  cancel->hide();
+  box.exec();
+  QAbstractButton* clicked = box.clickedButton();
+  if (clicked == nullptr) return MsgAnswer::Cancel;
+  switch (box.standardButton(clicked)) {
     case QMessageBox::Yes: return MsgAnswer::Yes;
-    case QMessageBox::No: return box.clickedButton() == box.button(QMessageBox::No)
-                                     ? MsgAnswer::No
-                                     : MsgAnswer::Cancel;
+    case QMessageBox::No: return MsgAnswer::No;
     case QMessageBox::Ok: return MsgAnswer::Ok;
     default: return MsgAnswer::Cancel;
   }

@@ -14,9 +14,8 @@ namespace {
 // The seven option items in the order of the settings line.
 std::array<QAction*, 7> OptionItems() {
   const TfPuzzle& w = *fPuzzle;
-  return {w.mOptionsOverrideAsk, w.mOptionsOverrideAuto, w.mOptionsOverrideNo,
-          w.mOptionsDeleteAsk,   w.mOptionsDeleteAuto,   w.mOptionsDeleteNo,
-          w.mOptionsAskForSave};
+  return {w.mOptionsOverrideAsk, w.mOptionsOverrideAuto, w.mOptionsOverrideNo, w.mOptionsDeleteAsk,
+          w.mOptionsDeleteAuto,  w.mOptionsDeleteNo,     w.mOptionsAskForSave};
 }
 
 }  // namespace
@@ -30,11 +29,14 @@ void SaveSettings() {
   for (const QAction* item : OptionItems()) line += item->isChecked() ? '1' : '0';
   line += "\r\n";
   // Written beside the old file and moved over it only when complete, so a
-  // failed write never leaves a damaged settings file.
+  // failed write never leaves a damaged settings file. Unbuffered, because a
+  // buffered QSaveFile commits a file cut short by a full disk.
   const QString path = SettingsPath();
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(line) != line.size() || !file.commit()) {
-    throw InOutError(QStringLiteral("Cannot write the settings file %1: %2").arg(path, file.errorString()));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(line) != line.size() ||
+      !file.commit()) {
+    throw InOutError(
+        QStringLiteral("Cannot write the settings file %1: %2").arg(path, file.errorString()));
   }
 }
 
@@ -46,7 +48,8 @@ void LoadSettings() {
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    throw InOutError(QStringLiteral("Cannot read the settings file %1: %2").arg(path, file.errorString()));
+    throw InOutError(
+        QStringLiteral("Cannot read the settings file %1: %2").arg(path, file.errorString()));
   }
   // Only the first seven characters of the first line count; it ends at LF,
   // CR LF or CR, and nothing behind them is read.
@@ -54,7 +57,8 @@ void LoadSettings() {
   char ch = 0;
   while (line.size() < 7 && file.getChar(&ch) && ch != '\n' && ch != '\r') line += ch;
   if (file.error() != QFileDevice::NoError) {
-    throw InOutError(QStringLiteral("Cannot read the settings file %1: %2").arg(path, file.errorString()));
+    throw InOutError(
+        QStringLiteral("Cannot read the settings file %1: %2").arg(path, file.errorString()));
   }
   // A line shorter than seven characters leaves the missing items as they were.
   const auto items = OptionItems();

@@ -92,11 +92,12 @@ QMenu* AddSubmenu(QMenu* parent, const char* name, const QString& caption) {
 // Where the state-file dialogs start. Where neither HOMEDRIVE nor HOMEPATH is
 // set (every Linux desktop), the user's Documents folder from the platform.
 QString InitialDocumentsDir() {
-  const QString drive = EnvironmentValue(QStringLiteral("HOMEDRIVE"));
-  const QString path = EnvironmentValue(QStringLiteral("HOMEPATH"));
-  const bool driveSet = qEnvironmentVariableIsSet("HOMEDRIVE") || !drive.isEmpty();
-  const bool pathSet = qEnvironmentVariableIsSet("HOMEPATH") || !path.isEmpty();
-  if (driveSet || pathSet) return (drive + path).left(255) + QStringLiteral("\\Documents");
+  const QString drive = QStringLiteral("HOMEDRIVE");
+  const QString path = QStringLiteral("HOMEPATH");
+  if (EnvironmentIsSet(drive) || EnvironmentIsSet(path)) {
+    return (EnvironmentValue(drive) + EnvironmentValue(path)).left(255) +
+           QStringLiteral("\\Documents");
+  }
   QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (documents.isEmpty() || !QDir(documents).exists()) documents = QDir::homePath();
   return documents;
@@ -117,21 +118,30 @@ TfPuzzle::~TfPuzzle() {
   if (fPuzzle == this) fPuzzle = nullptr;
 }
 
-int TfPuzzle::ClientWidth() const { return client_->width(); }
+// The window's own width: the client area spans it, and unlike the client
+// widget it is right already while FormCreate runs, before the first layout.
+int TfPuzzle::ClientWidth() const { return width(); }
 
 void TfPuzzle::BuildLayout() {
   setObjectName(QStringLiteral("fPuzzle"));
   setWindowTitle(QStringLiteral("Tessarino"));
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  // Without CustomizeWindowHint the platform may add the maximize button back.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   QFont windowFont = font();
   windowFont.setPixelSize(17);
   setFont(windowFont);
-  setGeometry(kWindowLeft, kWindowTop, kWindowWidth, kWindowHeight);
+  // The stored place is the outer corner of the window, frame included.
+  resize(kWindowWidth, kWindowHeight);
+  move(kWindowLeft, kWindowTop);
 
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("client"));
   setCentralWidget(client_);
+  // The main window lays its client area out only when it is shown, but
+  // FormCreate already places the preview by the client width.
+  client_->resize(kWindowWidth, kClientHeight);
 
   // Drawn controls first, so the marker lies above the pictures and the
   // windowed controls above them all.

@@ -15,6 +15,18 @@ const QString kRestoreHint =
     QStringLiteral("Push RESTORE to restore the puzzle at where you left...");
 const QString kStartHint = QStringLiteral("Push the START button to begin...");
 
+namespace {
+
+// The memo shows about two lines, and Qt keeps an added entry scrolled to its
+// end; the player must read the instructions from their first line.
+void SetHelp(QPlainTextEdit& memo, const QString& text) {
+  memo.clear();
+  memo.appendPlainText(text);
+  memo.moveCursor(QTextCursor::Start);
+}
+
+}  // namespace
+
 void TfPuzzle::btActionClick(QObject*) {
   const QString caption = btAction->text();
   const bool isStart = caption == QLatin1String(kCaptionStart);
@@ -38,12 +50,11 @@ void TfPuzzle::btActionClick(QObject*) {
     NoPieceSelected = true;
     shSelect->hide();
   }
-  edHelp->clear();
   if (isShow) {
-    edHelp->appendPlainText(kRestoreHint);
+    SetHelp(*edHelp, kRestoreHint);
     btAction->setText(QString::fromLatin1(kCaptionRestore));
   } else {
-    edHelp->appendPlainText(kPlayInstructions);
+    SetHelp(*edHelp, kPlayInstructions);
     btAction->setText(QString::fromLatin1(kCaptionShow));
   }
 }

@@ -1,8 +1,10 @@
 #include "app/tf_puzzle.h"
 #include "puzzle/read_puzzle.h"
 
+// The address is a setting of the build (the CMake cache variable of the same
+// name), never a copy kept here that could drift from it.
 #ifndef TESSARINO_DOWNLOAD_URL
-#define TESSARINO_DOWNLOAD_URL "https://puzzles.example.org/tessarino/"
+#error "TESSARINO_DOWNLOAD_URL must be defined by the build"
 #endif
 
 void TfPuzzle::mUpdateDownloadClick(QObject*) {

@@ -3,21 +3,33 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/image_control.h"
 #include "app/shape_control.h"
 #include "game/game.h"
 #include "puzzle/piece_id.h"
 
+namespace {
+
+// Pieces narrower than 2 pixels and previews of negative size are allowed in
+// puzzle.ini. A control is then simply empty: Qt would keep a negative size as
+// given, and the preview's left edge would overflow for the most negative width.
+int AtLeastEmpty(std::int32_t extent) { return std::max(extent, 0); }
+
+}  // namespace
+
 void DisplayPuzzle(TPuzzle puzzle, const PieceImageGrid& PieceImages, PieceIdGrid& PieceIds) {
   TfPuzzle& window = *fPuzzle;
   const std::uint32_t pieces =
       static_cast<std::uint32_t>(puzzle.piece_rows) * static_cast<std::uint32_t>(puzzle.piece_cols);
-  window.stPuzzle->setText(QStringLiteral("Puzzle: %1 (%2 pieces).").arg(puzzle.name).arg(pieces));
+  window.stPuzzle->setText(
+      QStringLiteral("Puzzle: %1 (%2 pieces).").arg(puzzle.name, QString::number(pieces)));
   window.stPuzzle->resize(puzzle.piece_cols * puzzle.piece_width, window.stPuzzle->height());
 
   ImageControl& preview = *window.imP0000;
-  preview.resize(puzzle.picture_display_width, puzzle.picture_display_height);
+  preview.resize(AtLeastEmpty(puzzle.picture_display_width),
+                 AtLeastEmpty(puzzle.picture_display_height));
   preview.move(window.ClientWidth() - preview.width() - 20, preview.y());
   preview.LoadFromFile(CompletePicturePath(puzzle));
 
@@ -28,7 +40,7 @@ void DisplayPuzzle(TPuzzle puzzle, const PieceImageGrid& PieceImages, PieceIdGri
   for (int row = 1; row <= RowsOf(puzzle); ++row) {
     for (int col = 1; col <= ColsOf(puzzle); ++col) {
       ImageControl& cell = *PieceImages(row, col);
-      cell.resize(puzzle.piece_width - 2, puzzle.piece_height - 2);
+      cell.resize(AtLeastEmpty(puzzle.piece_width - 2), AtLeastEmpty(puzzle.piece_height - 2));
       cell.move((col - 1) * puzzle.piece_width + 16, (row - 1) * puzzle.piece_height + 64);
       PieceIds(row, col) = PieceId(row, col);
       cell.LoadFromFile(PiecePicturePath(puzzle, PieceIds(row, col)));

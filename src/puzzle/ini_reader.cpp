@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "app/errors.h"
+#include "app/paths.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void IniReader::Parse(const QByteArray& bytes) {
   while (pos < view.size()) {
     qsizetype end = pos;
     while (end < view.size() && view[end] != '\n' && view[end] != '\r') ++end;
-    const QString line = QString::fromUtf8(view.sliced(pos, end - pos)).trimmed();
+    const QString line = TrimControls(QString::fromUtf8(view.sliced(pos, end - pos)));
     pos = end;
     if (pos < view.size() && view[pos] == '\r') ++pos;
     if (pos < view.size() && view[pos] == '\n') ++pos;
@@ -56,16 +57,16 @@ void IniReader::Parse(const QByteArray& bytes) {
     if (line.isEmpty() || line.front() == u';' || line.front() == u'#') continue;
     if (line.front() == u'[') {
       const qsizetype close = line.indexOf(u']');
-      section = (close < 0 ? line.mid(1) : line.mid(1, close - 1)).trimmed();
+      section = TrimControls(close < 0 ? line.mid(1) : line.mid(1, close - 1));
       continue;
     }
     const qsizetype equals = line.indexOf(u'=');
     if (equals < 0) continue;
-    const QString key = line.left(equals).trimmed();
+    const QString key = TrimControls(line.left(equals));
     if (key.isEmpty()) continue;
     const QString composite = KeyOf(section, key);
     if (values_.contains(composite)) continue;  // the first of duplicates wins
-    values_.insert(composite, Unquoted(line.mid(equals + 1).trimmed()));
+    values_.insert(composite, Unquoted(TrimControls(line.mid(equals + 1))));
   }
 }
 

@@ -3,12 +3,13 @@
 #include <QHash>
 #include <QString>
 
-// A small INI reader that reads puzzle files the way the game needs:
-// lines are trimmed; "[section]" starts a section; "key=value" splits at the
-// first "="; lines starting with ";" or "#" are comments; there are no inline
-// comments and no line-length limit; a UTF-8 byte-order mark is skipped; the
-// first of duplicate keys wins; section and key names match regardless of
-// case; a value in a matching pair of " or ' loses them.
+// A small INI reader that reads puzzle files the way the game needs: lines
+// are trimmed of characters 0 to 32; "[section]" starts a section;
+// "key=value" splits at the first "="; lines starting with ";" or "#" are
+// comments; there are no inline comments and no line-length limit; a UTF-8
+// byte-order mark is skipped; the first of duplicate keys wins; section and
+// key names match regardless of case; a value in a matching pair of " or '
+// loses them.
 class IniReader {
  public:
   // Reads the file; throws InOutError when it cannot be opened or read.

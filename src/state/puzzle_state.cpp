@@ -10,9 +10,7 @@
 #include "app/errors.h"
 #include "app/paths.h"
 
-QString TPuzzleState::Dir() const {
-  return QString::fromUtf8(dirText, dirLength);
-}
+QString TPuzzleState::Dir() const { return QString::fromUtf8(dirText, dirLength); }
 
 void TPuzzleState::SetDir(const QString& path) {
   const QByteArray bytes = path.toUtf8().left(255);
@@ -54,8 +52,12 @@ void WriteState(const QString& fileName, TPuzzleState state) {
   }
   // The new bytes go to a temporary file beside the old one, which is replaced
   // only once they are all written: a failed save never destroys the last one.
+  // Unbuffered, so a short write (a full disk) shows in write() itself: a
+  // buffered QSaveFile commits a file cut short without noticing.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) throw InOutError(QStringLiteral("Access denied"));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    throw InOutError(QStringLiteral("Access denied"));
+  }
   if (file.write(reinterpret_cast<const char*>(&state), kStateFileSize) != kStateFileSize) {
     file.cancelWriting();
     throw InOutError(QStringLiteral("Disk write error"));

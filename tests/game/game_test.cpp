@@ -1,1 +1,102 @@
-#include <gtest/gtest.h>
+#include "game_fixture.h"
+
+namespace {
+
+// Notes whether the action button was still enabled when each box came up.
+class ButtonWatchingToolkit : public ScriptedToolkit {
+ public:
+  MsgAnswer MessageBox(const MessageBoxRequest& request) override {
+    buttonEnabledAtBox.push_back(fPuzzle->btAction->isEnabled());
+    return ScriptedToolkit::MessageBox(request);
+  }
+  std::vector<bool> buttonEnabledAtBox;
+};
+
+class WholeGameTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    SetToolkit(&watcher);
+  }
+  ButtonWatchingToolkit watcher;
+};
+
+TEST_F(WholeGameTest, PlayedToCompletionByClicks) {
+  FixtureOptions options;
+  options.rows = 2;
+  options.cols = 2;
+  options.name = QStringLiteral("Snow & Ice");
+  AddDefaultPuzzle(options);
+  CreateWindow();
+  EXPECT_TRUE(watcher.boxes.empty());
+  // Start swaps (1, 1) with (2, 2) and (1, 2) with (2, 1); the other 38 exchanges change nothing.
+  watcher.draws = {0, 0, 1, 1, 0, 1, 1, 0};
+  watcher.draws.resize(2 * 10 * 2 * 4, 0);
+  PushAction();
+  ASSERT_EQ(Arrangement(), (std::vector<QString>{"0202", "0201", "0102", "0101"}));
+  ExpectBoardShows();
+
+  ClickCell(1, 1);
+  ClickCell(2, 2);
+  EXPECT_EQ(Arrangement(), (std::vector<QString>{"0101", "0201", "0102", "0202"}));
+  ExpectBoardShows();
+  EXPECT_TRUE(watcher.boxes.empty());  // two pieces still out of place
+
+  ClickCell(2, 1);
+  EXPECT_TRUE(MarkerShown());
+  ClickCell(1, 2);
+  EXPECT_EQ(Arrangement(), (std::vector<QString>{"0101", "0102", "0201", "0202"}));
+  ExpectBoardShows();
+
+  ASSERT_EQ(watcher.boxes.size(), 1u);
+  const MessageBoxRequest& box = watcher.boxes[0];
+  EXPECT_EQ(box.caption, "Tessarino");
+  EXPECT_EQ(box.text, "Puzzle \"Snow & Ice\" successfully completed!");
+  EXPECT_EQ(box.kind, MsgKind::Information);
+  EXPECT_EQ(box.buttons, MsgButtons::Ok);
+  EXPECT_EQ(watcher.buttonEnabledAtBox, std::vector<bool>{true});
+  EXPECT_EQ(W().btAction->text(), "Show");
+  EXPECT_FALSE(W().btAction->isEnabled());
+  EXPECT_FALSE(MarkerShown());
+  EXPECT_FALSE(StateSaved());
+  EXPECT_EQ(HelpText(), kInstructions);
+
+  // Play has ended: neither clicks nor the button change anything.
+  ClickCell(1, 1);
+  ClickCell(2, 2);
+  PushAction();
+  EXPECT_FALSE(MarkerShown());
+  EXPECT_EQ(Arrangement(), (std::vector<QString>{"0101", "0102", "0201", "0202"}));
+  EXPECT_EQ(watcher.boxes.size(), 1u);
+  EXPECT_EQ(W().btAction->text(), "Show");
+  EXPECT_TRUE(watcher.errors.empty());
+}
+
+TEST_F(WholeGameTest, AlreadySolvedBoardIsAnnouncedAtTheFirstSecondClick) {
+  const struct {
+    const char* label;
+    int rows;
+    int cols;
+  } kBoards[] = {{"one piece", 1, 1}, {"scramble came out solved", 3, 4}};
+  for (const auto& board : kBoards) {
+    SCOPED_TRACE(board.label);
+    FixtureOptions options;
+    options.rows = board.rows;
+    options.cols = board.cols;
+    AddDefaultPuzzle(options);
+    CreateWindow();
+    watcher.ClearRecords();
+    watcher.draws.assign(static_cast<std::size_t>(board.rows) * 10 * board.cols * 4, 0);
+    PushAction();
+
+    ClickCell(board.rows, board.cols);
+    EXPECT_TRUE(watcher.boxes.empty());  // a first click runs no test
+    ClickCell(board.rows, board.cols);
+    ASSERT_EQ(watcher.boxes.size(), 1u);
+    EXPECT_EQ(watcher.boxes[0].text, "Puzzle \"Test Puzzle\" successfully completed!");
+    EXPECT_FALSE(W().btAction->isEnabled());
+    EXPECT_TRUE(StateSaved());  // nothing was exchanged
+  }
+}
+
+}  // namespace

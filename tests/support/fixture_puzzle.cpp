@@ -35,18 +35,20 @@ void WriteTextFile(const QString& path, const QByteArray& text) {
 
 void MakeFixturePuzzle(const QString& folder, const FixtureOptions& o) {
   QDir().mkpath(folder);
-  QString ini = QStringLiteral("[Puzzle]\r\nversion=%1\r\nupdate=2026-12-20\r\ndir=%2\r\nfile_base=%3\r\n"
-                               "file_ext=%4\r\nname=%5\r\npicture_display_width=%6\r\n"
-                               "picture_display_height=%7\r\npiece_rows=%8\r\npiece_cols=%9\r\n")
-                    .arg(o.version, o.dirKey, o.fileBase, o.fileExt, o.name)
-                    .arg(o.previewWidth)
-                    .arg(o.previewHeight)
-                    .arg(o.rows)
-                    .arg(o.cols);
-  ini += QStringLiteral("piece_width=%1\r\npiece_height=%2\r\nselcolor=$%3\r\n")
-             .arg(o.pieceWidth)
-             .arg(o.pieceHeight)
-             .arg(static_cast<std::uint32_t>(o.selcolor), 6, 16, QChar(u'0'));
+  // Texts are joined, not substituted, so a "%1" inside a name stays as written.
+  const auto line = [](const char* key, const QString& value) {
+    return QString::fromLatin1(key) + u'=' + value + QStringLiteral("\r\n");
+  };
+  QString ini = QStringLiteral("[Puzzle]\r\n");
+  ini += line("version", o.version) + line("update", QStringLiteral("2026-12-20")) +
+         line("dir", o.dirKey) + line("file_base", o.fileBase) + line("file_ext", o.fileExt) +
+         line("name", o.name) + line("picture_display_width", QString::number(o.previewWidth)) +
+         line("picture_display_height", QString::number(o.previewHeight)) +
+         line("piece_rows", QString::number(o.rows)) + line("piece_cols", QString::number(o.cols)) +
+         line("piece_width", QString::number(o.pieceWidth)) +
+         line("piece_height", QString::number(o.pieceHeight)) +
+         line("selcolor", QStringLiteral("$%1").arg(static_cast<std::uint32_t>(o.selcolor), 6, 16,
+                                                      QChar(u'0')));
   ini += o.extraIniLines;
   WriteTextFile(folder + QStringLiteral("/puzzle.ini"), ini.toUtf8());
   const QString ext = o.fileExt.toLower() == u"jpg" ? QStringLiteral("jpeg") : o.fileExt;

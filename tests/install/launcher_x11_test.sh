@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The installed game started through its launcher in a private X server, as a
+# player with a fresh home folder would start it from the menu.
+# Usage: launcher_x11_test.sh BUILD_DIR SHIPS_PUZZLES(yes|no)
+set -uo pipefail
+source "$(dirname "$0")/lib.sh"
+build=$1
+shipped=$2
+
+stage_install "$build"
+ensure_default_puzzle "$shipped"
+start_xvfb
+
+home="$scratch/home"
+mkdir -p "$home"
+work="$home/.local/share/tessarino"
+default_settings=$'1000101\r'
+game_pid=
+window=
+
+# start_game [VAR=value...]: starts the launcher and waits for the main window.
+start_game() {
+  env -u XDG_DATA_HOME HOME="$home" "$@" "$launcher" >"$scratch/game.log" 2>&1 &
+  game_pid=$!
+  cleanup_steps+=("kill $game_pid 2>/dev/null")
+  local i
+  for ((i = 0; i < 300; i++)); do
+    window=$(find_window Tessarino)
+    [ -n "$window" ] && return
+    [ -z "$(find_window 'Program error')" ] ||
+      die "the game showed a 'Program error' box instead of its window: $(cat "$scratch/game.log")"
+    kill -0 "$game_pid" 2>/dev/null ||
+      die "the game ended before its window appeared: $(cat "$scratch/game.log")"
+    sleep 0.1
+  done
+  die "no window titled 'Tessarino' appeared within 30 seconds: $(cat "$scratch/game.log")"
+}
+
+stop_game() {
+  kill "$game_pid" 2>/dev/null
+  wait "$game_pid" 2>/dev/null
+}
+
+# Waits up to ten seconds for the game to end by itself.
+wait_game_end() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    kill -0 "$game_pid" 2>/dev/null || { wait "$game_pid" 2>/dev/null; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# choose_last_item MENUS_TO_THE_RIGHT: opens the Puzzle menu with a click, moves
+# that many menus to the right and chooses the last item of that menu.
+choose_last_item() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove $((X + 30)) $((Y + 12)) click 1
+  sleep 0.3
+  local i
+  for ((i = 0; i < $1; i++)); do xdotool key Right; sleep 0.1; done
+  xdotool key Up
+  sleep 0.1
+  xdotool key Return
+  sleep 0.3
+}
+exit_via_menu() { choose_last_item 0; }                    # Puzzle > Exit
+toggle_ask_for_save() { choose_last_item 2; }              # Options > Ask for state saving on exit
+
+settings_line() { head -n 1 "$1/tessarino.conf" 2>/dev/null; }
+
+# The first cell must show the default puzzle's first piece.
+expect_default_puzzle_on_board() {
+  local folder=$1 X Y WIDTH HEIGHT SCREEN WINDOW
+  local ini="$folder/puzzle.ini"
+  local pw ph piece shown wanted
+  pw=$(ini_value "$ini" piece_width)
+  ph=$(ini_value "$ini" piece_height)
+  piece="$folder/$(ini_value "$ini" file_base)0101.$(ini_value "$ini" file_ext)"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  sleep 0.5
+  import -window root "$scratch/screen.png"
+  # The board starts at 16, 64 below the 25-pixel menu bar; a cell is 2 pixels
+  # smaller than the piece pitch.
+  shown=$(mean_colour "$scratch/screen.png" "$((pw - 2))x$((ph - 2))+$((X + 16))+$((Y + 25 + 64))")
+  wanted=$(mean_colour "$piece")
+  colours_close "$shown" "$wanted" 12 ||
+    fail "the first cell shows colour $shown, not that of $piece ($wanted)"
+}
+
+note "first start with XDG_DATA_HOME unset"
+start_game
+[ "$(settings_line "$work")" = "$default_settings" ] ||
+  fail "the settings file $work/tessarino.conf does not hold 1000101 CR LF"
+expect_default_puzzle_on_board "$work/puzzles/P016 - Merry Xmas"
+
+note "the player changes an option and leaves with Puzzle > Exit"
+toggle_ask_for_save
+exit_via_menu
+wait_game_end || fail "Puzzle > Exit did not end the game"
+stop_game
+[ "$(settings_line "$work")" = $'1000100\r' ] ||
+  fail "after the option change and Exit the settings file holds '$(settings_line "$work")'"
+
+note "a second start keeps the player's puzzle and settings"
+make_puzzle "$work/puzzles/My Cat" "" "My Cat" 1 2 100 100
+start_game
+[ "$(settings_line "$work")" = $'1000100\r' ] || fail "the second start changed the settings file"
+[ -f "$work/puzzles/My Cat/pic0102.png" ] || fail "the player's puzzle 'My Cat' is gone"
+# Exit writes the marks the game read at start: the player's, not the defaults.
+exit_via_menu
+wait_game_end || fail "Puzzle > Exit did not end the game"
+stop_game
+[ "$(settings_line "$work")" = $'1000100\r' ] ||
+  fail "the game did not start with the player's settings: Exit wrote '$(settings_line "$work")'"
+
+note "a folder of the player's own with the default puzzle's name is kept"
+own="$work/puzzles/P016 - Merry Xmas"
+rm "$own"
+cp -r "$share/puzzles/P016 - Merry Xmas" "$own"
+printf 'made by me\n' >"$own/mine.txt"
+start_game
+expect_default_puzzle_on_board "$own"
+stop_game
+[ -d "$own" ] && [ ! -L "$own" ] && [ -f "$own/mine.txt" ] ||
+  fail "the player's own 'P016 - Merry Xmas' folder was replaced"
+
+note "first start with XDG_DATA_HOME set"
+data_home="$scratch/data home"
+start_game "XDG_DATA_HOME=$data_home"
+[ "$(settings_line "$data_home/tessarino")" = "$default_settings" ] ||
+  fail "the settings file did not appear in $data_home/tessarino"
+expect_default_puzzle_on_board "$data_home/tessarino/puzzles/P016 - Merry Xmas"
+stop_game
+
+finish

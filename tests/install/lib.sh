@@ -1,0 +1,142 @@
+# Shared by the install tests: a scratch folder, checks, a staged install, a
+# stand-in puzzle and an X server. Sourced by bash scripts.
+
+skip_code=77
+failures=0
+
+note() { printf '%s\n' "$*"; }
+fail() {
+  printf 'FAIL: %s\n' "$*"
+  failures=$((failures + 1))
+}
+die() {
+  printf 'FAIL: %s\n' "$*"
+  exit 1
+}
+skip() {
+  printf 'SKIP: %s\n' "$*"
+  exit "$skip_code"
+}
+finish() {
+  if [ "$failures" -ne 0 ]; then
+    printf '%d check(s) failed\n' "$failures"
+    exit 1
+  fi
+  note "all checks passed"
+  exit 0
+}
+
+# The scratch folder's name holds a blank on purpose: every path the
+# launcher handles then has one.
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/tessarino install.XXXXXX")
+cleanup_steps=()
+cleanup() {
+  local step
+  for step in "${cleanup_steps[@]}"; do eval "$step" || true; done
+  rm -rf -- "$scratch"
+}
+trap cleanup EXIT
+
+# Installs the build into $scratch/stage as a package would (prefix /usr).
+# Sets stage, share, launcher and game.
+stage_install() {
+  local build=$1
+  stage="$scratch/stage"
+  DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$scratch/install.log" 2>&1 ||
+    die "cmake --install failed: $(cat "$scratch/install.log")"
+  share="$stage/usr/share/tessarino"
+  launcher="$stage/usr/bin/tessarino-launcher"
+  game="$stage/usr/libexec/tessarino/tessarino"
+}
+
+# make_puzzle FOLDER DIR_KEY NAME ROWS COLS PIECE_WIDTH PIECE_HEIGHT
+# Writes a puzzle folder whose picture is a smooth blend of four colours, so
+# that every piece looks different.
+make_puzzle() {
+  local folder=$1 dir_key=$2 name=$3 rows=$4 cols=$5 pw=$6 ph=$7
+  local width=$((cols * pw)) height=$((rows * ph)) r c
+  mkdir -p -- "$folder"
+  printf '[Puzzle]\r\nversion=4.0\r\ndir=%s\r\nfile_base=pic\r\nfile_ext=png\r\nname=%s\r\n' \
+    "$dir_key" "$name" >"$folder/puzzle.ini"
+  printf 'picture_display_width=240\r\npicture_display_height=%d\r\n' \
+    $((240 * height / width)) >>"$folder/puzzle.ini"
+  printf 'piece_rows=%d\r\npiece_cols=%d\r\npiece_width=%d\r\npiece_height=%d\r\nselcolor=$0000FF\r\n' \
+    "$rows" "$cols" "$pw" "$ph" >>"$folder/puzzle.ini"
+  convert -size "${width}x${height}" xc: -sparse-color Bilinear \
+    "0,0 #e03030 $width,0 #f0d020 0,$height #2050d0 $width,$height #30b040" \
+    "$folder/pic.png"
+  for ((r = 1; r <= rows; r++)); do
+    for ((c = 1; c <= cols; c++)); do
+      convert "$folder/pic.png" -crop "${pw}x${ph}+$(((c - 1) * pw))+$(((r - 1) * ph))" +repage \
+        "$folder/pic$(printf '%02d%02d' "$r" "$c").png"
+    done
+  done
+}
+
+# Makes sure the staged install holds the default puzzle. A build that ships
+# puzzles must have installed it; a build without them gets a stand-in.
+ensure_default_puzzle() {
+  local shipped=$1
+  local default="$share/puzzles/P016 - Merry Xmas"
+  if [ -f "$default/puzzle.ini" ]; then return; fi
+  [ "$shipped" = no ] || die "the install holds no default puzzle: $default"
+  note "note: this build ships no puzzles yet; a stand-in default puzzle is used"
+  make_puzzle "$default" "P016 - Merry Xmas" "Merry Xmas" 2 3 150 100
+}
+
+# Starts a private X server; skips the test when none can be started.
+start_xvfb() {
+  command -v Xvfb >/dev/null || skip "Xvfb is not installed, no X server can be started"
+  command -v xdotool >/dev/null || skip "xdotool is not installed"
+  local display_file="$scratch/display" i
+  : >"$display_file"
+  Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$display_file" \
+    >"$scratch/xvfb.log" 2>&1 &
+  local pid=$!
+  cleanup_steps+=("kill $pid 2>/dev/null; wait $pid 2>/dev/null")
+  for ((i = 0; i < 200; i++)); do
+    [ -s "$display_file" ] && break
+    kill -0 "$pid" 2>/dev/null || skip "Xvfb could not start: $(tail -n 3 "$scratch/xvfb.log")"
+    sleep 0.05
+  done
+  [ -s "$display_file" ] || skip "Xvfb did not report a display within 10 seconds"
+  export DISPLAY=":$(head -n 1 "$display_file")"
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+  export XDG_RUNTIME_DIR="$scratch/runtime"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# find_window TITLE: the id of a mapped window of exactly that title, if any.
+find_window() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+
+# ini_value FILE KEY: the value of KEY in a puzzle.ini, trimmed and unquoted.
+# Enough for the puzzle files this project writes: one section, key=value lines.
+ini_value() {
+  local value
+  value=$(grep -i -m 1 "^[[:space:]]*$2[[:space:]]*=" "$1" | cut -d= -f2- | tr -d '\r')
+  value=$(printf '%s' "$value" | sed -e 's/^[[:space:]]*//' -e 's/[[:space:]]*$//')
+  case "$value" in
+    \"*\" | \'*\') value=${value:1:${#value}-2} ;;
+  esac
+  printf '%s' "$value"
+}
+
+# mean_colour IMAGE [GEOMETRY]: the average colour of the image or of a part
+# of it, as three numbers 0..255.
+mean_colour() {
+  local crop=()
+  [ $# -ge 2 ] && crop=(-crop "$2" +repage)
+  convert "$1" "${crop[@]}" -alpha off -resize '1x1!' -depth 8 txt:- |
+    sed -n '2s/^[^(]*(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \2 \3/p' |
+    awk '{ printf "%d %d %d\n", $1 + 0.5, $2 + 0.5, $3 + 0.5 }'
+}
+
+# colours_close "R G B" "R G B" TOLERANCE
+colours_close() {
+  awk -v a="$1" -v b="$2" -v t="$3" 'BEGIN {
+    split(a, x, " "); split(b, y, " ")
+    for (i = 1; i <= 3; i++) { d = x[i] - y[i]; if (d < -t || d > t) exit 1 }
+  }'
+}

@@ -1,0 +1,24 @@
+#include "maker_process.h"
+
+#include <QProcess>
+
+ProcessRun RunProgram(const QString& program, const QStringList& args,
+                      const QList<QPair<QString, QString>>& environment) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const auto& [name, value] : environment) {
+    if (value.isEmpty()) env.remove(name); else env.insert(name, value);
+  }
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.start(program, args);
+  ProcessRun run;
+  run.finished = process.waitForStarted(10000) && process.waitForFinished(60000);
+  if (!run.finished) {
+    process.kill();
+    process.waitForFinished(5000);
+  }
+  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+  run.err = QString::fromLocal8Bit(process.readAllStandardError());
+  return run;
+}

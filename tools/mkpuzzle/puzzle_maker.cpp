@@ -1,0 +1,228 @@
+#include "puzzle_maker.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include "app/errors.h"
+#include "app/image_control.h"
+#include "marker_colour.h"
+#include "puzzle/piece_id.h"
+#include "puzzle/read_puzzle.h"
+
+namespace {
+
+constexpr int kJpegQuality = 90;
+
+QByteArray WriterFormat(const QString& ext) {
+  if (ext == u"jpg") return "jpeg";
+  return ext.toLatin1();
+}
+
+// Values are written in double quotes: the game's reader drops one pair, so a
+// title that itself begins and ends with a quote survives.
+QString Quoted(const QString& text) { return u'"' + text + u'"'; }
+
+QString ColourText(std::int32_t colour) {
+  return QStringLiteral("$%1").arg(static_cast<std::uint32_t>(colour), 6, 16, QChar(u'0')).toUpper();
+}
+
+void SavePicture(const QImage& image, const QString& path, const QString& ext) {
+  if (!image.save(path, WriterFormat(ext).constData(), ext == u"jpg" ? kJpegQuality : -1)) {
+    throw MakerError(QStringLiteral("cannot write the picture %1").arg(path));
+  }
+}
+
+void WriteIni(const QString& folder, const MakeRequest& request, const BoardPlan& plan,
+              std::int32_t selcolor) {
+  const QSize preview = PreviewSize(plan.Board());
+  QStringList lines{
+      QStringLiteral("[Puzzle]"),
+      QStringLiteral("version=") + QString::fromLatin1(kApplicationVersion),
+      QStringLiteral("update=") + request.update,
+      QStringLiteral("dir=") + Quoted(request.names.folder),
+      QStringLiteral("file_base=") + request.names.fileBase,
+      QStringLiteral("file_ext=") + request.format,
+      QStringLiteral("name=") + Quoted(request.names.title),
+      QStringLiteral("picture_display_width=%1").arg(preview.width()),
+      QStringLiteral("picture_display_height=%1").arg(preview.height()),
+      QStringLiteral("piece_rows=%1").arg(plan.rows),
+      QStringLiteral("piece_cols=%1").arg(plan.cols),
+      QStringLiteral("piece_width=%1").arg(plan.pieceWidth),
+      QStringLiteral("piece_height=%1").arg(plan.pieceHeight),
+      QStringLiteral("selcolor=") + ColourText(selcolor),
+  };
+  QSaveFile file(folder + QStringLiteral("/puzzle.ini"));
+  const QByteArray bytes = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    throw MakerError(QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString()));
+  }
+}
+
+// Each piece is the top left (width - 2) x (height - 2) of its cell: the game
+// shows a piece in a cell of exactly that size with a 2 pixel gap, so the
+// pieces appear pixel for pixel, unblurred, and line up across the gaps.
+void WritePieces(const QString& folder, const MakeRequest& request, const BoardPlan& plan,
+                 const QImage& board, const std::function<void(const QString&)>& progress) {
+  for (int row = 1; row <= plan.rows; ++row) {
+    for (int col = 1; col <= plan.cols; ++col) {
+      const QImage piece = board.copy((col - 1) * plan.pieceWidth, (row - 1) * plan.pieceHeight,
+                                      plan.pieceWidth - 2, plan.pieceHeight - 2);
+      SavePicture(piece, folder + u'/' + request.names.fileBase + PieceId(row, col) + u'.' + request.format,
+                  request.format);
+    }
+    progress(QStringLiteral("cut row %1 of %2").arg(row).arg(plan.rows));
+  }
+}
+
+// Opens the folder the way the game will, so what the maker hands over
+// always opens: the game's reader (its complaints reach stderr through the
+// console toolkit) and the game's picture loader for every file.
+void CheckWithTheGame(const QString& folder, const MakeRequest& request, const BoardPlan& plan,
+                      std::int32_t selcolor) {
+  TPuzzle puzzle;
+  QString errorText;
+  try {
+    ReadPuzzle(folder, puzzle, errorText);
+    if (!errorText.isEmpty()) throw MakerError(QStringLiteral("the game cannot open the puzzle: ") + errorText);
+    const bool asMade = puzzle.name == request.names.title && puzzle.file_base == request.names.fileBase &&
+                        puzzle.file_ext == request.format && puzzle.piece_rows == plan.rows &&
+                        puzzle.piece_cols == plan.cols && puzzle.piece_width == plan.pieceWidth &&
+                        puzzle.piece_height == plan.pieceHeight && puzzle.selcolor == selcolor;
+    if (!asMade) throw MakerError(QStringLiteral("the game reads the puzzle differently from how it was written"));
+    LoadPicture(CompletePicturePath(puzzle));
+    for (int row = 1; row <= plan.rows; ++row) {
+      for (int col = 1; col <= plan.cols; ++col) LoadPicture(PiecePicturePath(puzzle, PieceId(row, col)));
+    }
+  } catch (const TessarinoError& error) {
+    throw MakerError(QStringLiteral("the game cannot open the puzzle: ") + error.Message());
+  }
+}
+
+// --replace stands for "this is my puzzle, make it again": it may replace a
+// puzzle folder or an empty folder, never a link or a folder of other files.
+void CheckReplaceable(const QString& target) {
+  const QFileInfo info(target);
+  const bool puzzle = QFileInfo::exists(target + QStringLiteral("/puzzle.ini"));
+  const bool empty = QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  if (info.isSymLink() || !info.isDir() || !(puzzle || empty)) {
+    throw MakerError(QStringLiteral("will not replace %1: it is not a puzzle folder").arg(target));
+  }
+}
+
+void Move(const QString& from, const QString& to) {
+  if (!QDir().rename(from, to)) throw MakerError(QStringLiteral("cannot move %1 to %2").arg(from, to));
+}
+
+}  // namespace
+
+void CheckPictureFile(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) throw MakerError(QStringLiteral("there is no file %1").arg(path));
+  if (info.isDir()) throw MakerError(QStringLiteral("%1 is a folder, not a picture").arg(path));
+}
+
+QImage ReadSourcePicture(const QString& path) {
+  CheckPictureFile(path);
+  QImageReader reader(path);
+  reader.setAutoTransform(true);
+  QImage image;
+  if (!reader.read(&image) || image.isNull() || image.width() < 1 || image.height() < 1) {
+    throw MakerError(QStringLiteral("%1 is not a picture that can be read (%2); give a JPEG, PNG, BMP or GIF file")
+                         .arg(path, reader.errorString()));
+  }
+  return image;
+}
+
+BoardPlan PlanForRequest(QSize picture, const MakeRequest& request) {
+  if (request.rows && (*request.rows < 1 || *request.rows > kMaxPieceRows)) {
+    throw MakerError(QStringLiteral("a puzzle has 1 to %1 rows, not %2").arg(kMaxPieceRows).arg(*request.rows));
+  }
+  if (request.cols && (*request.cols < 1 || *request.cols > kMaxPieceCols)) {
+    throw MakerError(QStringLiteral("a puzzle has 1 to %1 columns, not %2").arg(kMaxPieceCols).arg(*request.cols));
+  }
+  const QSize area = BoardArea(picture);
+  GridSize grid;
+  if (request.rows && request.cols) {
+    grid = {*request.rows, *request.cols};
+  } else if (request.rows) {
+    grid = {*request.rows, ColsForRows(area, *request.rows)};
+  } else if (request.cols) {
+    grid = {RowsForCols(area, *request.cols), *request.cols};
+  } else {
+    const int pieces = request.pieces.value_or(kDefaultPieces);
+    if (pieces < 1 || pieces > kMaxPieces) {
+      throw MakerError(QStringLiteral("a puzzle has 1 to %1 pieces, not %2").arg(kMaxPieces).arg(pieces));
+    }
+    grid = GridForPieces(area, pieces);
+  }
+  return PlanFor(area, grid);
+}
+
+QImage BoardPicture(const QImage& source, const BoardPlan& plan) {
+  const QSize board = plan.Board();
+  const QImage cropped = source.copy(CropRect(source.size(), board));
+  QImage scaled = cropped.scaled(board, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  // White shows through where the picture is transparent.
+  for (int y = 0; y < scaled.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(scaled.scanLine(y));
+    for (int x = 0; x < scaled.width(); ++x) {
+      const QRgb p = line[x];
+      const int clear = 255 - qAlpha(p);
+      line[x] = qRgb(qRed(p) + clear, qGreen(p) + clear, qBlue(p) + clear);
+    }
+  }
+  return scaled.convertToFormat(QImage::Format_RGB32);
+}
+
+MadePuzzle MakePuzzle(const MakeRequest& request, const std::function<void(const QString&)>& progress) {
+  const QImage source = ReadSourcePicture(request.picturePath);
+  const BoardPlan plan = PlanForRequest(source.size(), request);
+
+  const QString outputDir = QDir::cleanPath(QDir(request.outputDir).absolutePath());
+  const QString target = outputDir + u'/' + request.names.folder;
+  const bool exists = QFileInfo::exists(target) || QFileInfo(target).isSymLink();
+  if (exists && !request.replace) {
+    throw MakerError(QStringLiteral("%1 already exists; choose another --name or add --replace").arg(target));
+  }
+  if (exists) CheckReplaceable(target);
+  if (!QDir().mkpath(outputDir)) throw MakerError(QStringLiteral("cannot make the folder %1").arg(outputDir));
+
+  QTemporaryDir work(outputDir + QStringLiteral("/.tessarino-mkpuzzle-XXXXXX"));
+  if (!work.isValid()) throw MakerError(QStringLiteral("cannot write into %1: %2").arg(outputDir, work.errorString()));
+  // Built under its final name, because the game checks "dir" against it.
+  const QString staging = work.path() + u'/' + request.names.folder;
+  if (!QDir().mkdir(staging)) throw MakerError(QStringLiteral("cannot make the folder %1").arg(staging));
+
+  progress(QStringLiteral("making %1 x %2 pieces of %3 x %4 pixels")
+               .arg(plan.rows).arg(plan.cols).arg(plan.pieceWidth).arg(plan.pieceHeight));
+  const QImage board = BoardPicture(source, plan);
+  const std::int32_t selcolor = MarkerColourFor(board, plan);
+  SavePicture(board, staging + u'/' + request.names.fileBase + u'.' + request.format, request.format);
+  WritePieces(staging, request, plan, board, progress);
+  WriteIni(staging, request, plan, selcolor);
+  progress(QStringLiteral("checking that the game opens it"));
+  CheckWithTheGame(staging, request, plan, selcolor);
+
+  if (exists) {
+    const QString previous = work.path() + QStringLiteral("/previous");
+    Move(target, previous);
+    if (!QDir().rename(staging, target)) {
+      QDir().rename(previous, target);
+      throw MakerError(QStringLiteral("cannot move the new puzzle to %1; the old one is kept").arg(target));
+    }
+  } else {
+    Move(staging, target);
+  }
+  return {target, plan, selcolor};
+}
+
+QString DefaultOutputDir() {
+  QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+  // Relative values are to be ignored, as the XDG base directory rules say.
+  if (dataHome.isEmpty() || QDir::isRelativePath(dataHome)) dataHome = QDir::homePath() + QStringLiteral("/.local/share");
+  return dataHome + QStringLiteral("/tessarino/puzzles");
+}
