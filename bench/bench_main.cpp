@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace {
 
 struct Measured {
   std::vector<double> seconds;  // per iteration, one entry per repetition
+  std::optional<double> medianSeconds;  // when Google Benchmark reports only aggregates
   std::map<std::string, double> counters;
 };
 
@@ -23,9 +25,16 @@ class KeepingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
+      if (run.error_occurred || run.iterations == 0) continue;
       Measured& m = measured[run.run_name.function_name];
-      m.seconds.push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
+      const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+      if (run.run_type == Run::RT_Iteration) {
+        m.seconds.push_back(seconds);
+      } else if (run.aggregate_name == "median") {
+        m.medianSeconds = seconds;
+      } else {
+        continue;
+      }
       for (const auto& [name, counter] : run.counters) m.counters[name] = counter.value;
     }
     ConsoleReporter::ReportRuns(runs);
@@ -33,7 +42,9 @@ class KeepingReporter : public benchmark::ConsoleReporter {
   std::map<std::string, Measured> measured;
 };
 
-double Median(std::vector<double> values) {
+double Median(const Measured& m) {
+  if (m.medianSeconds) return *m.medianSeconds;
+  std::vector<double> values = m.seconds;
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
 }
@@ -56,10 +67,18 @@ const Ratio kRatios[] = {
      "BM_Decode120", 1.3},
     {"ReadPuzzle of a typical puzzle.ini vs reading its bytes", "BM_ReadPuzzle", "BM_ReadIniBytes", 0},
     {"DisplayPuzzle of 8 x 15 vs 121 QImageReader decodes", "BM_DisplayPuzzle", "BM_Decode121", 0},
-    {"Start-up to the window shown vs a bare QMainWindow shown", "BM_StartupGame",
+    {"Start-up to the window shown (4 x 4 default puzzle) vs a bare QMainWindow", "BM_StartupGame",
      "BM_StartupBareWindow", 1.5},
-    {"Peak RSS with 8 x 15 on the board vs the bare window's", "BM_StartupGame",
+    {"Start-up to the window shown (4 x 4) vs that window with the game's text and menus",
+     "BM_StartupGame", "BM_StartupTextWindow", 0},
+    {"Start-up of the window with the game's text and menus vs the bare QMainWindow",
+     "BM_StartupTextWindow", "BM_StartupBareWindow", 0},
+    {"Start-up to the window shown (8 x 15 default puzzle) vs a bare QMainWindow",
+     "BM_StartupGame8x15", "BM_StartupBareWindow", 0},
+    {"Peak RSS with the 8 x 15 puzzle on the board vs the bare window's", "BM_StartupGame8x15",
      "BM_StartupBareWindow", 1.5, "peak_rss_kB"},
+    {"Peak RSS with the 4 x 4 puzzle on the board vs the bare window's", "BM_StartupGame",
+     "BM_StartupBareWindow", 0, "peak_rss_kB"},
 };
 
 std::string Amount(double seconds) {
@@ -89,8 +108,8 @@ bool PrintRatios(const std::map<std::string, Measured>& measured) {
       shown = std::to_string(static_cast<long>(a / 1024)) + " MB vs " +
               std::to_string(static_cast<long>(b / 1024)) + " MB";
     } else {
-      a = Median(subject->second.seconds);
-      b = Median(baseline->second.seconds);
+      a = Median(subject->second);
+      b = Median(baseline->second);
       shown = Amount(a) + " vs " + Amount(b);
     }
     const double ratio = a / b;
@@ -106,7 +125,7 @@ bool PrintRatios(const std::map<std::string, Measured>& measured) {
   }
   const auto start = measured.find("BM_StartPush");
   if (start != measured.end()) {
-    const double seconds = Median(start->second.seconds);
+    const double seconds = Median(start->second);
     const bool met = seconds < 2e-3;
     allMet = allMet && met;
     std::printf("  %-72s %s  goal < 2 ms: %s\n", "Start push on 8 x 15, absolute", Amount(seconds).c_str(),

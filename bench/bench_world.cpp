@@ -33,6 +33,7 @@ class BenchToolkit : public QtToolkit {
 struct World {
   std::unique_ptr<QApplication> app;
   QTemporaryDir work;
+  QTemporaryDir smallWork;
   BenchToolkit toolkit;
   std::unique_ptr<TfPuzzle> window;
   QStringList pieceFiles;
@@ -62,24 +63,47 @@ void Save(const QImage& image, const QString& path) {
   }
 }
 
-void MakeDefaultPuzzle(World& world) {
-  const QString folder = PuzzleFolder();
+struct PuzzleShape {
+  int rows;
+  int cols;
+  int pieceWidth;
+  int pieceHeight;
+  int previewWidth;
+  int previewHeight;
+};
+
+// Writes <work>/puzzles/P016 - Merry Xmas; returns its piece files, row by row.
+QStringList MakeDefaultPuzzle(const QString& work, const PuzzleShape& shape) {
+  const QString folder = work + QStringLiteral("/puzzles/") + QString::fromLatin1(kDefaultPuzzleFolder);
   QDir().mkpath(folder);
-  QFile ini(PuzzleIniFile());
+  QFile ini(folder + QStringLiteral("/puzzle.ini"));
   ini.open(QIODevice::WriteOnly);
-  ini.write("[Puzzle]\r\nversion=4.0\r\nupdate=2026-12-20\r\ndir=P016 - Merry Xmas\r\n"
-            "file_base=xmas\r\nfile_ext=jpg\r\nname=Merry Xmas\r\npicture_display_width=240\r\n"
-            "picture_display_height=120\r\npiece_rows=8\r\npiece_cols=15\r\npiece_width=80\r\n"
-            "piece_height=75\r\nselcolor=$0000FF\r\n");
+  ini.write(QStringLiteral("[Puzzle]\r\nversion=4.0\r\nupdate=2026-12-20\r\ndir=P016 - Merry Xmas\r\n"
+                           "file_base=xmas\r\nfile_ext=jpg\r\nname=Merry Xmas\r\n"
+                           "picture_display_width=%1\r\npicture_display_height=%2\r\n"
+                           "piece_rows=%3\r\npiece_cols=%4\r\npiece_width=%5\r\npiece_height=%6\r\n"
+                           "selcolor=$0000FF\r\n")
+                .arg(shape.previewWidth)
+                .arg(shape.previewHeight)
+                .arg(shape.rows)
+                .arg(shape.cols)
+                .arg(shape.pieceWidth)
+                .arg(shape.pieceHeight)
+                .toUtf8());
   ini.close();
-  Save(Patterned(1200, 600, QColor(30, 120, 60)), CompletePictureFile());
-  for (int row = 1; row <= kRows; ++row) {
-    for (int col = 1; col <= kCols; ++col) {
+  Save(Patterned(shape.cols * shape.pieceWidth, shape.rows * shape.pieceHeight, QColor(30, 120, 60)),
+       folder + QStringLiteral("/xmas.jpg"));
+  QStringList pieces;
+  for (int row = 1; row <= shape.rows; ++row) {
+    for (int col = 1; col <= shape.cols; ++col) {
       const QString path = folder + QStringLiteral("/xmas") + PieceId(row, col) + QStringLiteral(".jpg");
-      Save(Patterned(78, 73, QColor::fromHsv((row * kCols + col) * 3 % 360, 180, 220)), path);
-      world.pieceFiles << path;
+      Save(Patterned(shape.pieceWidth - 2, shape.pieceHeight - 2,
+                     QColor::fromHsv((row * kCols + col) * 3 % 360, 180, 220)),
+           path);
+      pieces << path;
     }
   }
+  return pieces;
 }
 
 }  // namespace
@@ -87,11 +111,19 @@ void MakeDefaultPuzzle(World& world) {
 void CreateWorld(int& argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   gWorld = new World;  // lives until the process ends, but not its folder
-  std::atexit([] { gWorld->work.remove(); });
+  std::atexit([] {
+    gWorld->work.remove();
+    gWorld->smallWork.remove();
+  });
   gWorld->app = std::make_unique<QApplication>(argc, argv);
   ApplyPictureAllocationLimit();
-  if (!gWorld->work.isValid() || !QDir::setCurrent(gWorld->work.path())) std::exit(1);
-  MakeDefaultPuzzle(*gWorld);
+  if (!gWorld->work.isValid() || !gWorld->smallWork.isValid() ||
+      !QDir::setCurrent(gWorld->work.path())) {
+    std::exit(1);
+  }
+  gWorld->pieceFiles = MakeDefaultPuzzle(WorkDir(), {kRows, kCols, 80, 75, 240, 120});
+  // The shape of the shipped default puzzle: 16 pieces on a 600 x 600 board.
+  MakeDefaultPuzzle(SmallWorkDir(), {4, 4, 150, 150, 240, 240});
   SetToolkit(&gWorld->toolkit);
   gWorld->window = std::make_unique<TfPuzzle>();
   gWorld->window->show();
@@ -100,6 +132,7 @@ void CreateWorld(int& argc, char** argv) {
 
 TfPuzzle& Window() { return *gWorld->window; }
 QString WorkDir() { return gWorld->work.path(); }
+QString SmallWorkDir() { return gWorld->smallWork.path(); }
 QString PuzzleFolder() {
   return WorkDir() + QStringLiteral("/puzzles/") + QString::fromLatin1(kDefaultPuzzleFolder);
 }

@@ -15,7 +15,9 @@ struct TfPuzzleProbe {
 
 // What every benchmark works on: an offscreen application, a temporary
 // working folder holding the default puzzle (8 x 15 patterned JPEG pieces of
-// 80 x 75 pixels, made here) and the game's window showing it.
+// 80 x 75 pixels, made here) and the game's window showing it. A second
+// working folder holds a default puzzle shaped like the shipped one: 4 x 4
+// pieces of 150 x 150 pixels.
 namespace bench {
 
 inline constexpr int kRows = 8;
@@ -26,6 +28,7 @@ void CreateWorld(int& argc, char** argv);
 
 TfPuzzle& Window();
 QString WorkDir();
+QString SmallWorkDir();
 QString PuzzleFolder();
 QString PuzzleIniFile();
 QString CompletePictureFile();

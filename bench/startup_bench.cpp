@@ -1,8 +1,10 @@
-// Start-up of the real program with the 8 x 15 default puzzle, from process
-// start to its window shown and painted, against a bare Qt program showing
-// an empty main window; both on the offscreen platform, both ended by the
-// quitwhenshown plugin, which also reports their peak resident memory.
+// Start-up of the real program, from process start to its window shown and
+// painted with the default puzzle (one shaped like the shipped 4 x 4 one, and
+// the full 8 x 15 board), against a bare Qt program showing an empty main
+// window; all on the offscreen platform, all ended by the quitwhenshown
+// plugin, which also reports their peak resident memory.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +15,8 @@
 #include <ctime>
 #include <string>
 #include <vector>
+
+#include "bench_world.h"
 
 extern char** environ;
 
@@ -45,8 +49,8 @@ std::vector<std::string> ChildEnvironment() {
   return env;
 }
 
-// Runs the program in the current (working) folder until it reports its window shown.
-bool LaunchUntilShown(const char* program, Launch& launch) {
+// Runs the program in the working folder until it reports its window shown.
+bool LaunchUntilShown(const char* program, const std::string& workDir, Launch& launch) {
   static const std::vector<std::string> env = ChildEnvironment();
   std::vector<char*> envp;
   for (const std::string& entry : env) envp.push_back(const_cast<char*>(entry.c_str()));
@@ -60,6 +64,9 @@ bool LaunchUntilShown(const char* program, Launch& launch) {
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, out[0]);
   posix_spawn_file_actions_addclose(&actions, out[1]);
+  posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
+  // Qt's notes on the offscreen platform are of no interest here.
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
   const long long started = MonotonicNs();
   const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, envp.data());
@@ -84,12 +91,14 @@ bool LaunchUntilShown(const char* program, Launch& launch) {
   return true;
 }
 
-void Measure(benchmark::State& state, const char* program) {
+void Measure(benchmark::State& state, const char* program, const QString& workDir) {
+  const std::string folder = workDir.toStdString();
   double peakKbSum = 0;
   for (auto _ : state) {
     Launch launch;
-    if (!LaunchUntilShown(program, launch)) {
-      state.SkipWithError("the program did not report its window shown");
+    if (!LaunchUntilShown(program, folder, launch)) {
+      state.SkipWithError("the program did not report its window shown (run it by hand with "
+                          "QT_QPA_GENERIC_PLUGINS=quitwhenshown to see why)");
       return;
     }
     state.SetIterationTime(launch.seconds);
@@ -98,10 +107,18 @@ void Measure(benchmark::State& state, const char* program) {
   state.counters["peak_rss_kB"] = benchmark::Counter(peakKbSum, benchmark::Counter::kAvgIterations);
 }
 
-void BM_StartupBareWindow(benchmark::State& state) { Measure(state, BARE_WINDOW_PROGRAM); }
-void BM_StartupGame(benchmark::State& state) { Measure(state, TESSARINO_PROGRAM); }
+void BM_StartupBareWindow(benchmark::State& state) {
+  Measure(state, BARE_WINDOW_PROGRAM, bench::SmallWorkDir());
+}
+void BM_StartupTextWindow(benchmark::State& state) {
+  Measure(state, TEXT_WINDOW_PROGRAM, bench::SmallWorkDir());
+}
+void BM_StartupGame(benchmark::State& state) { Measure(state, TESSARINO_PROGRAM, bench::SmallWorkDir()); }
+void BM_StartupGame8x15(benchmark::State& state) { Measure(state, TESSARINO_PROGRAM, bench::WorkDir()); }
 
 }  // namespace
 
 BENCHMARK(BM_StartupBareWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupTextWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupGame)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupGame8x15)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);

@@ -54,7 +54,9 @@ QByteArray FormatForExtension(const QString& extension) {
 
 void ApplyPictureAllocationLimit() { QImageReader::setAllocationLimit(kPictureAllocationLimitMb); }
 
-QImage LoadPicture(const QString& path) {
+QImage LoadPicture(const QString& path) { return LoadPicture(path, {}, Qt::IgnoreAspectRatio); }
+
+QImage LoadPicture(const QString& path, const QSize& fitInto, Qt::AspectRatioMode mode) {
   const QFileInfo info(path);
   const QByteArray format = FormatForExtension(info.suffix());
   if (format.isEmpty()) {
@@ -67,6 +69,25 @@ QImage LoadPicture(const QString& path) {
   QImageReader reader(path, format);
   reader.setAutoDetectImageFormat(false);
   reader.setDecideFormatFromContent(false);
+  // The size the file claims is checked before any decoder sees it, so a
+  // decoder asked for a smaller picture cannot be led into decoding it.
+  const QSize claimed = reader.size();
+  if (claimed.isValid() &&
+      qint64{claimed.width()} * claimed.height() * 4 > qint64{kPictureAllocationLimitMb} * 1024 * 1024) {
+    throw PictureError(QStringLiteral("The picture %1 claims %2 x %3 pixels, more than a puzzle may use")
+                           .arg(path)
+                           .arg(claimed.width())
+                           .arg(claimed.height()));
+  }
+  // A picture larger than its place is decoded at the size it is shown:
+  // JPEG decodes a fraction of its pixels, and no full-size copy is kept.
+  if (claimed.isValid() && !fitInto.isEmpty() &&
+      (claimed.width() > fitInto.width() || claimed.height() > fitInto.height()) &&
+      (mode == Qt::KeepAspectRatio ||
+       (claimed.width() >= fitInto.width() && claimed.height() >= fitInto.height()))) {
+    reader.setScaledSize(claimed.scaled(fitInto, mode).expandedTo(QSize(1, 1)));
+    reader.setQuality(100);  // smooth scaling
+  }
   QImage image;
   if (!reader.read(&image) || image.isNull()) {
     throw PictureError(QStringLiteral("Cannot read the picture %1 (%2)")
@@ -79,7 +100,10 @@ ImageControl::ImageControl(QWidget* parent, Fit fit)
     : QWidget(parent), fit_(fit), batch_(parent != nullptr ? RepaintBatch::Of(*parent) : nullptr) {}
 
 void ImageControl::LoadFromFile(const QString& path) {
-  picture_ = LoadPicture(path);
+  const qreal ratio = devicePixelRatioF();
+  const QSize shown(qRound(width() * ratio), qRound(height() * ratio));
+  picture_ = LoadPicture(path, shown,
+                         fit_ == Fit::Stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
   RepaintLater();
 }
 

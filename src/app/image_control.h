@@ -18,6 +18,7 @@ class ImageControl : public QWidget {
 
   // Loads the file, choosing the format by its extension; throws PictureError
   // naming the file when it is missing, undecodable or of an unknown kind.
+  // A picture larger than the control is kept at the size it is drawn.
   void LoadFromFile(const QString& path);
   // Takes the other control's picture; later changes of either stay apart.
   void CopyFrom(const ImageControl& other);
@@ -47,8 +48,12 @@ class ImageControl : public QWidget {
 };
 
 // Reads a picture file with the decoder its extension names; throws
-// PictureError naming the file on any failure.
+// PictureError naming the file on any failure, a claimed size beyond the
+// allocation limit included. With fitInto, a larger picture is decoded
+// scaled down to fit it (stretched, or in proportion with KeepAspectRatio);
+// a stretch happens only when the picture is larger in both directions.
 QImage LoadPicture(const QString& path);
+QImage LoadPicture(const QString& path, const QSize& fitInto, Qt::AspectRatioMode mode);
 
 // Largest picture a file may claim, in megabytes of decoded pixels.
 inline constexpr int kPictureAllocationLimitMb = 64;
