@@ -15,7 +15,7 @@
 namespace {
 
 struct Measured {
-  std::vector<double> seconds;  // per iteration, one entry per repetition
+  std::vector<double> seconds;          // per iteration, one entry per repetition
   std::optional<double> medianSeconds;  // when Google Benchmark reports only aggregates
   std::map<std::string, double> counters;
 };
@@ -53,7 +53,7 @@ struct Ratio {
   const char* what;
   const char* subject;
   const char* baseline;
-  double goal;  // 0: no goal, the ratio is for the record
+  double goal;                    // 0: no goal, the ratio is for the record
   const char* counter = nullptr;  // compare this counter instead of the time
 };
 
@@ -62,10 +62,12 @@ const Ratio kRatios[] = {
      "BM_ImageAssignments3600", 3.0},
     {"Start push (scramble, help text, caption) vs 3600 image assignments", "BM_StartPush",
      "BM_ImageAssignments3600", 0},
-    {"Show on 8 x 15 (120 JPEG loads) vs 120 QImageReader decodes", "BM_ShowPush", "BM_Decode120", 1.3},
+    {"Show on 8 x 15 (120 JPEG loads) vs 120 QImageReader decodes", "BM_ShowPush", "BM_Decode120",
+     1.3},
     {"Restore on 8 x 15 (120 JPEG loads) vs 120 QImageReader decodes", "BM_RestorePush",
      "BM_Decode120", 1.3},
-    {"ReadPuzzle of a typical puzzle.ini vs reading its bytes", "BM_ReadPuzzle", "BM_ReadIniBytes", 0},
+    {"ReadPuzzle of a typical puzzle.ini vs reading its bytes", "BM_ReadPuzzle", "BM_ReadIniBytes",
+     0},
     {"DisplayPuzzle of 8 x 15 vs 121 QImageReader decodes", "BM_DisplayPuzzle", "BM_Decode121", 0},
     {"Start-up to the window shown (4 x 4 default puzzle) vs a bare QMainWindow", "BM_StartupGame",
      "BM_StartupBareWindow", 1.5},
@@ -128,8 +130,8 @@ bool PrintRatios(const std::map<std::string, Measured>& measured) {
     const double seconds = Median(start->second);
     const bool met = seconds < 2e-3;
     allMet = allMet && met;
-    std::printf("  %-72s %s  goal < 2 ms: %s\n", "Start push on 8 x 15, absolute", Amount(seconds).c_str(),
-                met ? "met" : "MISSED");
+    std::printf("  %-72s %s  goal < 2 ms: %s\n", "Start push on 8 x 15, absolute",
+                Amount(seconds).c_str(), met ? "met" : "MISSED");
   }
   return allMet;
 }

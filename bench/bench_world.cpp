@@ -74,29 +74,33 @@ struct PuzzleShape {
 
 // Writes <work>/puzzles/P016 - Merry Xmas; returns its piece files, row by row.
 QStringList MakeDefaultPuzzle(const QString& work, const PuzzleShape& shape) {
-  const QString folder = work + QStringLiteral("/puzzles/") + QString::fromLatin1(kDefaultPuzzleFolder);
+  const QString folder =
+      work + QStringLiteral("/puzzles/") + QString::fromLatin1(kDefaultPuzzleFolder);
   QDir().mkpath(folder);
   QFile ini(folder + QStringLiteral("/puzzle.ini"));
   ini.open(QIODevice::WriteOnly);
-  ini.write(QStringLiteral("[Puzzle]\r\nversion=4.0\r\nupdate=2026-12-20\r\ndir=P016 - Merry Xmas\r\n"
-                           "file_base=xmas\r\nfile_ext=jpg\r\nname=Merry Xmas\r\n"
-                           "picture_display_width=%1\r\npicture_display_height=%2\r\n"
-                           "piece_rows=%3\r\npiece_cols=%4\r\npiece_width=%5\r\npiece_height=%6\r\n"
-                           "selcolor=$0000FF\r\n")
-                .arg(shape.previewWidth)
-                .arg(shape.previewHeight)
-                .arg(shape.rows)
-                .arg(shape.cols)
-                .arg(shape.pieceWidth)
-                .arg(shape.pieceHeight)
-                .toUtf8());
+  ini.write(
+      QStringLiteral("[Puzzle]\r\nversion=4.0\r\nupdate=2026-12-20\r\ndir=P016 - Merry Xmas\r\n"
+                     "file_base=xmas\r\nfile_ext=jpg\r\nname=Merry Xmas\r\n"
+                     "picture_display_width=%1\r\npicture_display_height=%2\r\n"
+                     "piece_rows=%3\r\npiece_cols=%4\r\npiece_width=%5\r\npiece_height=%6\r\n"
+                     "selcolor=$0000FF\r\n")
+          .arg(shape.previewWidth)
+          .arg(shape.previewHeight)
+          .arg(shape.rows)
+          .arg(shape.cols)
+          .arg(shape.pieceWidth)
+          .arg(shape.pieceHeight)
+          .toUtf8());
   ini.close();
-  Save(Patterned(shape.cols * shape.pieceWidth, shape.rows * shape.pieceHeight, QColor(30, 120, 60)),
-       folder + QStringLiteral("/xmas.jpg"));
+  Save(
+      Patterned(shape.cols * shape.pieceWidth, shape.rows * shape.pieceHeight, QColor(30, 120, 60)),
+      folder + QStringLiteral("/xmas.jpg"));
   QStringList pieces;
   for (int row = 1; row <= shape.rows; ++row) {
     for (int col = 1; col <= shape.cols; ++col) {
-      const QString path = folder + QStringLiteral("/xmas") + PieceId(row, col) + QStringLiteral(".jpg");
+      const QString path =
+          folder + QStringLiteral("/xmas") + PieceId(row, col) + QStringLiteral(".jpg");
       Save(Patterned(shape.pieceWidth - 2, shape.pieceHeight - 2,
                      QColor::fromHsv((row * kCols + col) * 3 % 360, 180, 220)),
            path);

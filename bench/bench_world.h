@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <chrono>
 #include <QStringList>
+#include <chrono>
 
 #include "app/tf_puzzle.h"
 

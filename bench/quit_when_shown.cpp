@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QEvent>
 #include <QGenericPlugin>
 #include <QGuiApplication>
@@ -6,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <unistd.h>
 
 namespace {
 

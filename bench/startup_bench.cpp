@@ -75,7 +75,8 @@ bool LaunchUntilShown(const char* program, const std::string& workDir, Launch& l
   std::string output;
   char buffer[256];
   ssize_t got = 0;
-  while (spawned == 0 && (got = read(out[0], buffer, sizeof buffer)) > 0) output.append(buffer, static_cast<std::size_t>(got));
+  while (spawned == 0 && (got = read(out[0], buffer, sizeof buffer)) > 0)
+    output.append(buffer, static_cast<std::size_t>(got));
   close(out[0]);
   if (spawned != 0) return false;
   int status = 0;
@@ -97,8 +98,9 @@ void Measure(benchmark::State& state, const char* program, const QString& workDi
   for (auto _ : state) {
     Launch launch;
     if (!LaunchUntilShown(program, folder, launch)) {
-      state.SkipWithError("the program did not report its window shown (run it by hand with "
-                          "QT_QPA_GENERIC_PLUGINS=quitwhenshown to see why)");
+      state.SkipWithError(
+          "the program did not report its window shown (run it by hand with "
+          "QT_QPA_GENERIC_PLUGINS=quitwhenshown to see why)");
       return;
     }
     state.SetIterationTime(launch.seconds);
@@ -113,8 +115,12 @@ void BM_StartupBareWindow(benchmark::State& state) {
 void BM_StartupTextWindow(benchmark::State& state) {
   Measure(state, TEXT_WINDOW_PROGRAM, bench::SmallWorkDir());
 }
-void BM_StartupGame(benchmark::State& state) { Measure(state, TESSARINO_PROGRAM, bench::SmallWorkDir()); }
-void BM_StartupGame8x15(benchmark::State& state) { Measure(state, TESSARINO_PROGRAM, bench::WorkDir()); }
+void BM_StartupGame(benchmark::State& state) {
+  Measure(state, TESSARINO_PROGRAM, bench::SmallWorkDir());
+}
+void BM_StartupGame8x15(benchmark::State& state) {
+  Measure(state, TESSARINO_PROGRAM, bench::WorkDir());
+}
 
 }  // namespace
 

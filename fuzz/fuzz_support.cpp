@@ -48,7 +48,8 @@ FuzzProcess& Process() {
 // Qt's warnings about odd file names and undecodable pictures are expected
 // by the thousand here; only its critical and fatal messages are shown.
 void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+  if (type == QtCriticalMsg || type == QtFatalMsg)
+    std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 }  // namespace
@@ -108,7 +109,8 @@ void MakeTinyPuzzle(const QString& folderName) {
   for (int row = 1; row <= kMaxRows; ++row) {
     for (int col = 1; col <= kMaxCols; ++col) {
       image.fill(QColor(row * 30, col * 16, 99));
-      image.save(folder + QStringLiteral("/pic") + PieceId(row, col) + QStringLiteral(".bmp"), "bmp");
+      image.save(folder + QStringLiteral("/pic") + PieceId(row, col) + QStringLiteral(".bmp"),
+                 "bmp");
     }
   }
 }

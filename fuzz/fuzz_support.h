@@ -58,14 +58,13 @@ void MakeTinyPuzzle(const QString& folderName);
 
 // Stops the run with a message: libFuzzer records the input that did it.
 [[noreturn]] void FuzzFailure(const char* what, const QString& detail = {});
-#define FUZZ_CHECK(condition, detail) \
-  do {                                \
+#define FUZZ_CHECK(condition, detail)                  \
+  do {                                                 \
     if (!(condition)) FuzzFailure(#condition, detail); \
   } while (false)
 
 // The picture fuzzer's first input byte picks the file's extension from here.
-inline constexpr const char* kFuzzPictureExtensions[] = {"jpg", "png", "bmp",  "gif", "tif",
-                                                         "jpeg", "tiff", "xpm", "ppm", "pgm",
-                                                         "pbm",  "JPG", "txt"};
+inline constexpr const char* kFuzzPictureExtensions[] = {
+    "jpg", "png", "bmp", "gif", "tif", "jpeg", "tiff", "xpm", "ppm", "pgm", "pbm", "JPG", "txt"};
 inline constexpr std::size_t kFuzzPictureExtensionCount =
     sizeof kFuzzPictureExtensions / sizeof kFuzzPictureExtensions[0];

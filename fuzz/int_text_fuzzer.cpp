@@ -10,8 +10,8 @@ namespace {
 
 // The value a plain "[blanks][sign]digits" text must give, if it is one.
 std::optional<std::optional<std::int32_t>> Expected(const QString& text) {
-  static const QRegularExpression plain(
-      QRegularExpression::anchoredPattern(QStringLiteral("[ \\t]*([+-]?)(\\$|0[xX])?([0-9A-Fa-f]+)")));
+  static const QRegularExpression plain(QRegularExpression::anchoredPattern(
+      QStringLiteral("[ \\t]*([+-]?)(\\$|0[xX])?([0-9A-Fa-f]+)")));
   const QRegularExpressionMatch match = plain.match(text);
   if (!match.hasMatch() || text.size() > 255) return std::nullopt;
   const bool negative = match.captured(1) == u'-';

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const QString extension = QString::fromLatin1(kFuzzPictureExtensions[data[0] % kFuzzPictureExtensionCount]);
+  const QString extension =
+      QString::fromLatin1(kFuzzPictureExtensions[data[0] % kFuzzPictureExtensionCount]);
   const QString path = FuzzWorkDir() + QStringLiteral("/picture.") + extension;
   WriteBytes(path, AsBytes(data + 1, size - 1));
 

@@ -24,13 +24,23 @@ const QStringList kErrorTexts = {
     QStringLiteral("Invalid configuration file: Invalid puzzle width"),
 };
 
-const char* const kKeys[] = {"version",   "update",   "dir",  "file_base",
-                             "file_ext",  "name",     "picture_display_width",
-                             "picture_display_height", "piece_rows", "piece_cols",
-                             "piece_width", "piece_height", "selcolor"};
+const char* const kKeys[] = {"version",
+                             "update",
+                             "dir",
+                             "file_base",
+                             "file_ext",
+                             "name",
+                             "picture_display_width",
+                             "picture_display_height",
+                             "piece_rows",
+                             "piece_cols",
+                             "piece_width",
+                             "piece_height",
+                             "selcolor"};
 
 bool Exceeds(std::int32_t count, std::int32_t size, std::uint64_t limit) {
-  return std::uint64_t{static_cast<std::uint32_t>(count)} * static_cast<std::uint32_t>(size) > limit;
+  return std::uint64_t{static_cast<std::uint32_t>(count)} * static_cast<std::uint32_t>(size) >
+         limit;
 }
 
 }  // namespace
@@ -67,8 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadPuzzle(gFolder, puzzle, errorText);
   } catch (const ConversionError& error) {
     const QString& message = error.Message();
-    FUZZ_CHECK(message.startsWith(u'"') && message.endsWith(QStringLiteral("\" is an invalid integer")),
-               message);
+    FUZZ_CHECK(
+        message.startsWith(u'"') && message.endsWith(QStringLiteral("\" is an invalid integer")),
+        message);
     FUZZ_CHECK(toolkit.boxes.empty(), message);
     return 0;
   }
@@ -83,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     FUZZ_CHECK(kErrorTexts.contains(errorText), errorText);
     FUZZ_CHECK(toolkit.boxes.size() == 1, errorText);
-    FUZZ_CHECK(toolkit.boxes[0].caption == QStringLiteral("Program error"), toolkit.boxes[0].caption);
+    FUZZ_CHECK(toolkit.boxes[0].caption == QStringLiteral("Program error"),
+               toolkit.boxes[0].caption);
     FUZZ_CHECK(toolkit.boxes[0].text == errorText, toolkit.boxes[0].text);
   }
   return 0;

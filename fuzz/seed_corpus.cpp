@@ -27,14 +27,22 @@ void Seed(const char* target, const QString& name, const QByteArray& bytes) {
 }
 
 // A typical puzzle.ini, with some keys replaced (an empty value drops the key).
-QByteArray PuzzleIni(const std::vector<std::pair<QString, QString>>& changes, const char* eol = "\r\n",
+QByteArray PuzzleIni(const std::vector<std::pair<QString, QString>>& changes,
+                     const char* eol = "\r\n",
                      const QString& section = QStringLiteral("[Puzzle]")) {
-  std::vector<std::pair<QString, QString>> keys = {
-      {"version", "4.0"},       {"update", "2026-12-20"},       {"dir", "P016 - Merry Xmas"},
-      {"file_base", "xmas"},    {"file_ext", "jpg"},            {"name", "Merry Xmas"},
-      {"picture_display_width", "240"}, {"picture_display_height", "160"},
-      {"piece_rows", "3"},      {"piece_cols", "4"},            {"piece_width", "150"},
-      {"piece_height", "100"},  {"selcolor", "$0000FF"}};
+  std::vector<std::pair<QString, QString>> keys = {{"version", "4.0"},
+                                                   {"update", "2026-12-20"},
+                                                   {"dir", "P016 - Merry Xmas"},
+                                                   {"file_base", "xmas"},
+                                                   {"file_ext", "jpg"},
+                                                   {"name", "Merry Xmas"},
+                                                   {"picture_display_width", "240"},
+                                                   {"picture_display_height", "160"},
+                                                   {"piece_rows", "3"},
+                                                   {"piece_cols", "4"},
+                                                   {"piece_width", "150"},
+                                                   {"piece_height", "100"},
+                                                   {"selcolor", "$0000FF"}};
   for (const auto& [key, value] : changes) {
     bool found = false;
     for (auto& entry : keys) {
@@ -66,7 +74,8 @@ void ReadPuzzleSeeds() {
       {"no_name", {{"name", "<drop>"}}},
       {"rows9_cols16", {{"piece_rows", "9"}, {"piece_cols", "16"}}},
       {"rows_negative", {{"piece_rows", "-1"}}},
-      {"full_board", {{"piece_rows", "8"}, {"piece_cols", "15"}, {"piece_width", "80"}, {"piece_height", "75"}}},
+      {"full_board",
+       {{"piece_rows", "8"}, {"piece_cols", "15"}, {"piece_width", "80"}, {"piece_height", "75"}}},
       {"too_high", {{"piece_rows", "6"}, {"piece_height", "101"}}},
       {"too_wide", {{"piece_cols", "12"}, {"piece_width", "101"}}},
       {"quoted", {{"piece_rows", "'3'"}, {"piece_cols", "\"4\""}, {"name", "\"Merry Xmas\""}}},
@@ -75,20 +84,44 @@ void ReadPuzzleSeeds() {
       {"empty_rows", {{"piece_rows", ""}}},
       {"blanks", {{"piece_rows", "  3\t"}}},
   };
-  for (const auto& [name, changes] : cases) Seed("read_puzzle", QString::fromLatin1(name), PuzzleIni(changes));
+  for (const auto& [name, changes] : cases)
+    Seed("read_puzzle", QString::fromLatin1(name), PuzzleIni(changes));
   Seed("read_puzzle", QStringLiteral("lf"), PuzzleIni({}, "\n"));
   Seed("read_puzzle", QStringLiteral("cr"), PuzzleIni({}, "\r"));
-  Seed("read_puzzle", QStringLiteral("lower_section"), PuzzleIni({}, "\r\n", QStringLiteral("[puzzle]")));
+  Seed("read_puzzle", QStringLiteral("lower_section"),
+       PuzzleIni({}, "\r\n", QStringLiteral("[puzzle]")));
   Seed("read_puzzle", QStringLiteral("bom_comments"),
        "\xEF\xBB\xBF; a comment\r\n# another\r\n[Other]\r\npiece_rows=99\r\n\r\n" + PuzzleIni({}) +
            "  PIECE_ROWS = 7\r\nno equals sign\r\n[Puzzle\r\n=value\r\n");
 }
 
 void IntTextSeeds() {
-  const QStringList texts = {"0",  "7",   "-1",    "+42",  "  12", "\t-3",  "2147483647", "-2147483648",
-                             "2147483648", "$FF", "$FFFFFFFF", "0x1f", "0X7FFFFFFF", "&17", "%1011",
-                             "-$10", "", " ", "$", "0x", "12a", "1 2", "red", "3.0",
-                             QString(256, u'1'), QStringLiteral("٣")};
+  const QStringList texts = {"0",
+                             "7",
+                             "-1",
+                             "+42",
+                             "  12",
+                             "\t-3",
+                             "2147483647",
+                             "-2147483648",
+                             "2147483648",
+                             "$FF",
+                             "$FFFFFFFF",
+                             "0x1f",
+                             "0X7FFFFFFF",
+                             "&17",
+                             "%1011",
+                             "-$10",
+                             "",
+                             " ",
+                             "$",
+                             "0x",
+                             "12a",
+                             "1 2",
+                             "red",
+                             "3.0",
+                             QString(256, u'1'),
+                             QStringLiteral("٣")};
   int n = 0;
   for (const QString& text : texts) Seed("int_text", QStringLiteral("t%1").arg(n++), text.toUtf8());
 }
@@ -152,8 +185,10 @@ void StateSeeds() {
 }
 
 void SettingsSeeds() {
-  const QList<QByteArray> lines = {"1000101\r\n", "0000000\r\n", "1111111\r\n", "0010101\r\n",
-                                   "2000202",     "1x0y1z0\nmore", "10\r",       "",
+  const QList<QByteArray> lines = {"1000101\r\n", "0000000\r\n",
+                                   "1111111\r\n", "0010101\r\n",
+                                   "2000202",     "1x0y1z0\nmore",
+                                   "10\r",        "",
                                    "\r\n1111111", "10001010000\r\nsecond line\r\n"};
   int n = 0;
   for (const QByteArray& line : lines) Seed("settings_file", QStringLiteral("s%1").arg(n++), line);
@@ -177,11 +212,13 @@ QByteArray Encoded(const QImage& image, const char* format) {
 void PictureSeeds() {
   QImage pattern(12, 9, QImage::Format_ARGB32);
   for (int y = 0; y < pattern.height(); ++y) {
-    for (int x = 0; x < pattern.width(); ++x) pattern.setPixel(x, y, qRgba(x * 20, y * 28, 99, 128 + x * 10));
+    for (int x = 0; x < pattern.width(); ++x)
+      pattern.setPixel(x, y, qRgba(x * 20, y * 28, 99, 128 + x * 10));
   }
   for (PictureKind kind : kPictureKinds) {
     const QByteArray ext = ExtensionOf(kind).toLatin1();
-    Seed("picture", QStringLiteral("solid_") + ext, WithExtension(ext, SolidPicture(kind, 6, 4, Qt::red)));
+    Seed("picture", QStringLiteral("solid_") + ext,
+         WithExtension(ext, SolidPicture(kind, 6, 4, Qt::red)));
     Seed("picture", QStringLiteral("claims_30000_") + ext,
          WithExtension(ext, ClaimedSizePicture(kind, 30000, 30000)));
   }

@@ -12,9 +12,8 @@
 namespace {
 
 std::array<QAction*, 7> Items(TfPuzzle& w) {
-  return {w.mOptionsOverrideAsk, w.mOptionsOverrideAuto, w.mOptionsOverrideNo,
-          w.mOptionsDeleteAsk,   w.mOptionsDeleteAuto,   w.mOptionsDeleteNo,
-          w.mOptionsAskForSave};
+  return {w.mOptionsOverrideAsk, w.mOptionsOverrideAuto, w.mOptionsOverrideNo, w.mOptionsDeleteAsk,
+          w.mOptionsDeleteAuto,  w.mOptionsDeleteNo,     w.mOptionsAskForSave};
 }
 
 QByteArray Marks(TfPuzzle& w) {
@@ -42,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Marks before the read: the start-up ones, or their opposite.
   const QByteArray before = size % 2 == 0 ? QByteArray("1000101") : QByteArray("0111010");
   const auto items = Items(window);
-  for (std::size_t p = 0; p < items.size(); ++p) items[p]->setChecked(before[static_cast<qsizetype>(p)] == '1');
+  for (std::size_t p = 0; p < items.size(); ++p)
+    items[p]->setChecked(before[static_cast<qsizetype>(p)] == '1');
 
   const QString path = SettingsPath();
   WriteBytes(path, bytes);

@@ -43,9 +43,9 @@ void CheckRecord(const QByteArray& bytes) {
   }
   FUZZ_CHECK(bytes.size() >= kStateFileSize, {});
   FUZZ_CHECK(std::memcmp(&state, bytes.constData(), kStateFileSize) == 0, {});
-  FUZZ_CHECK(state.Dir() == QString::fromUtf8(bytes.constData() + 1,
-                                              static_cast<std::uint8_t>(bytes[0])),
-             state.Dir());
+  FUZZ_CHECK(
+      state.Dir() == QString::fromUtf8(bytes.constData() + 1, static_cast<std::uint8_t>(bytes[0])),
+      state.Dir());
 
   TPuzzle puzzle;
   puzzle.dir = QStringLiteral("folder");
@@ -58,8 +58,9 @@ void CheckRecord(const QByteArray& bytes) {
       try {
         const QString path = PiecePicturePath(puzzle, id);
         FUZZ_CHECK(IsFourDigits(id), id);
-        FUZZ_CHECK(path == ToPlatformPath(QStringLiteral("folder/base") + id + QStringLiteral(".ext")),
-                   path);
+        FUZZ_CHECK(
+            path == ToPlatformPath(QStringLiteral("folder/base") + id + QStringLiteral(".ext")),
+            path);
       } catch (const PictureError&) {
         FUZZ_CHECK(!IsFourDigits(id), id);
       }
@@ -94,7 +95,8 @@ void CheckOpen(const QByteArray& bytes) {
       if (!namesPiece) FUZZ_CHECK(!openSucceeded, expected);
     }
   }
-  if (openSucceeded) FUZZ_CHECK(window.btAction->text() == QStringLiteral("Show"), window.btAction->text());
+  if (openSucceeded)
+    FUZZ_CHECK(window.btAction->text() == QStringLiteral("Show"), window.btAction->text());
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ class RepaintBatch : public QObject {
 
   void Add(const QRect& area) {
     if (area.isEmpty()) return;
-    if (pending_.isEmpty()) QMetaObject::invokeMethod(this, &RepaintBatch::Flush, Qt::QueuedConnection);
+    if (pending_.isEmpty())
+      QMetaObject::invokeMethod(this, &RepaintBatch::Flush, Qt::QueuedConnection);
     pending_ |= area;
   }
 
@@ -72,12 +73,13 @@ QImage LoadPicture(const QString& path, const QSize& fitInto, Qt::AspectRatioMod
   // The size the file claims is checked before any decoder sees it, so a
   // decoder asked for a smaller picture cannot be led into decoding it.
   const QSize claimed = reader.size();
-  if (claimed.isValid() &&
-      qint64{claimed.width()} * claimed.height() * 4 > qint64{kPictureAllocationLimitMb} * 1024 * 1024) {
-    throw PictureError(QStringLiteral("The picture %1 claims %2 x %3 pixels, more than a puzzle may use")
-                           .arg(path)
-                           .arg(claimed.width())
-                           .arg(claimed.height()));
+  if (claimed.isValid() && qint64{claimed.width()} * claimed.height() * 4 >
+                               qint64{kPictureAllocationLimitMb} * 1024 * 1024) {
+    throw PictureError(
+        QStringLiteral("The picture %1 claims %2 x %3 pixels, more than a puzzle may use")
+            .arg(path)
+            .arg(claimed.width())
+            .arg(claimed.height()));
   }
   // A picture larger than its place is decoded at the size it is shown:
   // JPEG decodes a fraction of its pixels, and no full-size copy is kept.
@@ -102,8 +104,8 @@ ImageControl::ImageControl(QWidget* parent, Fit fit)
 void ImageControl::LoadFromFile(const QString& path) {
   const qreal ratio = devicePixelRatioF();
   const QSize shown(qRound(width() * ratio), qRound(height() * ratio));
-  picture_ = LoadPicture(path, shown,
-                         fit_ == Fit::Stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
+  picture_ =
+      LoadPicture(path, shown, fit_ == Fit::Stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
   RepaintLater();
 }
 

@@ -30,7 +30,7 @@ constexpr int kPieceHeight = 100;
 constexpr int kMenuBarHeight = 768 - 743;  // window height less client height
 constexpr int kTimeoutMs = 15000;
 const QRgb kMarkerColour = qRgb(255, 255, 0);  // selcolor $00FFFF
-constexpr int kTolerance = 40;                   // JPEG and scaling blur colours a little
+constexpr int kTolerance = 40;                 // JPEG and scaling blur colours a little
 
 using Cell = std::pair<int, int>;
 using Board = std::map<Cell, Cell>;  // cell -> the piece (its home cell) it shows
@@ -88,15 +88,16 @@ class EndToEndTest : public ::testing::Test {
     ASSERT_TRUE(QDir().mkpath(folder));
     QFile ini(folder + QStringLiteral("/puzzle.ini"));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(QStringLiteral("[Puzzle]\r\nversion=4.0\r\nname=Merry Xmas\r\nfile_base=xmas\r\n"
-                             "file_ext=jpg\r\npicture_display_width=240\r\npicture_display_height=160\r\n"
-                             "piece_rows=%1\r\npiece_cols=%2\r\npiece_width=%3\r\npiece_height=%4\r\n"
-                             "selcolor=$00FFFF\r\n")
-                  .arg(kRows)
-                  .arg(kCols)
-                  .arg(kPieceWidth)
-                  .arg(kPieceHeight)
-                  .toUtf8());
+    ini.write(
+        QStringLiteral("[Puzzle]\r\nversion=4.0\r\nname=Merry Xmas\r\nfile_base=xmas\r\n"
+                       "file_ext=jpg\r\npicture_display_width=240\r\npicture_display_height=160\r\n"
+                       "piece_rows=%1\r\npiece_cols=%2\r\npiece_width=%3\r\npiece_height=%4\r\n"
+                       "selcolor=$00FFFF\r\n")
+            .arg(kRows)
+            .arg(kCols)
+            .arg(kPieceWidth)
+            .arg(kPieceHeight)
+            .toUtf8());
     ini.close();
     SaveJpeg(folder + QStringLiteral("/xmas.jpg"), kCols * kPieceWidth, kRows * kPieceHeight,
              qRgb(250, 250, 250));
@@ -131,7 +132,9 @@ class EndToEndTest : public ::testing::Test {
 
   static QString ProgramName() { return QFileInfo(gProgram).fileName(); }
 
-  QPoint ClientPoint(int x, int y) const { return window_.topLeft() + QPoint(x, kMenuBarHeight + y); }
+  QPoint ClientPoint(int x, int y) const {
+    return window_.topLeft() + QPoint(x, kMenuBarHeight + y);
+  }
   QPoint CellCentre(Cell cell) const {
     return ClientPoint(16 + (cell.second - 1) * kPieceWidth + (kPieceWidth - 2) / 2,
                        64 + (cell.first - 1) * kPieceHeight + (kPieceHeight - 2) / 2);
@@ -186,17 +189,19 @@ class EndToEndTest : public ::testing::Test {
   // Clicks the n-th title of the menu bar (0 = Puzzle) where it is drawn.
   QRect OpenMenu(std::size_t index) const {
     const QImage shot = gX->Screenshot();
-    const auto titles =
-        DarkColumnGroups(shot, QRect(window_.left(), window_.top() + 3, 600, kMenuBarHeight - 6), 8);
+    const auto titles = DarkColumnGroups(
+        shot, QRect(window_.left(), window_.top() + 3, 600, kMenuBarHeight - 6), 8);
     if (titles.size() < 4) return {};
-    gX->Click(QPoint((titles[index].first + titles[index].second) / 2, window_.top() + kMenuBarHeight / 2));
+    gX->Click(QPoint((titles[index].first + titles[index].second) / 2,
+                     window_.top() + kMenuBarHeight / 2));
     return NewWindow(0);
   }
 
   // Clicks item n (1-based) of an open menu of equal rows.
   static void ChooseItem(const QRect& menu, int itemCount, int item) {
     const int rowHeight = menu.height() / itemCount;
-    gX->Click(QPoint(menu.left() + menu.width() / 3, menu.top() + (item - 1) * rowHeight + rowHeight / 2));
+    gX->Click(QPoint(menu.left() + menu.width() / 3,
+                     menu.top() + (item - 1) * rowHeight + rowHeight / 2));
   }
 
   QByteArray SettingsBytes() const {
@@ -242,7 +247,10 @@ TEST_F(EndToEndTest, PlaysAMoveSetsAnOptionAndExits) {
 
   gX->Click(CellCentre(first));
   ASSERT_TRUE(XSession::WaitFor(
-      [&] { return ColourDistance(gX->Screenshot().pixel(MarkerCentre(first)), kMarkerColour) <= kTolerance; },
+      [&] {
+        return ColourDistance(gX->Screenshot().pixel(MarkerCentre(first)), kMarkerColour) <=
+               kTolerance;
+      },
       kTimeoutMs))
       << "the selection marker did not appear on the first cell";
   EXPECT_TRUE(BoardIs(*scrambled));
@@ -253,7 +261,8 @@ TEST_F(EndToEndTest, PlaysAMoveSetsAnOptionAndExits) {
   ASSERT_TRUE(XSession::WaitFor([&] { return BoardIs(swapped); }, kTimeoutMs))
       << "the two cells did not exchange their pieces";
   const QImage afterMove = gX->Screenshot();
-  EXPECT_LE(ColourDistance(afterMove.pixel(MarkerCentre(first)), PieceColour(swapped[first])), kTolerance)
+  EXPECT_LE(ColourDistance(afterMove.pixel(MarkerCentre(first)), PieceColour(swapped[first])),
+            kTolerance)
       << "the marker is still shown";
 
   // Options > State files override > Never override state files.

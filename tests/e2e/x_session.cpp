@@ -16,9 +16,10 @@ XSession::~XSession() {
 bool XSession::Start(QString& whyNot) {
   // Xvfb picks a free display itself and writes its number to stdout.
   server_.setProgram(QStringLiteral("Xvfb"));
-  server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                        QStringLiteral("0"), QStringLiteral("1600x1000x24"),
-                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+  server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
+                        QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
   server_.setProcessChannelMode(QProcess::SeparateChannels);
   server_.start();
   if (!server_.waitForStarted(5000)) {
@@ -49,8 +50,8 @@ QByteArray XSession::Run(const QString& program, const QStringList& args) const 
   process.setProcessEnvironment(env);
   process.start(program, args);
   if (!process.waitForFinished(15000) || process.exitStatus() != QProcess::NormalExit) {
-    throw std::runtime_error((program + u' ' + args.join(u' ') + QStringLiteral(" did not finish"))
-                                 .toStdString());
+    throw std::runtime_error(
+        (program + u' ' + args.join(u' ') + QStringLiteral(" did not finish")).toStdString());
   }
   return process.readAllStandardOutput();
 }
@@ -62,12 +63,14 @@ std::vector<XSession::Window> XSession::WindowsOf(const QString& programName) co
                                       QStringLiteral("--classname"), u'^' + programName + u'$'});
   for (const QByteArray& id : ids.split('\n')) {
     if (id.trimmed().isEmpty()) continue;
-    const QByteArray shell =
-        Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),
-                                        QString::fromLatin1(id.trimmed())});
+    const QByteArray shell = Run(QStringLiteral("xdotool"),
+                                 {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),
+                                  QString::fromLatin1(id.trimmed())});
     int x = 0, y = 0, width = 0, height = 0;
     for (const QByteArray& line : shell.split('\n')) {
-      const auto value = [&](const char* key) { return line.mid(static_cast<qsizetype>(qstrlen(key))).toInt(); };
+      const auto value = [&](const char* key) {
+        return line.mid(static_cast<qsizetype>(qstrlen(key))).toInt();
+      };
       if (line.startsWith("X=")) x = value("X=");
       if (line.startsWith("Y=")) y = value("Y=");
       if (line.startsWith("WIDTH=")) width = value("WIDTH=");
@@ -80,7 +83,8 @@ std::vector<XSession::Window> XSession::WindowsOf(const QString& programName) co
 
 QImage XSession::Screenshot() const {
   const QByteArray png =
-      Run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+      Run(QStringLiteral("import"),
+          {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
   QImage shot = QImage::fromData(png, "png");
   if (shot.isNull()) throw std::runtime_error("import gave no screenshot");
   return shot.convertToFormat(QImage::Format_RGB32);
@@ -92,7 +96,9 @@ void XSession::Click(QPoint screenPos) const {
        QString::number(screenPos.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
-void XSession::Key(const QString& key) const { Run(QStringLiteral("xdotool"), {QStringLiteral("key"), key}); }
+void XSession::Key(const QString& key) const {
+  Run(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+}
 
 bool XSession::WaitFor(const std::function<bool()>& condition, int timeoutMs) {
   QElapsedTimer clock;
@@ -109,7 +115,8 @@ int ColourDistance(QRgb a, QRgb b) {
                    std::abs(qBlue(a) - qBlue(b))});
 }
 
-std::vector<std::pair<int, int>> DarkColumnGroups(const QImage& shot, const QRect& band, int minGap) {
+std::vector<std::pair<int, int>> DarkColumnGroups(const QImage& shot, const QRect& band,
+                                                  int minGap) {
   std::vector<std::pair<int, int>> groups;
   const QRect area = band.intersected(shot.rect());
   for (int x = area.left(); x <= area.right(); ++x) {

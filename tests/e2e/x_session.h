@@ -47,4 +47,5 @@ int ColourDistance(QRgb a, QRgb b);
 
 // Columns [left, right] of the dark marks (text, icons) inside the band,
 // merged where less than minGap pixels apart.
-std::vector<std::pair<int, int>> DarkColumnGroups(const QImage& shot, const QRect& band, int minGap);
+std::vector<std::pair<int, int>> DarkColumnGroups(const QImage& shot, const QRect& band,
+                                                  int minGap);

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -5,7 +7,6 @@
 #include <QPushButton>
 #include <cstdio>
 #include <cstring>
-#include <malloc.h>
 
 #include "app/image_control.h"
 #include "pictures/picture_files.h"
@@ -113,8 +114,9 @@ TEST_P(HostilePictureTest, IsReportedQuicklyWithoutAllocatingItsClaimedSize) {
   ASSERT_TRUE(toolkit.errors.empty());
   for (int col = 1; col <= kCols; ++col) ASSERT_EQ(Shown(2, col), PieceId(2, col));
 
-  const QString hostile = folder + (c.target == Target::Piece ? QStringLiteral("/pic0201.")
-                                                             : QStringLiteral("/pic.")) + ext;
+  const QString hostile =
+      folder + (c.target == Target::Piece ? QStringLiteral("/pic0201.") : QStringLiteral("/pic.")) +
+      ext;
   WriteTextFile(hostile, ClaimedSizePicture(c.kind, c.width, c.height));
   toolkit.ClearRecords();
   const long sizeBefore = StatusKb("VmSize");

@@ -1,10 +1,11 @@
 #include "pictures/picture_files.h"
 
+#include <zlib.h>
+
 #include <QBuffer>
 #include <QImage>
 #include <QtEndian>
 #include <cstdlib>
-#include <zlib.h>
 
 namespace {
 
@@ -88,9 +89,8 @@ QByteArray PngChunk(const char* type, const QByteArray& payload) {
   QByteArray chunk;
   AppendBe32(chunk, static_cast<quint32>(payload.size()));
   chunk += typed;
-  AppendBe32(chunk, static_cast<quint32>(
-                        crc32(0, reinterpret_cast<const Bytef*>(typed.constData()),
-                              static_cast<uInt>(typed.size()))));
+  AppendBe32(chunk, static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()),
+                                               static_cast<uInt>(typed.size()))));
   return chunk;
 }
 
@@ -179,8 +179,8 @@ QByteArray ClaimedTiff(int width, int height) {
   entry(273, kLong, kDataOffset);
   entry(277, kShort, 1);
   entry(278, kLong, static_cast<quint32>(height));
-  entry(279, kLong, static_cast<quint32>(quint64{static_cast<quint32>(width)} *
-                                         static_cast<quint32>(height)));
+  entry(279, kLong,
+        static_cast<quint32>(quint64{static_cast<quint32>(width)} * static_cast<quint32>(height)));
   entry(284, kShort, 1);
   AppendLe32(tiff, 0);
   tiff.append(64, '\x55');
@@ -191,33 +191,48 @@ QByteArray ClaimedTiff(int width, int height) {
 
 QString ExtensionOf(PictureKind kind) {
   switch (kind) {
-    case PictureKind::Jpeg: return QStringLiteral("jpg");
-    case PictureKind::Png: return QStringLiteral("png");
-    case PictureKind::Bmp: return QStringLiteral("bmp");
-    case PictureKind::Gif: return QStringLiteral("gif");
-    case PictureKind::Tiff: return QStringLiteral("tif");
+    case PictureKind::Jpeg:
+      return QStringLiteral("jpg");
+    case PictureKind::Png:
+      return QStringLiteral("png");
+    case PictureKind::Bmp:
+      return QStringLiteral("bmp");
+    case PictureKind::Gif:
+      return QStringLiteral("gif");
+    case PictureKind::Tiff:
+      return QStringLiteral("tif");
   }
   std::abort();
 }
 
 QByteArray SolidPicture(PictureKind kind, int width, int height, const QColor& color) {
   switch (kind) {
-    case PictureKind::Jpeg: return Encoded(SolidImage(width, height, color), "jpeg");
-    case PictureKind::Png: return Encoded(SolidImage(width, height, color), "png");
-    case PictureKind::Bmp: return Encoded(SolidImage(width, height, color), "bmp");
-    case PictureKind::Gif: return SolidGif(width, height, color);
-    case PictureKind::Tiff: return Encoded(SolidImage(width, height, color), "tiff");
+    case PictureKind::Jpeg:
+      return Encoded(SolidImage(width, height, color), "jpeg");
+    case PictureKind::Png:
+      return Encoded(SolidImage(width, height, color), "png");
+    case PictureKind::Bmp:
+      return Encoded(SolidImage(width, height, color), "bmp");
+    case PictureKind::Gif:
+      return SolidGif(width, height, color);
+    case PictureKind::Tiff:
+      return Encoded(SolidImage(width, height, color), "tiff");
   }
   std::abort();
 }
 
 QByteArray ClaimedSizePicture(PictureKind kind, int width, int height) {
   switch (kind) {
-    case PictureKind::Jpeg: return ClaimedJpeg(width, height);
-    case PictureKind::Png: return ClaimedPng(width, height);
-    case PictureKind::Bmp: return ClaimedBmp(width, height);
-    case PictureKind::Gif: return ClaimedGif(width, height);
-    case PictureKind::Tiff: return ClaimedTiff(width, height);
+    case PictureKind::Jpeg:
+      return ClaimedJpeg(width, height);
+    case PictureKind::Png:
+      return ClaimedPng(width, height);
+    case PictureKind::Bmp:
+      return ClaimedBmp(width, height);
+    case PictureKind::Gif:
+      return ClaimedGif(width, height);
+    case PictureKind::Tiff:
+      return ClaimedTiff(width, height);
   }
   std::abort();
 }

@@ -7,9 +7,8 @@
 
 // The picture formats a puzzle may use, with the extension the game reads.
 enum class PictureKind { Jpeg, Png, Bmp, Gif, Tiff };
-inline constexpr std::array<PictureKind, 5> kPictureKinds{PictureKind::Jpeg, PictureKind::Png,
-                                                          PictureKind::Bmp, PictureKind::Gif,
-                                                          PictureKind::Tiff};
+inline constexpr std::array<PictureKind, 5> kPictureKinds{
+    PictureKind::Jpeg, PictureKind::Png, PictureKind::Bmp, PictureKind::Gif, PictureKind::Tiff};
 QString ExtensionOf(PictureKind kind);
 
 // A complete, valid picture of one colour in that format (Qt writes no GIF,

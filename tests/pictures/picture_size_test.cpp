@@ -30,13 +30,29 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"preview of a large picture", ImageControl::Fit::Proportional, {240, 120}, {1200, 600}, {240, 120}},
-    {"preview of a tall picture", ImageControl::Fit::Proportional, {240, 160}, {300, 600}, {80, 160}},
-    {"preview of a one-pixel line", ImageControl::Fit::Proportional, {240, 160}, {600, 1}, {240, 1}},
+    {"preview of a large picture",
+     ImageControl::Fit::Proportional,
+     {240, 120},
+     {1200, 600},
+     {240, 120}},
+    {"preview of a tall picture",
+     ImageControl::Fit::Proportional,
+     {240, 160},
+     {300, 600},
+     {80, 160}},
+    {"preview of a one-pixel line",
+     ImageControl::Fit::Proportional,
+     {240, 160},
+     {600, 1},
+     {240, 1}},
     {"cell of a large piece", ImageControl::Fit::Stretch, {78, 73}, {312, 146}, {78, 73}},
     {"cell of a piece wider but lower", ImageControl::Fit::Stretch, {78, 73}, {156, 40}, {156, 40}},
     {"cell of a small piece", ImageControl::Fit::Stretch, {78, 73}, {39, 30}, {39, 30}},
-    {"preview of a small picture", ImageControl::Fit::Proportional, {240, 120}, {100, 50}, {100, 50}},
+    {"preview of a small picture",
+     ImageControl::Fit::Proportional,
+     {240, 120},
+     {100, 50},
+     {100, 50}},
 };
 
 TEST(PictureSizeTest, ALargerPictureIsKeptAtTheSizeItIsDrawn) {
