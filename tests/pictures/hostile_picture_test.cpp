@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -118,6 +119,11 @@ TEST_P(HostilePictureTest, IsReportedQuicklyWithoutAllocatingItsClaimedSize) {
       folder + (c.target == Target::Piece ? QStringLiteral("/pic0201.") : QStringLiteral("/pic.")) +
       ext;
   WriteTextFile(hostile, ClaimedSizePicture(c.kind, c.width, c.height));
+  // The file does claim that size; Qt's BMP reader refuses a header of more
+  // than 16384 pixels a side before saying anything.
+  if (c.kind != PictureKind::Bmp || c.width <= 16384) {
+    EXPECT_EQ(QImageReader(hostile).size(), QSize(c.width, c.height));
+  }
   toolkit.ClearRecords();
   const long sizeBefore = StatusKb("VmSize");
   QElapsedTimer clock;

@@ -1,7 +1,5 @@
 #include "pictures/picture_files.h"
 
-#include <zlib.h>
-
 #include <QBuffer>
 #include <QImage>
 #include <QtEndian>
@@ -83,14 +81,24 @@ QByteArray SolidGif(int width, int height, const QColor& color) {
   return gif;
 }
 
+// The CRC-32 of PNG chunks (ISO 3309), bit by bit: only a few small chunks
+// are ever made here.
+quint32 Crc32(const QByteArray& bytes) {
+  quint32 crc = 0xFFFFFFFFu;
+  for (const char byte : bytes) {
+    crc ^= static_cast<quint8>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
 QByteArray PngChunk(const char* type, const QByteArray& payload) {
   QByteArray typed(type, 4);
   typed += payload;
   QByteArray chunk;
   AppendBe32(chunk, static_cast<quint32>(payload.size()));
   chunk += typed;
-  AppendBe32(chunk, static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()),
-                                               static_cast<uInt>(typed.size()))));
+  AppendBe32(chunk, Crc32(typed));
   return chunk;
 }
 
@@ -99,13 +107,9 @@ QByteArray ClaimedPng(int width, int height) {
   AppendBe32(header, static_cast<quint32>(width));
   AppendBe32(header, static_cast<quint32>(height));
   header.append('\x08').append('\x06').append(3, '\0');  // 8-bit RGBA, no interlace
-  // One row's worth of compressed zeros; the rest is missing.
-  const QByteArray row(1 + 4 * 64, '\0');
-  uLongf packedSize = compressBound(static_cast<uLong>(row.size()));
-  QByteArray packed(static_cast<qsizetype>(packedSize), '\0');
-  compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
-           reinterpret_cast<const Bytef*>(row.constData()), static_cast<uLong>(row.size()));
-  packed.resize(static_cast<qsizetype>(packedSize));
+  // One row's worth of compressed zeros (a zlib stream, once qCompress's
+  // length prefix is dropped); the rest is missing.
+  const QByteArray packed = qCompress(QByteArray(1 + 4 * 64, '\0')).mid(4);
   return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", packed) +
          PngChunk("IEND", {});
 }
