@@ -260,6 +260,18 @@ class ReadPuzzleTest : public ::testing::Test {
     return folder;
   }
 
+  // The read must end in a conversion error with this message, and no box.
+  void ExpectConversionError(const QString& folder, TPuzzle& puzzle, QString& error,
+                             const char* message) {
+    try {
+      ReadPuzzle(folder, puzzle, error);
+      ADD_FAILURE() << "no conversion error";
+    } catch (const ConversionError& e) {
+      EXPECT_EQ(e.Message(), QString::fromUtf8(message));
+    }
+    EXPECT_TRUE(toolkit.boxes.empty()) << "a conversion error shows no Program error box";
+  }
+
   ScriptedToolkit toolkit;
 
  private:
@@ -281,13 +293,7 @@ TEST_F(ReadPuzzleTest, RulesAndTheirOrder) {
     QString error = QStringLiteral("stale");
 
     if (c.conversion != nullptr) {
-      try {
-        ReadPuzzle(folder, puzzle, error);
-        ADD_FAILURE() << "no conversion error";
-      } catch (const ConversionError& e) {
-        EXPECT_EQ(e.Message(), QString::fromUtf8(c.conversion));
-      }
-      EXPECT_TRUE(toolkit.boxes.empty()) << "a conversion error shows no Program error box";
+      ExpectConversionError(folder, puzzle, error, c.conversion);
       continue;
     }
 
@@ -409,13 +415,7 @@ TEST_F(ReadPuzzleTest, BadDescriptionFilesNeverCrash) {
     TPuzzle puzzle;
     QString error;
     if (c.conversion != nullptr) {
-      try {
-        ReadPuzzle(folder, puzzle, error);
-        ADD_FAILURE() << "no conversion error";
-      } catch (const ConversionError& e) {
-        EXPECT_EQ(e.Message(), QString::fromUtf8(c.conversion));
-      }
-      EXPECT_TRUE(toolkit.boxes.empty());
+      ExpectConversionError(folder, puzzle, error, c.conversion);
       continue;
     }
     ReadPuzzle(folder, puzzle, error);
