@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -183,7 +184,11 @@ void TfPuzzle::BuildLayout() {
   edHelp->setGeometry(16, 680, 1200, 56);
   edHelp->setReadOnly(true);
   edHelp->setFocusPolicy(Qt::NoFocus);
-  edHelp->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: rgb(255, 251, 240); }"));
+  // A palette rather than a style sheet: a style sheet brings Qt's whole
+  // style-sheet machinery into start-up for one colour.
+  QPalette helpPalette = edHelp->palette();
+  helpPalette.setColor(QPalette::Base, QColor(255, 251, 240));
+  edHelp->setPalette(helpPalette);
   edHelp->setPlainText(QStringLiteral("Push the START button to begin..."));
 
   btAction = new QPushButton(QStringLiteral("Start"), client_);
