@@ -119,9 +119,7 @@ TfPuzzle::~TfPuzzle() {
   if (fPuzzle == this) fPuzzle = nullptr;
 }
 
-// The window's own width: the client area spans it, and unlike the client
-// widget it is right already while FormCreate runs, before the first layout.
-int TfPuzzle::ClientWidth() const { return width(); }
+int TfPuzzle::ClientWidth() const { return client_->width(); }
 
 void TfPuzzle::BuildLayout() {
   setObjectName(QStringLiteral("fPuzzle"));
@@ -141,7 +139,8 @@ void TfPuzzle::BuildLayout() {
   client_->setObjectName(QStringLiteral("client"));
   setCentralWidget(client_);
   // The main window lays its client area out only when it is shown, but
-  // FormCreate already places the preview by the client width.
+  // FormCreate already places the preview by the client width, so the client
+  // area gets its stored size at once.
   client_->resize(kWindowWidth, kClientHeight);
 
   // Drawn controls first, so the marker lies above the pictures and the
