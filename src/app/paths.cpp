@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
-#include <algorithm>
 
 QString ToPlatformPath(const QString& path) {
   QString result = path;
@@ -33,19 +32,12 @@ QString FolderOf(const QString& path) {
   return path.left(last + 1);
 }
 
-bool EnvironmentIsSet(const QString& name) {
-  const QStringList keys = QProcessEnvironment::systemEnvironment().keys();
-  return std::any_of(keys.begin(), keys.end(), [&name](const QString& key) {
-    return key.compare(name, Qt::CaseInsensitive) == 0;
-  });
-}
-
-QString EnvironmentValue(const QString& name) {
+std::optional<QString> EnvironmentVariable(const QString& name) {
   const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const QString& key : env.keys()) {
     if (key.compare(name, Qt::CaseInsensitive) == 0) return env.value(key);
   }
-  return {};
+  return std::nullopt;
 }
 
 QString TrimControls(const QString& text) {

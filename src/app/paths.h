@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // Paths are built with "/" between their parts; before a file is used every
 // "/" and "\" becomes the platform's separator.
@@ -16,11 +17,9 @@ bool FileExists(const QString& path);
 // "\" or "/" unless it follows ":", "\" or "/". Empty when none is there.
 QString FolderOf(const QString& path);
 
-// Whether a variable of that name is in the environment (maybe empty), the
-// name matched without regard to case.
-bool EnvironmentIsSet(const QString& name);
-// Environment variable by name, matched without regard to case; empty when unset.
-QString EnvironmentValue(const QString& name);
+// Environment variable by name, matched without regard to case; nothing when
+// unset (a variable set to empty text is set).
+std::optional<QString> EnvironmentVariable(const QString& name);
 
 // Removes leading and trailing characters with codes 0 to 32.
 QString TrimControls(const QString& text);

@@ -2,10 +2,10 @@
 
 #include <QAction>
 #include <QFile>
-#include <QSaveFile>
 #include <array>
 
 #include "app/errors.h"
+#include "app/file_replace.h"
 #include "app/paths.h"
 #include "app/tf_puzzle.h"
 
@@ -28,15 +28,12 @@ void SaveSettings() {
   QByteArray line;
   for (const QAction* item : OptionItems()) line += item->isChecked() ? '1' : '0';
   line += "\r\n";
-  // Written beside the old file and moved over it only when complete, so a
-  // failed write never leaves a damaged settings file. Unbuffered, because a
-  // buffered QSaveFile commits a file cut short by a full disk.
+  // A failed write never leaves a damaged settings file behind.
   const QString path = SettingsPath();
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(line) != line.size() ||
-      !file.commit()) {
+  const ReplaceResult result = ReplaceFileContents(path, line);
+  if (result.outcome != ReplaceOutcome::Replaced) {
     throw InOutError(
-        QStringLiteral("Cannot write the settings file %1: %2").arg(path, file.errorString()));
+        QStringLiteral("Cannot write the settings file %1: %2").arg(path, result.systemError));
   }
 }
 

@@ -93,10 +93,10 @@ QMenu* AddSubmenu(QMenu* parent, const char* name, const QString& caption) {
 // Where the state-file dialogs start. Where neither HOMEDRIVE nor HOMEPATH is
 // set (every Linux desktop), the user's Documents folder from the platform.
 QString InitialDocumentsDir() {
-  const QString drive = QStringLiteral("HOMEDRIVE");
-  const QString path = QStringLiteral("HOMEPATH");
-  if (EnvironmentIsSet(drive) || EnvironmentIsSet(path)) {
-    return (EnvironmentValue(drive) + EnvironmentValue(path)).left(255) +
+  const auto drive = EnvironmentVariable(QStringLiteral("HOMEDRIVE"));
+  const auto path = EnvironmentVariable(QStringLiteral("HOMEPATH"));
+  if (drive || path) {
+    return (drive.value_or(QString()) + path.value_or(QString())).left(255) +
            QStringLiteral("\\Documents");
   }
   QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 
 #include "app/errors.h"
+#include "app/file_replace.h"
 #include "app/paths.h"
 
 QString TPuzzleState::Dir() const { return QString::fromUtf8(dirText, dirLength); }
@@ -50,17 +50,9 @@ void WriteState(const QString& fileName, TPuzzleState state) {
   if (info.exists() && (info.isDir() || !info.isWritable())) {
     throw InOutError(QStringLiteral("Access denied"));
   }
-  // The new bytes go to a temporary file beside the old one, which is replaced
-  // only once they are all written: a failed save never destroys the last one.
-  // Unbuffered, so a short write (a full disk) shows in write() itself: a
-  // buffered QSaveFile commits a file cut short without noticing.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    throw InOutError(QStringLiteral("Access denied"));
-  }
-  if (file.write(reinterpret_cast<const char*>(&state), kStateFileSize) != kStateFileSize) {
-    file.cancelWriting();
-    throw InOutError(QStringLiteral("Disk write error"));
-  }
-  if (!file.commit()) throw InOutError(QStringLiteral("Disk write error"));
+  // A failed save never destroys the last one.
+  const ReplaceResult result = ReplaceFileContents(
+      path, QByteArray(reinterpret_cast<const char*>(&state), kStateFileSize));
+  if (result.outcome == ReplaceOutcome::NotCreated) throw InOutError(QStringLiteral("Access denied"));
+  if (result.outcome == ReplaceOutcome::NotWritten) throw InOutError(QStringLiteral("Disk write error"));
 }
