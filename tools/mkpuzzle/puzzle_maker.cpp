@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include "app/errors.h"
+#include "app/file_replace.h"
 #include "app/image_control.h"
 #include "marker_colour.h"
 #include "puzzle/piece_id.h"
@@ -54,10 +54,11 @@ void WriteIni(const QString& folder, const MakeRequest& request, const BoardPlan
       QStringLiteral("piece_height=%1").arg(plan.pieceHeight),
       QStringLiteral("selcolor=") + ColourText(selcolor),
   };
-  QSaveFile file(folder + QStringLiteral("/puzzle.ini"));
+  const QString path = folder + QStringLiteral("/puzzle.ini");
   const QByteArray bytes = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    throw MakerError(QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString()));
+  const ReplaceResult result = ReplaceFileContents(path, bytes);
+  if (result.outcome != ReplaceOutcome::Replaced) {
+    throw MakerError(QStringLiteral("cannot write %1: %2").arg(path, result.systemError));
   }
 }
 
