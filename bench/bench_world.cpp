@@ -9,10 +9,13 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/image_control.h"
-#include "app/qt_toolkit.h"
-#include "puzzle/piece_id.h"
-#include "puzzle/read_puzzle.h"
+#include "toolkit/image_control.h"
+#include "toolkit/qt_toolkit.h"
+#include "toolkit/randomness.h"
+#include "files/piece_id.h"
+#include "game/read_puzzle.h"
+#include "files/puzzle_file.h"
+#include "base/picture_file.h"
 
 namespace bench {
 namespace {
@@ -35,6 +38,7 @@ struct World {
   QTemporaryDir work;
   QTemporaryDir smallWork;
   BenchToolkit toolkit;
+  Pcg32Randomness randomness;
   std::unique_ptr<TfPuzzle> window;
   QStringList pieceFiles;
 };
@@ -129,6 +133,7 @@ void CreateWorld(int& argc, char** argv) {
   // The shape of the shipped default puzzle: 16 pieces on a 600 x 600 board.
   MakeDefaultPuzzle(SmallWorkDir(), {4, 4, 150, 150, 240, 240});
   SetToolkit(&gWorld->toolkit);
+  SetRandomness(&gWorld->randomness);
   gWorld->window = std::make_unique<TfPuzzle>();
   gWorld->window->show();
   Settle();

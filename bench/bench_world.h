@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <chrono>
 
-#include "app/tf_puzzle.h"
+#include "game/tf_puzzle.h"
 
 // Reaches the window's board state, as the game's routines get it.
 struct TfPuzzleProbe {

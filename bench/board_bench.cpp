@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "app/image_control.h"
+#include "toolkit/image_control.h"
 #include "bench_world.h"
 #include "game/game.h"
 

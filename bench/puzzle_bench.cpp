@@ -8,8 +8,8 @@
 #include <QImageReader>
 
 #include "bench_world.h"
-#include "puzzle/display_puzzle.h"
-#include "puzzle/read_puzzle.h"
+#include "game/display_puzzle.h"
+#include "game/read_puzzle.h"
 
 namespace {
 

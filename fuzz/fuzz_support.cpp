@@ -9,23 +9,20 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/image_control.h"
-#include "puzzle/piece_id.h"
+#include "toolkit/image_control.h"
+#include "files/piece_id.h"
+#include "base/picture_file.h"
 
 MsgAnswer QuietToolkit::MessageBox(const MessageBoxRequest& request) {
   boxes.push_back(request);
   return request.buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
 }
 
-QString FuzzWorkDir() {
-  static QTemporaryDir dir;
-  if (!dir.isValid()) FuzzFailure("no working folder");
-  return dir.path();
-}
 
 QuietToolkit& FuzzToolkit() {
   static QuietToolkit toolkit;
   SetToolkit(&toolkit);
+  SetRandomness(&toolkit);
   return toolkit;
 }
 
@@ -85,16 +82,7 @@ QWidget& FuzzControlParent() {
   return *process.controls;
 }
 
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-    FuzzFailure("cannot write", path);
-  }
-}
 
-QByteArray AsBytes(const std::uint8_t* data, std::size_t size) {
-  return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-}
 
 void MakeTinyPuzzle(const QString& folderName) {
   const QString folder = FuzzWorkDir() + u'/' + folderName;
@@ -115,7 +103,3 @@ void MakeTinyPuzzle(const QString& folderName) {
   }
 }
 
-void FuzzFailure(const char* what, const QString& detail) {
-  std::fprintf(stderr, "fuzz check failed: %s %s\n", what, qPrintable(detail));
-  std::abort();
-}

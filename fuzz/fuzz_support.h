@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/tf_puzzle.h"
-#include "app/toolkit.h"
+#include "fuzz_files.h"
+#include "game/tf_puzzle.h"
+#include "toolkit/randomness.h"
+#include "toolkit/toolkit.h"
 
 // A toolkit for fuzzing: every box is answered at once (OK, or No), every
 // dialog returns the path queued for it, nothing leaves the process.
-class QuietToolkit : public Toolkit {
+class QuietToolkit : public Toolkit, public Randomness {
  public:
   MsgAnswer MessageBox(const MessageBoxRequest& request) override;
   std::optional<QString> SelectFolder(const DialogRequest&) override { return std::nullopt; }
@@ -37,8 +39,6 @@ struct TfPuzzleProbe {
   static TPuzzle& Puzzle(TfPuzzle& w) { return w.Puzzle; }
 };
 
-// A working folder of the process's own, removed at exit.
-QString FuzzWorkDir();
 // Installs the quiet toolkit and starts a widget application on the
 // offscreen platform, once, with the allocation limit the game applies.
 QuietToolkit& FuzzToolkit();
@@ -50,18 +50,8 @@ TfPuzzle& FuzzWindow();
 // A hidden widget to hold controls made outside the window.
 QWidget& FuzzControlParent();
 
-void WriteBytes(const QString& path, const QByteArray& bytes);
-QByteArray AsBytes(const std::uint8_t* data, std::size_t size);
-
 // An 8 x 15 puzzle of tiny BMP pictures in WorkDir()/<folderName>.
 void MakeTinyPuzzle(const QString& folderName);
-
-// Stops the run with a message: libFuzzer records the input that did it.
-[[noreturn]] void FuzzFailure(const char* what, const QString& detail = {});
-#define FUZZ_CHECK(condition, detail)                  \
-  do {                                                 \
-    if (!(condition)) FuzzFailure(#condition, detail); \
-  } while (false)
 
 // The picture fuzzer's first input byte picks the file's extension from here.
 inline constexpr const char* kFuzzPictureExtensions[] = {

@@ -2,9 +2,9 @@
 // agree with each other and with plain decimal and hexadecimal arithmetic.
 #include <QRegularExpression>
 
-#include "app/errors.h"
-#include "fuzz_support.h"
-#include "puzzle/int_text.h"
+#include "base/errors.h"
+#include "fuzz_files.h"
+#include "files/int_text.h"
 
 namespace {
 

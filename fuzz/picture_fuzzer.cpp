@@ -4,9 +4,10 @@
 #include <QImage>
 #include <QPainter>
 
-#include "app/errors.h"
-#include "app/image_control.h"
+#include "base/errors.h"
+#include "toolkit/image_control.h"
 #include "fuzz_support.h"
+#include "base/picture_file.h"
 
 namespace {
 ImageControl* gCell = nullptr;

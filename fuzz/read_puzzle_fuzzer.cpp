@@ -1,13 +1,14 @@
-// Arbitrary bytes as the puzzle.ini of the default puzzle folder: ReadPuzzle
+// Arbitrary bytes as the puzzle.ini of the default puzzle folder: the reader
 // either accepts a description that keeps every limit, names one of its
-// error texts in the "Program error" box, or raises a conversion error.
+// error texts, or raises a conversion error.
 #include <QDir>
 #include <QStringList>
 
-#include "app/errors.h"
-#include "fuzz_support.h"
-#include "puzzle/ini_reader.h"
-#include "puzzle/read_puzzle.h"
+#include "base/errors.h"
+#include "files/board.h"
+#include "files/ini_reader.h"
+#include "files/puzzle_file.h"
+#include "fuzz_files.h"
 
 namespace {
 
@@ -52,13 +53,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   for (const char* name : {"xmas.jpg", "pic.png", "pic.jpg", "xmas.png"}) {
     WriteBytes(gFolder + u'/' + QString::fromLatin1(name), "not read");
   }
-  FuzzToolkit();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  QuietToolkit& toolkit = FuzzToolkit();
-  toolkit.boxes.clear();
   const QByteArray bytes = AsBytes(data, size);
   WriteBytes(gFolder + QStringLiteral("/puzzle.ini"), bytes);
 
@@ -74,29 +72,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TPuzzle puzzle;
   QString errorText;
   try {
-    ReadPuzzle(gFolder, puzzle, errorText);
+    errorText = ReadPuzzleFile(gFolder, puzzle);
   } catch (const ConversionError& error) {
     const QString& message = error.Message();
     FUZZ_CHECK(
         message.startsWith(u'"') && message.endsWith(QStringLiteral("\" is an invalid integer")),
         message);
-    FUZZ_CHECK(toolkit.boxes.empty(), message);
     return 0;
   }
 
   if (errorText.isEmpty()) {
-    FUZZ_CHECK(toolkit.boxes.empty(), toolkit.boxes.front().text);
     FUZZ_CHECK(puzzle.dir == gFolder, puzzle.dir);
-    FUZZ_CHECK(static_cast<std::uint32_t>(puzzle.piece_rows) <= 8, {});
-    FUZZ_CHECK(static_cast<std::uint32_t>(puzzle.piece_cols) <= 15, {});
-    FUZZ_CHECK(!Exceeds(puzzle.piece_rows, puzzle.piece_height, 600), {});
-    FUZZ_CHECK(!Exceeds(puzzle.piece_cols, puzzle.piece_width, 1200), {});
+    FUZZ_CHECK(static_cast<std::uint32_t>(puzzle.piece_rows) <= std::uint32_t{kMaxRows}, {});
+    FUZZ_CHECK(static_cast<std::uint32_t>(puzzle.piece_cols) <= std::uint32_t{kMaxCols}, {});
+    FUZZ_CHECK(!Exceeds(puzzle.piece_rows, puzzle.piece_height, kMaxBoardHeight), {});
+    FUZZ_CHECK(!Exceeds(puzzle.piece_cols, puzzle.piece_width, kMaxBoardWidth), {});
   } else {
     FUZZ_CHECK(kErrorTexts.contains(errorText), errorText);
-    FUZZ_CHECK(toolkit.boxes.size() == 1, errorText);
-    FUZZ_CHECK(toolkit.boxes[0].caption == QStringLiteral("Program error"),
-               toolkit.boxes[0].caption);
-    FUZZ_CHECK(toolkit.boxes[0].text == errorText, toolkit.boxes[0].text);
   }
   return 0;
 }

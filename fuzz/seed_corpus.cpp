@@ -13,8 +13,8 @@
 
 #include "fuzz_support.h"
 #include "pictures/picture_files.h"
-#include "puzzle/piece_id.h"
-#include "state/puzzle_state.h"
+#include "files/piece_id.h"
+#include "files/puzzle_state.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <array>
 
-#include "app/settings.h"
+#include "game/settings.h"
 #include "fuzz_support.h"
 
 namespace {

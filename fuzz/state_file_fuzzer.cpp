@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <cstring>
 
-#include "app/errors.h"
-#include "app/paths.h"
+#include "base/errors.h"
+#include "base/paths.h"
 #include "fuzz_support.h"
-#include "puzzle/piece_id.h"
-#include "state/puzzle_state.h"
+#include "files/piece_id.h"
+#include "files/puzzle_state.h"
 
 namespace {
 

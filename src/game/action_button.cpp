@@ -1,19 +1,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/image_control.h"
-#include "app/shape_control.h"
+#include "files/piece_id.h"
 #include "game/game.h"
-#include "puzzle/piece_id.h"
-
-const QString kPlayInstructions = QStringLiteral(
-    "Click a puzzle piece to select it for moving (to unselect it, click it again). "
-    "Then click at the position, where you think, it fits correctly (the piece, that was there, "
-    "being placed at its old position). You may view the completed puzzle with the SHOW button "
-    "and restore it as it is now, later.");
-const QString kRestoreHint =
-    QStringLiteral("Push RESTORE to restore the puzzle at where you left...");
-const QString kStartHint = QStringLiteral("Push the START button to begin...");
+#include "game/texts.h"
+#include "game/tf_puzzle.h"
+#include "toolkit/image_control.h"
+#include "toolkit/shape_control.h"
 
 namespace {
 
@@ -28,9 +21,9 @@ void SetHelp(QPlainTextEdit& memo, const QString& text) {
 }  // namespace
 
 void TfPuzzle::btActionClick(QObject*) {
-  const QString caption = btAction->text();
-  const bool isStart = caption == QLatin1String(kCaptionStart);
-  const bool isShow = caption == QLatin1String(kCaptionShow);
+  const Phase phase = CurrentPhase();
+  const bool isStart = phase == Phase::Ready;
+  const bool isShow = phase == Phase::Playing;
   if (isStart) {
     ShufflePieces(Puzzle, PieceImages, PieceIds);
     NoPieceSelected = true;
@@ -51,10 +44,21 @@ void TfPuzzle::btActionClick(QObject*) {
     shSelect->hide();
   }
   if (isShow) {
-    SetHelp(*edHelp, kRestoreHint);
-    btAction->setText(QString::fromLatin1(kCaptionRestore));
+    SetHelp(*edHelp, Text(kRestoreHint));
+    SetPhase(Phase::Viewing);
   } else {
-    SetHelp(*edHelp, kPlayInstructions);
-    btAction->setText(QString::fromLatin1(kCaptionShow));
+    SetHelp(*edHelp, Text(kPlayInstructions));
+    SetPhase(Phase::Playing);
   }
+}
+
+void TfPuzzle::SetPhase(Phase phase) {
+  phase_ = phase;
+  switch (phase) {
+    case Phase::Ready: btAction->setText(Text(kCaptionStart)); break;
+    case Phase::Playing: btAction->setText(Text(kCaptionShow)); break;
+    case Phase::Viewing: btAction->setText(Text(kCaptionRestore)); break;
+    case Phase::Completed: break;  // the caption stays as it was
+  }
+  btAction->setEnabled(phase != Phase::Completed);
 }

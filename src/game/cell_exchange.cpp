@@ -1,7 +1,8 @@
 #include <utility>
 
-#include "app/image_control.h"
 #include "game/game.h"
+#include "game/tf_puzzle.h"
+#include "toolkit/image_control.h"
 
 void ExchangeCells(const PieceImageGrid& PieceImages, PieceIdGrid& PieceIds, int row1, int col1,
                    int row2, int col2) {

@@ -1,15 +1,10 @@
 #pragma once
 
-#include <QString>
+#include <cstdint>
 
-#include "app/tf_puzzle.h"
-
-inline constexpr auto kCaptionStart = "Start";
-inline constexpr auto kCaptionShow = "Show";
-inline constexpr auto kCaptionRestore = "Restore";
-extern const QString kPlayInstructions;
-extern const QString kRestoreHint;
-extern const QString kStartHint;
+#include "files/board.h"
+#include "files/tpuzzle.h"
+#include "game/piece_grids.h"
 
 // Swaps the pictures and ids of two cells through imTemp.
 void ExchangeCells(const PieceImageGrid& PieceImages, PieceIdGrid& PieceIds, int row1, int col1,

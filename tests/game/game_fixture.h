@@ -6,9 +6,9 @@
 #include <array>
 #include <vector>
 
-#include "app/image_control.h"
-#include "app/shape_control.h"
-#include "puzzle/piece_id.h"
+#include "toolkit/image_control.h"
+#include "toolkit/shape_control.h"
+#include "files/piece_id.h"
 #include "support/window_fixture.h"
 
 // The help text after Start and Restore, as the player reads it.

@@ -1,5 +1,9 @@
 #include "game_fixture.h"
 
+#include "files/piece_id.h"
+#include "game/game.h"
+#include "toolkit/randomness.h"
+
 namespace {
 
 // Notes whether the action button was still enabled when each box came up.
@@ -17,6 +21,7 @@ class WholeGameTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     SetToolkit(&watcher);
+    SetRandomness(&watcher);
   }
   ButtonWatchingToolkit watcher;
 };
@@ -97,6 +102,67 @@ TEST_F(WholeGameTest, AlreadySolvedBoardIsAnnouncedAtTheFirstSecondClick) {
     EXPECT_FALSE(W().btAction->isEnabled());
     EXPECT_TRUE(StateSaved());  // nothing was exchanged
   }
+}
+
+// Every cell of the puzzle counts, the last row and the last column too: a
+// board with any one cell wrong is not done, and cells outside the puzzle
+// never count.
+TEST(PuzzleDoneTest, EveryCellInUseMustHoldItsHomePiece) {
+  const struct {
+    int rows;
+    int cols;
+  } kBoards[] = {{1, 1}, {2, 3}, {3, 4}, {8, 1}, {1, 15}, {8, 15}};
+  for (const auto& board : kBoards) {
+    TPuzzle puzzle;
+    puzzle.piece_rows = board.rows;
+    puzzle.piece_cols = board.cols;
+    PieceIdGrid home;
+    for (int row = 1; row <= kMaxRows; ++row) {
+      for (int col = 1; col <= kMaxCols; ++col) {
+        const bool inside = row <= board.rows && col <= board.cols;
+        home(row, col) = inside ? PieceId(row, col) : QStringLiteral("9999");
+      }
+    }
+    EXPECT_TRUE(PuzzleDone(puzzle, home)) << board.rows << " x " << board.cols;
+    for (int row = 1; row <= board.rows; ++row) {
+      for (int col = 1; col <= board.cols; ++col) {
+        PieceIdGrid ids = home;
+        ids(row, col) = row == 1 && col == 1 ? PieceId(board.rows, board.cols) : PieceId(1, 1);
+        if (board.rows == 1 && board.cols == 1) ids(row, col) = QStringLiteral("0000");
+        EXPECT_FALSE(PuzzleDone(puzzle, ids))
+            << board.rows << " x " << board.cols << ", cell " << row << ", " << col << " wrong";
+      }
+    }
+  }
+}
+
+// The real generator, seeded from the clock at start as the game does: games
+// begun at different moments scramble differently, and the same moment gives
+// the same scramble.
+class FixedClockRandomness : public Pcg32Randomness {
+ public:
+  explicit FixedClockRandomness(std::uint64_t tick) : tick_(tick) {}
+  std::uint64_t TickCount() override { return tick_; }
+
+ private:
+  std::uint64_t tick_;
+};
+
+TEST_F(GameTest, TwoSeedsGiveTwoDifferentScrambles) {
+  AddDefaultPuzzle({});
+  const auto scrambleAt = [this](std::uint64_t tick) {
+    FixedClockRandomness randomness(tick);
+    SetRandomness(&randomness);
+    CreateWindow();
+    PushAction();
+    std::vector<QString> arrangement = Arrangement();
+    SetRandomness(&toolkit);
+    return arrangement;
+  };
+  const std::vector<QString> first = scrambleAt(1000);
+  EXPECT_EQ(scrambleAt(1000), first);
+  EXPECT_NE(scrambleAt(1001), first);
+  EXPECT_NE(scrambleAt(987654321), first);
 }
 
 }  // namespace

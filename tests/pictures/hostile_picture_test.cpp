@@ -9,10 +9,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/image_control.h"
+#include "toolkit/image_control.h"
 #include "pictures/picture_files.h"
-#include "puzzle/piece_id.h"
+#include "files/piece_id.h"
 #include "support/window_fixture.h"
+#include "base/picture_file.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "app/errors.h"
-#include "app/image_control.h"
+#include "base/errors.h"
+#include "toolkit/image_control.h"
 #include "support/fixture_puzzle.h"
 
 namespace {

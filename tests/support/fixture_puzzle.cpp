@@ -7,8 +7,8 @@
 #include <QPixmap>
 #include <cstdlib>
 
-#include "app/image_control.h"
-#include "puzzle/piece_id.h"
+#include "toolkit/image_control.h"
+#include "files/piece_id.h"
 
 namespace {
 

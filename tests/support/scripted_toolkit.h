@@ -6,12 +6,13 @@
 #include <random>
 #include <vector>
 
-#include "app/toolkit.h"
+#include "toolkit/randomness.h"
+#include "toolkit/toolkit.h"
 
 // A toolkit that records every box, dialog and document and answers from
-// queues the test fills. A Yes/No box or a dialog without a queued answer is
+// queues the test fills; it is the test's random source and clock too. A Yes/No box or a dialog without a queued answer is
 // a test failure (answered Cancel), so no test ever waits for a person.
-class ScriptedToolkit : public Toolkit {
+class ScriptedToolkit : public Toolkit, public Randomness {
  public:
   enum class DialogKind { Folder, Open, Save };
   struct ShownDialog {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/image_control.h"
-#include "app/tessarino_application.h"
+#include "toolkit/image_control.h"
+#include "toolkit/tessarino_application.h"
+#include "base/picture_file.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));

@@ -5,18 +5,22 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/image_control.h"
-#include "puzzle/read_puzzle.h"
+#include "toolkit/image_control.h"
+#include "game/read_puzzle.h"
+#include "toolkit/randomness.h"
+#include "files/puzzle_file.h"
 
 void WindowTest::SetUp() {
   ASSERT_TRUE(work_.isValid());
   previousDir_ = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(work_.path()));
   SetToolkit(&toolkit);
+  SetRandomness(&toolkit);
 }
 
 void WindowTest::TearDown() {
   window_.reset();
+  SetRandomness(nullptr);
   SetToolkit(nullptr);
   QDir::setCurrent(previousDir_);
 }

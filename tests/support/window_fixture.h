@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/tf_puzzle.h"
+#include "game/tf_puzzle.h"
 #include "support/fixture_puzzle.h"
 #include "support/scripted_toolkit.h"
 

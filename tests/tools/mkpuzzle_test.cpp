@@ -6,12 +6,13 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "app/image_control.h"
+#include "toolkit/image_control.h"
 #include "maker_process.h"
 #include "gif_writer.h"
-#include "puzzle/piece_id.h"
-#include "puzzle/read_puzzle.h"
+#include "files/piece_id.h"
+#include "game/read_puzzle.h"
 #include "support/window_fixture.h"
+#include "base/picture_file.h"
 
 namespace {
 

@@ -8,12 +8,14 @@
 #include <cmath>
 #include <set>
 
-#include "app/image_control.h"
-#include "app/shape_control.h"
+#include "toolkit/image_control.h"
+#include "toolkit/shape_control.h"
 #include "maker_process.h"
-#include "puzzle/piece_id.h"
-#include "puzzle/read_puzzle.h"
+#include "files/piece_id.h"
+#include "game/read_puzzle.h"
 #include "support/window_fixture.h"
+#include "files/puzzle_file.h"
+#include "base/picture_file.h"
 
 // Readable failures for the geometry checks.
 void PrintTo(const QRect& r, std::ostream* os) {

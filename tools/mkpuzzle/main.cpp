@@ -6,8 +6,7 @@
 #include <QImageReader>
 #include <cstdio>
 
-#include "console_toolkit.h"
-#include "puzzle/read_puzzle.h"
+#include "base/version.h"
 #include "puzzle_maker.h"
 
 namespace {
@@ -132,8 +131,6 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("tessarino-mkpuzzle"));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(kApplicationVersion));
   QImageReader::setAllocationLimit(kSourceAllocationLimitMb);
-  ConsoleToolkit toolkit;
-  SetToolkit(&toolkit);
 
   QCommandLineParser parser;
   AddOptions(parser);

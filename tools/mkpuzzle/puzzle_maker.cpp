@@ -5,12 +5,13 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
-#include "app/errors.h"
-#include "app/file_replace.h"
-#include "app/image_control.h"
+#include "base/errors.h"
+#include "base/file_replace.h"
+#include "base/picture_file.h"
+#include "base/version.h"
+#include "files/piece_id.h"
+#include "files/puzzle_file.h"
 #include "marker_colour.h"
-#include "puzzle/piece_id.h"
-#include "puzzle/read_puzzle.h"
 
 namespace {
 
@@ -79,14 +80,12 @@ void WritePieces(const QString& folder, const MakeRequest& request, const BoardP
 }
 
 // Opens the folder the way the game will, so what the maker hands over
-// always opens: the game's reader (its complaints reach stderr through the
-// console toolkit) and the game's picture loader for every file.
+// always opens: the game's reader and the game's picture loader for every file.
 void CheckWithTheGame(const QString& folder, const MakeRequest& request, const BoardPlan& plan,
                       std::int32_t selcolor) {
   TPuzzle puzzle;
-  QString errorText;
   try {
-    ReadPuzzle(folder, puzzle, errorText);
+    const QString errorText = ReadPuzzleFile(folder, puzzle);
     if (!errorText.isEmpty()) throw MakerError(QStringLiteral("the game cannot open the puzzle: ") + errorText);
     const bool asMade = puzzle.name == request.names.title && puzzle.file_base == request.names.fileBase &&
                         puzzle.file_ext == request.format && puzzle.piece_rows == plan.rows &&

@@ -1,0 +1,49 @@
+#include "base/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+
+QString ToPlatformPath(const QString& path) {
+  QString result = path;
+  const QChar sep = QDir::separator();
+  for (QChar& ch : result) {
+    if (ch == u'/' || ch == u'\\') ch = sep;
+  }
+  return result;
+}
+
+QString CurrentDir() { return QDir::currentPath(); }
+
+bool FileExists(const QString& path) {
+  const QFileInfo info(path);
+  return info.exists() && !info.isDir();
+}
+
+QString FolderOf(const QString& path) {
+  const auto isDelimiter = [](QChar ch) { return ch == u'\\' || ch == u'/' || ch == u':'; };
+  qsizetype last = path.size() - 1;
+  while (last >= 0 && !isDelimiter(path[last])) --last;
+  if (last < 0) return {};
+  const QChar at = path[last];
+  if ((at == u'\\' || at == u'/') && last > 0 && !isDelimiter(path[last - 1])) {
+    return path.left(last);
+  }
+  return path.left(last + 1);
+}
+
+std::optional<QString> EnvironmentVariable(const QString& name) {
+  const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const QString& key : env.keys()) {
+    if (key.compare(name, Qt::CaseInsensitive) == 0) return env.value(key);
+  }
+  return std::nullopt;
+}
+
+QString TrimControls(const QString& text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && text[begin].unicode() <= 32) ++begin;
+  while (end > begin && text[end - 1].unicode() <= 32) --end;
+  return text.mid(begin, end - begin);
+}

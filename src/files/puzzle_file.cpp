@@ -1,0 +1,107 @@
+#include "files/puzzle_file.h"
+
+#include <optional>
+
+#include "base/paths.h"
+#include "base/version.h"
+#include "files/board.h"
+#include "files/ini_reader.h"
+#include "files/int_text.h"
+
+namespace {
+
+const QString kSection = QStringLiteral("Puzzle");
+const QString kInvalidConfiguration = QStringLiteral("Invalid configuration file: ");
+
+bool EndsWithExactly(const QString& path, const QString& tail) {
+  return path.right(tail.size()) == tail;
+}
+
+// The integer before the first "." of a version text ("" when there is none).
+std::uint32_t MajorVersion(const QString& version) {
+  const qsizetype dot = version.indexOf(u'.');
+  return static_cast<std::uint32_t>(StrToInt(dot < 0 ? QString() : version.left(dot)));
+}
+
+bool Exceeds(std::int32_t count, std::int32_t size, std::uint64_t limit) {
+  return std::uint64_t{static_cast<std::uint32_t>(count)} * static_cast<std::uint32_t>(size) > limit;
+}
+
+class PuzzleIni {
+ public:
+  explicit PuzzleIni(const QString& path) : reader_(path) {}
+  QString Text(const char* key, const QString& defaultValue = {}) const {
+    return TrimControls(reader_.ReadString(kSection, QString::fromLatin1(key), defaultValue));
+  }
+  std::int32_t Integer(const char* key, const char* defaultValue) const {
+    return StrToInt(Text(key, QString::fromLatin1(defaultValue)));
+  }
+
+ private:
+  IniReader reader_;
+};
+
+void ReadInto(const QString& folder, const PuzzleIni& ini, TPuzzle& puzzle, QString& errorText) {
+  puzzle.version = ini.Text("version");
+  puzzle.update = ini.Text("update");
+
+  const bool versionFits = MajorVersion(puzzle.version) <= MajorVersion(QString::fromLatin1(kApplicationVersion));
+  QString dirKey;
+  if (!versionFits) {
+    errorText = QStringLiteral("Puzzle incompatible with actual application version");
+  } else {
+    dirKey = ini.Text("dir");
+    puzzle.dir = dirKey;
+    if (!EndsWithExactly(folder, dirKey)) {
+      errorText = QStringLiteral("Invalid puzzle directory");
+    } else {
+      puzzle.dir = folder;
+      puzzle.file_base = ini.Text("file_base");
+      puzzle.file_ext = ini.Text("file_ext", QStringLiteral("jpg"));
+      const QString complete = ToPlatformPath(folder + u'/' + puzzle.file_base + u'.' + puzzle.file_ext);
+      if (!FileExists(complete)) errorText = QStringLiteral("Puzzle files not found");
+    }
+  }
+
+  puzzle.name = ini.Text("name");
+  if (puzzle.name.isEmpty()) puzzle.name = dirKey.mid(7);
+
+  puzzle.picture_display_width = ini.Integer("picture_display_width", "0");
+  puzzle.picture_display_height = ini.Integer("picture_display_height", "0");
+  puzzle.piece_rows = ini.Integer("piece_rows", "0");
+  puzzle.piece_cols = ini.Integer("piece_cols", "0");
+
+  const bool rowsBad = static_cast<std::uint32_t>(puzzle.piece_rows) > std::uint32_t{kMaxRows};
+  if (rowsBad || static_cast<std::uint32_t>(puzzle.piece_cols) > std::uint32_t{kMaxCols}) {
+    errorText = kInvalidConfiguration + (rowsBad ? QStringLiteral("Invalid number of puzzle piece rows")
+                                                 : QStringLiteral("Invalid number of puzzle piece columns"));
+    return;
+  }
+
+  puzzle.piece_width = ini.Integer("piece_width", "0");
+  puzzle.piece_height = ini.Integer("piece_height", "0");
+  const bool heightBad = Exceeds(puzzle.piece_rows, puzzle.piece_height, kMaxBoardHeight);
+  if (heightBad || Exceeds(puzzle.piece_cols, puzzle.piece_width, kMaxBoardWidth)) {
+    errorText = kInvalidConfiguration +
+                (heightBad ? QStringLiteral("Invalid puzzle height") : QStringLiteral("Invalid puzzle width"));
+  } else {
+    puzzle.selcolor = ini.Integer("selcolor", "$000000");
+  }
+}
+
+}  // namespace
+
+QString ReadPuzzleFile(const QString& folder, TPuzzle& puzzle) {
+  puzzle = TPuzzle{};
+  QString errorText;
+  const QString iniPath = ToPlatformPath(folder + QStringLiteral("/puzzle.ini"));
+  if (!FileExists(iniPath)) {
+    errorText = EndsWithExactly(folder, QString::fromLatin1(kDefaultPuzzleFolder))
+                    ? QStringLiteral("Default puzzle configuration file not found!")
+                    : QStringLiteral("Puzzle configuration file not found!");
+  } else {
+    const PuzzleIni ini(iniPath);
+    ReadInto(folder, ini, puzzle, errorText);
+  }
+  return errorText;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include "files/tpuzzle.h"
+
+inline constexpr auto kDefaultPuzzleFolder = "P016 - Merry Xmas";
+
+// Reads and checks folder/puzzle.ini into puzzle (emptied first) and returns
+// what is wrong with it, or empty text when nothing is. The checks run in the
+// game's order, so a later fault's text replaces an earlier one's. A value
+// that must be an integer and is not throws ConversionError instead.
+QString ReadPuzzleFile(const QString& folder, TPuzzle& puzzle);

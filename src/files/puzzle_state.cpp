@@ -1,0 +1,58 @@
+#include "files/puzzle_state.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstring>
+
+#include "base/errors.h"
+#include "base/file_replace.h"
+#include "base/paths.h"
+
+QString TPuzzleState::Dir() const { return QString::fromUtf8(dirText, dirLength); }
+
+void TPuzzleState::SetDir(const QString& path) {
+  const QByteArray bytes = path.toUtf8().left(255);
+  std::memset(dirText, 0, sizeof dirText);
+  std::memcpy(dirText, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  dirLength = static_cast<std::uint8_t>(bytes.size());
+}
+
+QString TPuzzleState::Cell(int row, int col) const {
+  const ShortString4& cell = PieceIds[row - 1][col - 1];
+  return QString::fromUtf8(cell.text, std::min<int>(cell.length, 4));
+}
+
+void TPuzzleState::SetCell(int row, int col, const QString& id) {
+  ShortString4& cell = PieceIds[row - 1][col - 1];
+  const QByteArray bytes = id.toUtf8().left(4);
+  std::memset(cell.text, 0, sizeof cell.text);
+  std::memcpy(cell.text, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  cell.length = static_cast<std::uint8_t>(bytes.size());
+}
+
+void ReadState(const QString& fileName, TPuzzleState& state) {
+  const QString path = ToPlatformPath(fileName);
+  if (!FileExists(path)) throw InOutError(QStringLiteral("File not found"));
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw InOutError(QStringLiteral("Access denied"));
+  const qint64 got = file.read(reinterpret_cast<char*>(&state), kStateFileSize);
+  if (got != kStateFileSize) throw InOutError(QStringLiteral("Read past end of file"));
+  file.close();
+}
+
+void WriteState(const QString& fileName, TPuzzleState state) {
+  const QString path = ToPlatformPath(fileName);
+  const QFileInfo info(path);
+  if (!info.absoluteDir().exists()) throw InOutError(QStringLiteral("Path not found"));
+  // A write-protected file stays as it is, as it would for a plain rewrite.
+  if (info.exists() && (info.isDir() || !info.isWritable())) {
+    throw InOutError(QStringLiteral("Access denied"));
+  }
+  // A failed save never destroys the last one.
+  const ReplaceResult result = ReplaceFileContents(
+      path, QByteArray(reinterpret_cast<const char*>(&state), kStateFileSize));
+  if (result.outcome == ReplaceOutcome::NotCreated) throw InOutError(QStringLiteral("Access denied"));
+  if (result.outcome == ReplaceOutcome::NotWritten) throw InOutError(QStringLiteral("Disk write error"));
+}

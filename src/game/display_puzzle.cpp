@@ -1,0 +1,57 @@
+#include "game/display_puzzle.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "files/piece_id.h"
+#include "game/layout.h"
+#include "game/texts.h"
+#include "game/tf_puzzle.h"
+#include "toolkit/image_control.h"
+#include "toolkit/shape_control.h"
+
+namespace {
+
+// Pieces narrower than 2 pixels and previews of negative size are allowed in
+// puzzle.ini. A control is then simply empty: Qt would keep a negative size as
+// given, and the preview's left edge would overflow for the most negative width.
+int AtLeastEmpty(std::int32_t extent) { return std::max(extent, 0); }
+
+}  // namespace
+
+void DisplayPuzzle(TPuzzle puzzle, const PieceImageGrid& PieceImages, PieceIdGrid& PieceIds) {
+  TfPuzzle& window = *fPuzzle;
+  const std::uint32_t pieces =
+      static_cast<std::uint32_t>(puzzle.piece_rows) * static_cast<std::uint32_t>(puzzle.piece_cols);
+  window.stPuzzle->setText(
+      Text(kPuzzleTitle).arg(puzzle.name, QString::number(pieces)));
+  window.stPuzzle->resize(puzzle.piece_cols * puzzle.piece_width, window.stPuzzle->height());
+
+  ImageControl& preview = *window.imP0000;
+  preview.resize(AtLeastEmpty(puzzle.picture_display_width),
+                 AtLeastEmpty(puzzle.picture_display_height));
+  preview.move(window.ClientWidth() - preview.width() - kPreviewRightGap, preview.y());
+  preview.LoadFromFile(CompletePicturePath(puzzle));
+
+  for (int row = 1; row <= kMaxRows; ++row) {
+    for (int col = 1; col <= kMaxCols; ++col) PieceImages(row, col)->hide();
+  }
+
+  for (int row = 1; row <= RowsOf(puzzle); ++row) {
+    for (int col = 1; col <= ColsOf(puzzle); ++col) {
+      ImageControl& cell = *PieceImages(row, col);
+      cell.resize(AtLeastEmpty(puzzle.piece_width - 2), AtLeastEmpty(puzzle.piece_height - 2));
+      cell.move((col - 1) * puzzle.piece_width + kBoardLeft, (row - 1) * puzzle.piece_height + kBoardTop);
+      PieceIds(row, col) = PieceId(row, col);
+      cell.LoadFromFile(PiecePicturePath(puzzle, PieceIds(row, col)));
+      cell.show();
+    }
+  }
+
+  window.shSelect->hide();
+  window.SetPhase(Phase::Ready);
+  window.edHelp->clear();
+  window.edHelp->appendPlainText(Text(kStartHint));
+}

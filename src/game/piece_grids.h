@@ -1,0 +1,8 @@
+#pragma once
+
+#include "files/board.h"
+
+class ImageControl;
+
+// The cell controls of the board, imP0101 ... imP0815.
+using PieceImageGrid = Grid<ImageControl*>;

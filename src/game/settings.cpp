@@ -1,0 +1,66 @@
+#include "game/settings.h"
+
+#include <QAction>
+#include <QFile>
+#include <array>
+
+#include "base/errors.h"
+#include "base/file_replace.h"
+#include "base/paths.h"
+#include "game/texts.h"
+#include "game/tf_puzzle.h"
+
+namespace {
+
+// The seven option items in the order of the settings line.
+std::array<QAction*, 7> OptionItems() {
+  const TfPuzzle& w = *fPuzzle;
+  return {w.mOptionsOverrideAsk, w.mOptionsOverrideAuto, w.mOptionsOverrideNo, w.mOptionsDeleteAsk,
+          w.mOptionsDeleteAuto,  w.mOptionsDeleteNo,     w.mOptionsAskForSave};
+}
+
+}  // namespace
+
+QString SettingsPath() {
+  return ToPlatformPath(CurrentDir() + u'/' + QString::fromLatin1(kSettingsFileName));
+}
+
+void SaveSettings() {
+  QByteArray line;
+  for (const QAction* item : OptionItems()) line += item->isChecked() ? '1' : '0';
+  line += "\r\n";
+  // A failed write never leaves a damaged settings file behind.
+  const QString path = SettingsPath();
+  const ReplaceResult result = ReplaceFileContents(path, line);
+  if (result.outcome != ReplaceOutcome::Replaced) {
+    throw InOutError(
+        Text(kCannotWriteSettings).arg(path, result.systemError));
+  }
+}
+
+void LoadSettings() {
+  const QString path = SettingsPath();
+  if (!FileExists(path)) {
+    SaveSettings();
+    return;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw InOutError(
+        Text(kCannotReadSettings).arg(path, file.errorString()));
+  }
+  // Only the first seven characters of the first line count; it ends at LF,
+  // CR LF or CR, and nothing behind them is read.
+  QByteArray line;
+  char ch = 0;
+  while (line.size() < 7 && file.getChar(&ch) && ch != '\n' && ch != '\r') line += ch;
+  if (file.error() != QFileDevice::NoError) {
+    throw InOutError(
+        Text(kCannotReadSettings).arg(path, file.errorString()));
+  }
+  // A line shorter than seven characters leaves the missing items as they were.
+  const auto items = OptionItems();
+  for (qsizetype p = 0; p < static_cast<qsizetype>(items.size()) && p < line.size(); ++p) {
+    items[static_cast<std::size_t>(p)]->setChecked(line[p] != '0');
+  }
+}

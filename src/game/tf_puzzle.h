@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QMainWindow>
+#include <cstdint>
+
+#include "files/board.h"
+#include "files/puzzle_state.h"
+#include "files/tpuzzle.h"
+#include "game/phase.h"
+#include "game/piece_grids.h"
+#include "game/texts.h"
+#include "toolkit/toolkit.h"
+
+class ImageControl;
+class ShapeControl;
+class QAction;
+class QLabel;
+class QMenuBar;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+// The game's one window. Every control is a fixed member made at creation;
+// every piece of game state is a private field, reached by the routines the
+// handlers call.
+class TfPuzzle : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  TfPuzzle();
+  ~TfPuzzle() override;
+
+  // Controls, named as their objectName.
+  QLabel* stPuzzle = nullptr;
+  QPlainTextEdit* edHelp = nullptr;
+  QPushButton* btAction = nullptr;
+  ImageControl* imTemp = nullptr;
+  ImageControl* imP0000 = nullptr;
+  ShapeControl* shSelect = nullptr;
+
+  QMenuBar* mMenu = nullptr;
+  QMenu* mPuzzle = nullptr;
+  QAction* mPuzzleNew = nullptr;
+  QAction* mPuzzleOpen = nullptr;
+  QAction* mPuzzleSave = nullptr;
+  QAction* mPuzzleExit = nullptr;
+  QMenu* mUpdate = nullptr;
+  QAction* mUpdateDownload = nullptr;
+  QMenu* mOptions = nullptr;
+  QMenu* mOptionsOverride = nullptr;
+  QAction* mOptionsOverrideAsk = nullptr;
+  QAction* mOptionsOverrideAuto = nullptr;
+  QAction* mOptionsOverrideNo = nullptr;
+  QMenu* mOptionsDelete = nullptr;
+  QAction* mOptionsDeleteAsk = nullptr;
+  QAction* mOptionsDeleteAuto = nullptr;
+  QAction* mOptionsDeleteNo = nullptr;
+  QAction* mOptionsAskForSave = nullptr;
+  QMenu* mHelp = nullptr;
+  QAction* mHelpHelp = nullptr;
+  QAction* mHelpAbout = nullptr;
+
+  const DialogSettings dgPuzzleSelect{Text(kDialogSelectPuzzle), {}, {}};
+  const DialogSettings dlgPuzzleSave{Text(kDialogSaveState), Text(kDialogSaveFilter),
+                                     QStringLiteral(".tqs")};
+  const DialogSettings dlgPuzzleOpen{Text(kDialogOpenState), Text(kDialogOpenFilter), {}};
+
+  // The window's client area (below the menu bar), where every control sits.
+  QWidget* ClientArea() const { return client_; }
+  int ClientWidth() const;
+
+  // The game's phase. SetPhase shows it on the action button: its caption,
+  // and whether it can be pushed.
+  Phase CurrentPhase() const { return phase_; }
+  void SetPhase(Phase phase);
+
+  // Event handlers.
+  void FormCreate(QObject* sender);
+  void btActionClick(QObject* sender);
+  void mPuzzleNewClick(QObject* sender);
+  void mPuzzleOpenClick(QObject* sender);
+  void mPuzzleSaveClick(QObject* sender);
+  void mPuzzleExitClick(QObject* sender);
+  void mOptionsOverrideAskClick(QObject* sender);
+  void mOptionsOverrideAutoClick(QObject* sender);
+  void mOptionsOverrideNoClick(QObject* sender);
+  void mOptionsDeleteAskClick(QObject* sender);
+  void mOptionsDeleteAutoClick(QObject* sender);
+  void mOptionsDeleteNoClick(QObject* sender);
+  void mOptionsAskForSaveClick(QObject* sender);
+  void mUpdateDownloadClick(QObject* sender);
+  void mHelpHelpClick(QObject* sender);
+  void mHelpAboutClick(QObject* sender);
+  // imP0101Click ... imP0815Click: each calls PieceClick with its own cell.
+  void PieceControlClick(int row, int col);
+
+ private:
+  friend struct TfPuzzleProbe;  // tests read the board state
+
+  void BuildLayout();
+  void BuildMenus();
+  void ConnectHandlers();
+
+  QWidget* client_ = nullptr;
+  Phase phase_ = Phase::Ready;
+
+  // Board state, in declaration order; all zero until FormCreate.
+  std::int32_t SelRow = 0;
+  std::int32_t SelCol = 0;
+  QString PuzzlesDir;
+  QString DocumentsDir;
+  bool StateSaved = false;
+  bool SaveNotRefused = false;
+  bool NoPieceSelected = false;
+  TPuzzle Puzzle;
+  TPuzzleState PuzzleState{};
+  PieceIdGrid PieceIds;
+  PieceImageGrid PieceImages;
+};
+
+// The one window of the process, valid from the start of its construction.
+extern TfPuzzle* fPuzzle;

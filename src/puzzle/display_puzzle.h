@@ -1,8 +1,0 @@
-#pragma once
-
-#include "app/tf_puzzle.h"
-
-// Puts a freshly read puzzle on the board, every piece at home, and resets the
-// action button and the help text for Start. A picture that cannot be loaded
-// throws and leaves what was done before it.
-void DisplayPuzzle(TPuzzle puzzle, const PieceImageGrid& PieceImages, PieceIdGrid& PieceIds);

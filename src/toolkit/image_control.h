@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class RepaintBatch;
+
+// A picture on the window: a piece cell (picture stretched to the control) or
+// the preview (scaled in proportion and centred). Pictures are held as QImage,
+// which is implicitly shared, so copying one control into another is cheap.
+class ImageControl : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum class Fit { Stretch, Proportional };
+
+  explicit ImageControl(QWidget* parent, Fit fit = Fit::Stretch);
+
+  // Loads the file, choosing the format by its extension; throws PictureError
+  // naming the file when it is missing, undecodable or of an unknown kind.
+  // A picture larger than the control is kept at the size it is drawn.
+  void LoadFromFile(const QString& path);
+  // Takes the other control's picture; later changes of either stay apart.
+  void CopyFrom(const ImageControl& other);
+  void Clear();
+
+  const QImage& Picture() const { return picture_; }
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  // Asks for a repaint unless one is already due: a scramble copies pictures
+  // into the same cells hundreds of times before the next paint, and each
+  // repaint request costs far more than the copy.
+  void RepaintLater();
+
+  Fit fit_;
+  QImage picture_;
+  bool pressed_ = false;
+  bool repaintDue_ = false;
+  RepaintBatch* batch_;  // the parent's; null without a parent
+};

@@ -1,0 +1,190 @@
+#include "toolkit/qt_toolkit.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <set>
+
+#include "support/qstring_print.h"
+
+namespace {
+
+// Acts on the modal widget of type T as soon as the toolkit shows it, so the
+// test plays the player's part; a box left open after two seconds is closed
+// and fails the test, so nothing can hang.
+template <typename T>
+void WhenShown(std::function<void(T*)> act) {
+  auto* poll = new QTimer;
+  auto* deadline = new QTimer;
+  deadline->setSingleShot(true);
+  QObject::connect(poll, &QTimer::timeout, [poll, deadline, act] {
+    if (auto* widget = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      poll->stop();
+      deadline->stop();
+      poll->deleteLater();
+      deadline->deleteLater();
+      act(widget);
+    }
+  });
+  QObject::connect(deadline, &QTimer::timeout, [poll, deadline] {
+    ADD_FAILURE() << "the expected box or dialog did not appear";
+    poll->stop();
+    poll->deleteLater();
+    deadline->deleteLater();
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+  });
+  poll->start(5);
+  deadline->start(2000);
+}
+
+MessageBoxRequest YesNo(MsgAnswer defaultButton) {
+  return {QStringLiteral("Tessarino"), QStringLiteral("Do you want to save it?"), MsgKind::Warning,
+          MsgButtons::YesNo, defaultButton};
+}
+
+TEST(QtToolkitTest, AYesNoBoxAnswersTheButtonPushedAndCancelWhenClosed) {
+  QtToolkit toolkit;
+  struct BoxCase {
+    const char* label;
+    MsgButtons buttons;
+    std::function<void(QMessageBox*)> act;
+    MsgAnswer expected;
+  };
+  const auto push = [](QMessageBox::StandardButton which) {
+    return [which](QMessageBox* box) { QTest::mouseClick(box->button(which), Qt::LeftButton); };
+  };
+  const BoxCase cases[] = {
+      {"Yes", MsgButtons::YesNo, push(QMessageBox::Yes), MsgAnswer::Yes},
+      {"No", MsgButtons::YesNo, push(QMessageBox::No), MsgAnswer::No},
+      {"Escape", MsgButtons::YesNo, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); },
+       MsgAnswer::Cancel},
+      {"close box", MsgButtons::YesNo, [](QMessageBox* box) { box->close(); }, MsgAnswer::Cancel},
+      {"OK", MsgButtons::Ok, push(QMessageBox::Ok), MsgAnswer::Ok},
+      {"Escape on OK", MsgButtons::Ok,
+       [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, MsgAnswer::Cancel},
+      {"Return takes the default", MsgButtons::YesNo,
+       [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }, MsgAnswer::Yes},
+  };
+  for (const BoxCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    MessageBoxRequest request = YesNo(MsgAnswer::Yes);
+    request.buttons = c.buttons;
+    std::set<QString> visibleButtons;
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+      for (QAbstractButton* button : box->buttons()) {
+        if (button->isVisible()) visibleButtons.insert(button->text().remove(u'&'));
+      }
+      c.act(box);
+    });
+    EXPECT_EQ(toolkit.MessageBox(request), c.expected);
+    const std::set<QString> expectedButtons =
+        c.buttons == MsgButtons::Ok ? std::set<QString>{"OK"} : std::set<QString>{"Yes", "No"};
+    EXPECT_EQ(visibleButtons, expectedButtons);
+  }
+}
+
+TEST(QtToolkitTest, ABoxShowsCaptionTextKindAndDefault) {
+  QtToolkit toolkit;
+  struct KindCase {
+    MsgKind kind;
+    QMessageBox::Icon icon;
+  };
+  for (const KindCase& c : {KindCase{MsgKind::Warning, QMessageBox::Warning},
+                            KindCase{MsgKind::Error, QMessageBox::Critical},
+                            KindCase{MsgKind::Information, QMessageBox::Information},
+                            KindCase{MsgKind::Confirmation, QMessageBox::Question}}) {
+    for (const MsgAnswer defaultButton : {MsgAnswer::Yes, MsgAnswer::No}) {
+      MessageBoxRequest request = YesNo(defaultButton);
+      request.kind = c.kind;
+      WhenShown<QMessageBox>([&](QMessageBox* box) {
+        EXPECT_EQ(box->windowTitle(), "Tessarino");
+        EXPECT_EQ(box->text(), "Do you want to save it?");
+        EXPECT_EQ(box->icon(), c.icon);
+        EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()),
+                  box->button(defaultButton == MsgAnswer::No ? QMessageBox::No : QMessageBox::Yes));
+        QTest::keyClick(box, Qt::Key_Return);
+      });
+      EXPECT_EQ(toolkit.MessageBox(request), defaultButton);
+    }
+  }
+}
+
+TEST(QtToolkitTest, TheErrorReportIsAnErrorBox) {
+  QtToolkit toolkit;
+  WhenShown<QMessageBox>([](QMessageBox* box) {
+    EXPECT_EQ(box->windowTitle(), QApplication::applicationName());
+    EXPECT_EQ(box->text(), "\"red\" is an invalid integer");
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  toolkit.ReportError(QStringLiteral("\"red\" is an invalid integer"));
+}
+
+TEST(QtToolkitTest, TheSaveDialogAsTheWindowKeepsIt) {
+  QtToolkit toolkit;
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const DialogSettings save{QStringLiteral("Save current puuzle state as"),
+                            QStringLiteral("Tessarino state file (.tqs)|*.tqs"),
+                            QStringLiteral(".tqs")};
+  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), "Save current puuzle state as");
+    EXPECT_EQ(dialog->nameFilters(), QStringList{"Tessarino state file (.tqs) (*.tqs)"});
+    EXPECT_EQ(dialog->defaultSuffix(), "tqs");
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(dialog->directory().absolutePath(), dir.path());
+    dialog->selectFile(QStringLiteral("monday"));
+    static_cast<QDialog*>(dialog)->accept();  // as the Save or Choose button does
+  });
+  EXPECT_EQ(toolkit.SaveFile({save, dir.path()}), dir.path() + QStringLiteral("/monday.tqs"));
+
+  WhenShown<QFileDialog>([](QFileDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+  EXPECT_EQ(toolkit.SaveFile({save, dir.path()}), std::nullopt);
+}
+
+TEST(QtToolkitTest, TheOpenAndFolderDialogs) {
+  QtToolkit toolkit;
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const DialogSettings open{QStringLiteral("Load puzzle state from file"),
+                            QStringLiteral("Tessarino state file|*.tqs|All files|*.*"),
+                            {}};
+  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), "Load puzzle state from file");
+    EXPECT_EQ(dialog->nameFilters(),
+              (QStringList{"Tessarino state file (*.tqs)", "All files (*.*)"}));
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(dialog->directory().absolutePath(), dir.path());
+    dialog->reject();
+  });
+  EXPECT_EQ(toolkit.OpenFile({open, dir.path()}), std::nullopt);
+
+  const DialogSettings folder{QStringLiteral("Select puzzle directory"), {}, {}};
+  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), "Select puzzle directory");
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
+    EXPECT_EQ(dialog->directory().absolutePath(), dir.path());
+    dialog->selectFile(dir.path());
+    static_cast<QDialog*>(dialog)->accept();  // as the Save or Choose button does
+  });
+  EXPECT_EQ(toolkit.SelectFolder({folder, dir.path()}), dir.path());
+}
+
+TEST(QtToolkitTest, FiltersFromTheStoredPairs) {
+  EXPECT_EQ(QtFilterFromPairs(QStringLiteral("Tessarino state file|*.tqs|All files|*.*")),
+            "Tessarino state file (*.tqs);;All files (*.*)");
+  EXPECT_EQ(QtFilterFromPairs(QStringLiteral("Pictures|*.jpg;*.png")), "Pictures (*.jpg *.png)");
+  EXPECT_EQ(QtFilterFromPairs(QString()), "");
+}
+
+}  // namespace
