@@ -9,13 +9,13 @@
 #include <cstdlib>
 #include <memory>
 
+#include "base/picture_file.h"
+#include "files/piece_id.h"
+#include "files/puzzle_file.h"
+#include "game/read_puzzle.h"
 #include "toolkit/image_control.h"
 #include "toolkit/qt_toolkit.h"
 #include "toolkit/randomness.h"
-#include "files/piece_id.h"
-#include "game/read_puzzle.h"
-#include "files/puzzle_file.h"
-#include "base/picture_file.h"
 
 namespace bench {
 namespace {

@@ -9,9 +9,9 @@
 #include <random>
 #include <vector>
 
-#include "toolkit/image_control.h"
 #include "bench_world.h"
 #include "game/game.h"
+#include "toolkit/image_control.h"
 
 namespace {
 

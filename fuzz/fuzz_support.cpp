@@ -9,15 +9,14 @@
 #include <cstdlib>
 #include <memory>
 
-#include "toolkit/image_control.h"
-#include "files/piece_id.h"
 #include "base/picture_file.h"
+#include "files/piece_id.h"
+#include "toolkit/image_control.h"
 
 MsgAnswer QuietToolkit::MessageBox(const MessageBoxRequest& request) {
   boxes.push_back(request);
   return request.buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
 }
-
 
 QuietToolkit& FuzzToolkit() {
   static QuietToolkit toolkit;
@@ -82,8 +81,6 @@ QWidget& FuzzControlParent() {
   return *process.controls;
 }
 
-
-
 void MakeTinyPuzzle(const QString& folderName) {
   const QString folder = FuzzWorkDir() + u'/' + folderName;
   QDir().mkpath(folder);
@@ -102,4 +99,3 @@ void MakeTinyPuzzle(const QString& folderName) {
     }
   }
 }
-

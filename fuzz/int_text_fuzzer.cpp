@@ -3,8 +3,8 @@
 #include <QRegularExpression>
 
 #include "base/errors.h"
-#include "fuzz_files.h"
 #include "files/int_text.h"
+#include "fuzz_files.h"
 
 namespace {
 

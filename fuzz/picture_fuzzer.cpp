@@ -5,9 +5,9 @@
 #include <QPainter>
 
 #include "base/errors.h"
-#include "toolkit/image_control.h"
-#include "fuzz_support.h"
 #include "base/picture_file.h"
+#include "fuzz_support.h"
+#include "toolkit/image_control.h"
 
 namespace {
 ImageControl* gCell = nullptr;

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "fuzz_support.h"
-#include "pictures/picture_files.h"
 #include "files/piece_id.h"
 #include "files/puzzle_state.h"
+#include "fuzz_support.h"
+#include "pictures/picture_files.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QFile>
 #include <array>
 
-#include "game/settings.h"
 #include "fuzz_support.h"
+#include "game/settings.h"
 
 namespace {
 

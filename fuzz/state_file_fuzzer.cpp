@@ -8,9 +8,9 @@
 
 #include "base/errors.h"
 #include "base/paths.h"
-#include "fuzz_support.h"
 #include "files/piece_id.h"
 #include "files/puzzle_state.h"
+#include "fuzz_support.h"
 
 namespace {
 

@@ -29,8 +29,8 @@ QImage LoadPicture(const QString& path, const QSize& fitInto, Qt::AspectRatioMod
   const QFileInfo info(path);
   const QByteArray format = FormatForExtension(info.suffix());
   if (format.isEmpty()) {
-    throw PictureError(QStringLiteral("Unknown picture file extension \"%1\": %2")
-                           .arg(info.suffix(), path));
+    throw PictureError(
+        QStringLiteral("Unknown picture file extension \"%1\": %2").arg(info.suffix(), path));
   }
   if (!info.exists() || info.isDir()) {
     throw PictureError(QStringLiteral("Picture file not found: %1").arg(path));
@@ -60,8 +60,8 @@ QImage LoadPicture(const QString& path, const QSize& fitInto, Qt::AspectRatioMod
   }
   QImage image;
   if (!reader.read(&image) || image.isNull()) {
-    throw PictureError(QStringLiteral("Cannot read the picture %1 (%2)")
-                           .arg(path, reader.errorString()));
+    throw PictureError(
+        QStringLiteral("Cannot read the picture %1 (%2)").arg(path, reader.errorString()));
   }
   return image;
 }

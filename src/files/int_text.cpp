@@ -42,7 +42,8 @@ std::optional<std::int32_t> ParseIntText(const QString& text) {
   if (pos >= text.size()) return std::nullopt;
 
   // Decimal is bounded by the signed range; other bases by 32 bits of pattern.
-  const std::uint64_t limit = base == 10 ? (negative ? 2147483648ull : 2147483647ull) : 0xFFFFFFFFull;
+  const std::uint64_t limit =
+      base == 10 ? (negative ? 2147483648ull : 2147483647ull) : 0xFFFFFFFFull;
   std::uint64_t value = 0;
   for (; pos < text.size(); ++pos) {
     const int digit = DigitValue(text[pos]);

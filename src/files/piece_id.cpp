@@ -23,7 +23,8 @@ bool IsFourDigits(const QString& id) {
 
 QString PiecePicturePath(const TPuzzle& puzzle, const QString& id) {
   if (!IsFourDigits(id)) {
-    throw PictureError(QStringLiteral("Invalid piece id \"%1\": no picture can be loaded for it").arg(id));
+    throw PictureError(
+        QStringLiteral("Invalid piece id \"%1\": no picture can be loaded for it").arg(id));
   }
   return ToPlatformPath(puzzle.dir + u'/' + puzzle.file_base + id + u'.' + puzzle.file_ext);
 }

@@ -24,7 +24,8 @@ std::uint32_t MajorVersion(const QString& version) {
 }
 
 bool Exceeds(std::int32_t count, std::int32_t size, std::uint64_t limit) {
-  return std::uint64_t{static_cast<std::uint32_t>(count)} * static_cast<std::uint32_t>(size) > limit;
+  return std::uint64_t{static_cast<std::uint32_t>(count)} * static_cast<std::uint32_t>(size) >
+         limit;
 }
 
 class PuzzleIni {
@@ -45,7 +46,8 @@ void ReadInto(const QString& folder, const PuzzleIni& ini, TPuzzle& puzzle, QStr
   puzzle.version = ini.Text("version");
   puzzle.update = ini.Text("update");
 
-  const bool versionFits = MajorVersion(puzzle.version) <= MajorVersion(QString::fromLatin1(kApplicationVersion));
+  const bool versionFits =
+      MajorVersion(puzzle.version) <= MajorVersion(QString::fromLatin1(kApplicationVersion));
   QString dirKey;
   if (!versionFits) {
     errorText = QStringLiteral("Puzzle incompatible with actual application version");
@@ -58,7 +60,8 @@ void ReadInto(const QString& folder, const PuzzleIni& ini, TPuzzle& puzzle, QStr
       puzzle.dir = folder;
       puzzle.file_base = ini.Text("file_base");
       puzzle.file_ext = ini.Text("file_ext", QStringLiteral("jpg"));
-      const QString complete = ToPlatformPath(folder + u'/' + puzzle.file_base + u'.' + puzzle.file_ext);
+      const QString complete =
+          ToPlatformPath(folder + u'/' + puzzle.file_base + u'.' + puzzle.file_ext);
       if (!FileExists(complete)) errorText = QStringLiteral("Puzzle files not found");
     }
   }
@@ -73,8 +76,9 @@ void ReadInto(const QString& folder, const PuzzleIni& ini, TPuzzle& puzzle, QStr
 
   const bool rowsBad = static_cast<std::uint32_t>(puzzle.piece_rows) > std::uint32_t{kMaxRows};
   if (rowsBad || static_cast<std::uint32_t>(puzzle.piece_cols) > std::uint32_t{kMaxCols}) {
-    errorText = kInvalidConfiguration + (rowsBad ? QStringLiteral("Invalid number of puzzle piece rows")
-                                                 : QStringLiteral("Invalid number of puzzle piece columns"));
+    errorText = kInvalidConfiguration +
+                (rowsBad ? QStringLiteral("Invalid number of puzzle piece rows")
+                         : QStringLiteral("Invalid number of puzzle piece columns"));
     return;
   }
 
@@ -82,8 +86,8 @@ void ReadInto(const QString& folder, const PuzzleIni& ini, TPuzzle& puzzle, QStr
   puzzle.piece_height = ini.Integer("piece_height", "0");
   const bool heightBad = Exceeds(puzzle.piece_rows, puzzle.piece_height, kMaxBoardHeight);
   if (heightBad || Exceeds(puzzle.piece_cols, puzzle.piece_width, kMaxBoardWidth)) {
-    errorText = kInvalidConfiguration +
-                (heightBad ? QStringLiteral("Invalid puzzle height") : QStringLiteral("Invalid puzzle width"));
+    errorText = kInvalidConfiguration + (heightBad ? QStringLiteral("Invalid puzzle height")
+                                                   : QStringLiteral("Invalid puzzle width"));
   } else {
     puzzle.selcolor = ini.Integer("selcolor", "$000000");
   }

@@ -51,8 +51,10 @@ void WriteState(const QString& fileName, TPuzzleState state) {
     throw InOutError(QStringLiteral("Access denied"));
   }
   // A failed save never destroys the last one.
-  const ReplaceResult result = ReplaceFileContents(
-      path, QByteArray(reinterpret_cast<const char*>(&state), kStateFileSize));
-  if (result.outcome == ReplaceOutcome::NotCreated) throw InOutError(QStringLiteral("Access denied"));
-  if (result.outcome == ReplaceOutcome::NotWritten) throw InOutError(QStringLiteral("Disk write error"));
+  const ReplaceResult result =
+      ReplaceFileContents(path, QByteArray(reinterpret_cast<const char*>(&state), kStateFileSize));
+  if (result.outcome == ReplaceOutcome::NotCreated)
+    throw InOutError(QStringLiteral("Access denied"));
+  if (result.outcome == ReplaceOutcome::NotWritten)
+    throw InOutError(QStringLiteral("Disk write error"));
 }

@@ -22,5 +22,9 @@ struct TPuzzle {
 };
 
 // The part of the board in use; ReadPuzzle guarantees at most 8 and 15.
-inline int RowsOf(const TPuzzle& puzzle) { return static_cast<int>(static_cast<std::uint32_t>(puzzle.piece_rows)); }
-inline int ColsOf(const TPuzzle& puzzle) { return static_cast<int>(static_cast<std::uint32_t>(puzzle.piece_cols)); }
+inline int RowsOf(const TPuzzle& puzzle) {
+  return static_cast<int>(static_cast<std::uint32_t>(puzzle.piece_rows));
+}
+inline int ColsOf(const TPuzzle& puzzle) {
+  return static_cast<int>(static_cast<std::uint32_t>(puzzle.piece_cols));
+}

@@ -25,8 +25,7 @@ void DisplayPuzzle(TPuzzle puzzle, const PieceImageGrid& PieceImages, PieceIdGri
   TfPuzzle& window = *fPuzzle;
   const std::uint32_t pieces =
       static_cast<std::uint32_t>(puzzle.piece_rows) * static_cast<std::uint32_t>(puzzle.piece_cols);
-  window.stPuzzle->setText(
-      Text(kPuzzleTitle).arg(puzzle.name, QString::number(pieces)));
+  window.stPuzzle->setText(Text(kPuzzleTitle).arg(puzzle.name, QString::number(pieces)));
   window.stPuzzle->resize(puzzle.piece_cols * puzzle.piece_width, window.stPuzzle->height());
 
   ImageControl& preview = *window.imP0000;
@@ -43,7 +42,8 @@ void DisplayPuzzle(TPuzzle puzzle, const PieceImageGrid& PieceImages, PieceIdGri
     for (int col = 1; col <= ColsOf(puzzle); ++col) {
       ImageControl& cell = *PieceImages(row, col);
       cell.resize(AtLeastEmpty(puzzle.piece_width - 2), AtLeastEmpty(puzzle.piece_height - 2));
-      cell.move((col - 1) * puzzle.piece_width + kBoardLeft, (row - 1) * puzzle.piece_height + kBoardTop);
+      cell.move((col - 1) * puzzle.piece_width + kBoardLeft,
+                (row - 1) * puzzle.piece_height + kBoardTop);
       PieceIds(row, col) = PieceId(row, col);
       cell.LoadFromFile(PiecePicturePath(puzzle, PieceIds(row, col)));
       cell.show();

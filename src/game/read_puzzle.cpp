@@ -7,6 +7,7 @@
 void ReadPuzzle(const QString& folder, TPuzzle& puzzle, QString& errorText) {
   errorText = ReadPuzzleFile(folder, puzzle);
   if (!errorText.isEmpty()) {
-    ShowMessage(Text(kCaptionProgramError), errorText, MsgKind::Error, MsgButtons::Ok, MsgAnswer::Ok);
+    ShowMessage(Text(kCaptionProgramError), errorText, MsgKind::Error, MsgButtons::Ok,
+                MsgAnswer::Ok);
   }
 }

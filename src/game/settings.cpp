@@ -33,8 +33,7 @@ void SaveSettings() {
   const QString path = SettingsPath();
   const ReplaceResult result = ReplaceFileContents(path, line);
   if (result.outcome != ReplaceOutcome::Replaced) {
-    throw InOutError(
-        Text(kCannotWriteSettings).arg(path, result.systemError));
+    throw InOutError(Text(kCannotWriteSettings).arg(path, result.systemError));
   }
 }
 
@@ -46,8 +45,7 @@ void LoadSettings() {
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    throw InOutError(
-        Text(kCannotReadSettings).arg(path, file.errorString()));
+    throw InOutError(Text(kCannotReadSettings).arg(path, file.errorString()));
   }
   // Only the first seven characters of the first line count; it ends at LF,
   // CR LF or CR, and nothing behind them is read.
@@ -55,8 +53,7 @@ void LoadSettings() {
   char ch = 0;
   while (line.size() < 7 && file.getChar(&ch) && ch != '\n' && ch != '\r') line += ch;
   if (file.error() != QFileDevice::NoError) {
-    throw InOutError(
-        Text(kCannotReadSettings).arg(path, file.errorString()));
+    throw InOutError(Text(kCannotReadSettings).arg(path, file.errorString()));
   }
   // A line shorter than seven characters leaves the missing items as they were.
   const auto items = OptionItems();

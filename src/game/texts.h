@@ -11,14 +11,16 @@ inline QString Text(const char* source) { return QCoreApplication::translate("Te
 
 // Window and action button.
 inline constexpr char kWindowTitle[] = QT_TRANSLATE_NOOP("Tessarino", "Tessarino");
-inline constexpr char kStoredPuzzleTitle[] = QT_TRANSLATE_NOOP("Tessarino", "Puzzle: Easter (12 pieces).");
+inline constexpr char kStoredPuzzleTitle[] =
+    QT_TRANSLATE_NOOP("Tessarino", "Puzzle: Easter (12 pieces).");
 inline constexpr char kPuzzleTitle[] = QT_TRANSLATE_NOOP("Tessarino", "Puzzle: %1 (%2 pieces).");
 inline constexpr char kCaptionStart[] = QT_TRANSLATE_NOOP("Tessarino", "Start");
 inline constexpr char kCaptionShow[] = QT_TRANSLATE_NOOP("Tessarino", "Show");
 inline constexpr char kCaptionRestore[] = QT_TRANSLATE_NOOP("Tessarino", "Restore");
 
 // Help lines.
-inline constexpr char kStartHint[] = QT_TRANSLATE_NOOP("Tessarino", "Push the START button to begin...");
+inline constexpr char kStartHint[] =
+    QT_TRANSLATE_NOOP("Tessarino", "Push the START button to begin...");
 inline constexpr char kPlayInstructions[] = QT_TRANSLATE_NOOP(
     "Tessarino",
     "Click a puzzle piece to select it for moving (to unselect it, click it again). "
@@ -38,30 +40,41 @@ inline constexpr char kMenuUpdate[] = QT_TRANSLATE_NOOP("Tessarino", "Update");
 inline constexpr char kMenuUpdateDownload[] = QT_TRANSLATE_NOOP("Tessarino", "Puzzle download");
 inline constexpr char kMenuOptions[] = QT_TRANSLATE_NOOP("Tessarino", "Options");
 inline constexpr char kMenuOverride[] = QT_TRANSLATE_NOOP("Tessarino", "State files override");
-inline constexpr char kMenuOverrideAsk[] = QT_TRANSLATE_NOOP("Tessarino", "Ask before overriding a file");
-inline constexpr char kMenuOverrideAuto[] = QT_TRANSLATE_NOOP("Tessarino", "Override files without asking");
-inline constexpr char kMenuOverrideNo[] = QT_TRANSLATE_NOOP("Tessarino", "Never override state files");
+inline constexpr char kMenuOverrideAsk[] =
+    QT_TRANSLATE_NOOP("Tessarino", "Ask before overriding a file");
+inline constexpr char kMenuOverrideAuto[] =
+    QT_TRANSLATE_NOOP("Tessarino", "Override files without asking");
+inline constexpr char kMenuOverrideNo[] =
+    QT_TRANSLATE_NOOP("Tessarino", "Never override state files");
 inline constexpr char kMenuDelete[] = QT_TRANSLATE_NOOP("Tessarino", "State files deletion");
-inline constexpr char kMenuDeleteAsk[] = QT_TRANSLATE_NOOP("Tessarino", "Ask before deleting a file");
-inline constexpr char kMenuDeleteAuto[] = QT_TRANSLATE_NOOP("Tessarino", "Automatically delete files");
+inline constexpr char kMenuDeleteAsk[] =
+    QT_TRANSLATE_NOOP("Tessarino", "Ask before deleting a file");
+inline constexpr char kMenuDeleteAuto[] =
+    QT_TRANSLATE_NOOP("Tessarino", "Automatically delete files");
 inline constexpr char kMenuDeleteNo[] = QT_TRANSLATE_NOOP("Tessarino", "Never delete state files");
-inline constexpr char kMenuAskForSave[] = QT_TRANSLATE_NOOP("Tessarino", "Ask for state saving on exit");
+inline constexpr char kMenuAskForSave[] =
+    QT_TRANSLATE_NOOP("Tessarino", "Ask for state saving on exit");
 inline constexpr char kMenuHelp[] = QT_TRANSLATE_NOOP("Tessarino", "Help");
 inline constexpr char kMenuHelpHelp[] = QT_TRANSLATE_NOOP("Tessarino", "Help");
 inline constexpr char kMenuHelpAbout[] = QT_TRANSLATE_NOOP("Tessarino", "About");
 
 // Dialogs: titles, and filters as "Text|*.ext" pairs.
-inline constexpr char kDialogSelectPuzzle[] = QT_TRANSLATE_NOOP("Tessarino", "Select puzzle directory");
-inline constexpr char kDialogSaveState[] = QT_TRANSLATE_NOOP("Tessarino", "Save current puuzle state as");
-inline constexpr char kDialogSaveFilter[] = QT_TRANSLATE_NOOP("Tessarino", "Tessarino state file (.tqs)|*.tqs");
-inline constexpr char kDialogOpenState[] = QT_TRANSLATE_NOOP("Tessarino", "Load puzzle state from file");
+inline constexpr char kDialogSelectPuzzle[] =
+    QT_TRANSLATE_NOOP("Tessarino", "Select puzzle directory");
+inline constexpr char kDialogSaveState[] =
+    QT_TRANSLATE_NOOP("Tessarino", "Save current puuzle state as");
+inline constexpr char kDialogSaveFilter[] =
+    QT_TRANSLATE_NOOP("Tessarino", "Tessarino state file (.tqs)|*.tqs");
+inline constexpr char kDialogOpenState[] =
+    QT_TRANSLATE_NOOP("Tessarino", "Load puzzle state from file");
 inline constexpr char kDialogOpenFilter[] =
     QT_TRANSLATE_NOOP("Tessarino", "Tessarino state file|*.tqs|All files|*.*");
 
 // Boxes.
 inline constexpr char kCaptionGame[] = QT_TRANSLATE_NOOP("Tessarino", "Tessarino");
 inline constexpr char kCaptionProgramError[] = QT_TRANSLATE_NOOP("Tessarino", "Program error");
-inline constexpr char kPuzzleCompleted[] = QT_TRANSLATE_NOOP("Tessarino", "Puzzle \"%1\" successfully completed!");
+inline constexpr char kPuzzleCompleted[] =
+    QT_TRANSLATE_NOOP("Tessarino", "Puzzle \"%1\" successfully completed!");
 inline constexpr char kAskDeleteState[] =
     QT_TRANSLATE_NOOP("Tessarino", "Puzzle state file no more needed. Do you want to delete it?");
 inline constexpr char kPathTooLong[] = QT_TRANSLATE_NOOP(
@@ -72,8 +85,8 @@ inline constexpr char kAskOverride[] =
     QT_TRANSLATE_NOOP("Tessarino", "File already exists. Do you want to override it?");
 inline constexpr char kNeverOverride[] =
     QT_TRANSLATE_NOOP("Tessarino", "File already exists. Please, choose another filename!");
-inline constexpr char kAskSaveOnExit[] =
-    QT_TRANSLATE_NOOP("Tessarino", "Puzzle state not saved. Do you want to save it before exiting?");
+inline constexpr char kAskSaveOnExit[] = QT_TRANSLATE_NOOP(
+    "Tessarino", "Puzzle state not saved. Do you want to save it before exiting?");
 inline constexpr char kCaptionAbout[] = QT_TRANSLATE_NOOP("Tessarino", "About \"Tessarino\"");
 inline constexpr char kAboutText[] = QT_TRANSLATE_NOOP(
     "Tessarino",

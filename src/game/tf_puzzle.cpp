@@ -33,6 +33,7 @@ struct Point {
 };
 
 // Where each piece control stands before any puzzle has been shown.
+// clang-format off
 constexpr std::array<std::array<Point, kMaxCols>, kMaxRows> kStoredPiecePlaces{{
     {{{16, 64}, {136, 64}, {256, 64}, {376, 64}, {496, 64}, {616, 64}, {736, 64}, {856, 64},
       {976, 64}, {1096, 64}, {672, 64}, {792, 64}, {32, 200}, {72, 200}, {104, 200}}},
@@ -58,6 +59,7 @@ constexpr std::array<std::array<Point, kMaxCols>, kMaxRows> kStoredPiecePlaces{{
       {544, 408}, {664, 408}, {64, 352}, {184, 352}, {304, 352}, {424, 352}, {544, 352},
       {664, 352}}},
 }};
+// clang-format on
 
 constexpr int kMenuBarHeight = kWindowHeight - kClientHeight;
 constexpr int kStoredPieceSize = 120;
@@ -219,21 +221,17 @@ void TfPuzzle::BuildMenus() {
 
   mOptions = AddMenu(mMenu, "mOptions", kMenuOptions);
   mOptionsOverride = AddSubmenu(mOptions, "mOptionsOverride", kMenuOverride);
-  mOptionsOverrideAsk = AddItem(mOptionsOverride, "mOptionsOverrideAsk",
-                                kMenuOverrideAsk, true, true);
-  mOptionsOverrideAuto = AddItem(mOptionsOverride, "mOptionsOverrideAuto",
-                                 kMenuOverrideAuto, true, false);
-  mOptionsOverrideNo = AddItem(mOptionsOverride, "mOptionsOverrideNo",
-                               kMenuOverrideNo, true, false);
+  mOptionsOverrideAsk =
+      AddItem(mOptionsOverride, "mOptionsOverrideAsk", kMenuOverrideAsk, true, true);
+  mOptionsOverrideAuto =
+      AddItem(mOptionsOverride, "mOptionsOverrideAuto", kMenuOverrideAuto, true, false);
+  mOptionsOverrideNo =
+      AddItem(mOptionsOverride, "mOptionsOverrideNo", kMenuOverrideNo, true, false);
   mOptionsDelete = AddSubmenu(mOptions, "mOptionsDelete", kMenuDelete);
-  mOptionsDeleteAsk = AddItem(mOptionsDelete, "mOptionsDeleteAsk",
-                              kMenuDeleteAsk, true, false);
-  mOptionsDeleteAuto = AddItem(mOptionsDelete, "mOptionsDeleteAuto",
-                               kMenuDeleteAuto, true, true);
-  mOptionsDeleteNo = AddItem(mOptionsDelete, "mOptionsDeleteNo",
-                             kMenuDeleteNo, true, false);
-  mOptionsAskForSave = AddItem(mOptions, "mOptionsAskForSave",
-                               kMenuAskForSave, true, true);
+  mOptionsDeleteAsk = AddItem(mOptionsDelete, "mOptionsDeleteAsk", kMenuDeleteAsk, true, false);
+  mOptionsDeleteAuto = AddItem(mOptionsDelete, "mOptionsDeleteAuto", kMenuDeleteAuto, true, true);
+  mOptionsDeleteNo = AddItem(mOptionsDelete, "mOptionsDeleteNo", kMenuDeleteNo, true, false);
+  mOptionsAskForSave = AddItem(mOptions, "mOptionsAskForSave", kMenuAskForSave, true, true);
 
   mHelp = AddMenu(mMenu, "mHelp", kMenuHelp);
   mHelpHelp = AddItem(mHelp, "mHelpHelp", kMenuHelpHelp);

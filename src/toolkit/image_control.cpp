@@ -94,7 +94,8 @@ void ImageControl::mousePressEvent(QMouseEvent* event) {
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
   const bool wasPressed = pressed_;
   pressed_ = false;
-  if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+  if (wasPressed && event->button() == Qt::LeftButton &&
+      rect().contains(event->position().toPoint())) {
     emit clicked();
   }
   event->accept();

@@ -13,7 +13,7 @@ Toolkit& TheToolkit() {
 
 void SetToolkit(Toolkit* toolkit) { gToolkit = toolkit; }
 
-MsgAnswer ShowMessage(const QString& caption, const QString& text, MsgKind kind,
-                      MsgButtons buttons, MsgAnswer defaultButton) {
+MsgAnswer ShowMessage(const QString& caption, const QString& text, MsgKind kind, MsgButtons buttons,
+                      MsgAnswer defaultButton) {
   return TheToolkit().MessageBox({caption, text, kind, buttons, defaultButton});
 }

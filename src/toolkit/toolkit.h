@@ -22,8 +22,8 @@ struct MessageBoxRequest {
 // Settings of one file or folder dialog, as the window keeps them.
 struct DialogSettings {
   QString title;
-  QString filter;        // "Text|*.ext|Other|*.*" pairs, as stored in the window
-  QString defaultExt;    // ".tqs" or empty
+  QString filter;      // "Text|*.ext|Other|*.*" pairs, as stored in the window
+  QString defaultExt;  // ".tqs" or empty
 };
 
 struct DialogRequest {
@@ -53,5 +53,5 @@ Toolkit& TheToolkit();
 void SetToolkit(Toolkit* toolkit);
 
 // Short forms for the boxes the game shows.
-MsgAnswer ShowMessage(const QString& caption, const QString& text, MsgKind kind,
-                      MsgButtons buttons, MsgAnswer defaultButton);
+MsgAnswer ShowMessage(const QString& caption, const QString& text, MsgKind kind, MsgButtons buttons,
+                      MsgAnswer defaultButton);

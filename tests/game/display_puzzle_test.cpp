@@ -1,16 +1,17 @@
+#include "game/display_puzzle.h"
+
 #include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "toolkit/image_control.h"
-#include "toolkit/shape_control.h"
-#include "game/display_puzzle.h"
 #include "files/piece_id.h"
+#include "files/puzzle_file.h"
 #include "game/read_puzzle.h"
 #include "support/window_fixture.h"
-#include "files/puzzle_file.h"
+#include "toolkit/image_control.h"
+#include "toolkit/shape_control.h"
 
 namespace {
 
@@ -59,8 +60,9 @@ class DisplayTest : public WindowTest {
         SCOPED_TRACE(testing::Message() << "cell " << row << "," << col);
         const ImageControl& cell = Cell(row, col);
         EXPECT_FALSE(cell.isHidden());
-        EXPECT_EQ(cell.geometry(), QRect(16 + (col - 1) * pieceWidth, 64 + (row - 1) * pieceHeight,
-                                         std::max(pieceWidth - 2, 0), std::max(pieceHeight - 2, 0)));
+        EXPECT_EQ(cell.geometry(),
+                  QRect(16 + (col - 1) * pieceWidth, 64 + (row - 1) * pieceHeight,
+                        std::max(pieceWidth - 2, 0), std::max(pieceHeight - 2, 0)));
         EXPECT_EQ(TfPuzzleProbe::PieceIds(Window())(row, col), PieceId(row, col));
         if (pieceWidth > 2 && pieceHeight > 2) {
           EXPECT_EQ(Shown(row, col), PieceId(row, col));
@@ -309,8 +311,7 @@ const BadPieceCase kBadPieceCases[] = {
      },
      "pic0201.jpg"},
     {"text renamed bmp", "bmp",
-     [](const QString& path) { WriteTextFile(path, "BM but not really a bitmap"); },
-     "pic0201.bmp"},
+     [](const QString& path) { WriteTextFile(path, "BM but not really a bitmap"); }, "pic0201.bmp"},
     // The complete picture has the same extension and fails first.
     {"unknown extension", "xyz", [](const QString&) {}, "pic.xyz"},
 };

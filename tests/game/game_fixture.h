@@ -6,10 +6,10 @@
 #include <array>
 #include <vector>
 
-#include "toolkit/image_control.h"
-#include "toolkit/shape_control.h"
 #include "files/piece_id.h"
 #include "support/window_fixture.h"
+#include "toolkit/image_control.h"
+#include "toolkit/shape_control.h"
 
 // The help text after Start and Restore, as the player reads it.
 inline const QString kInstructions = QStringLiteral(

@@ -1,7 +1,7 @@
-#include "game_fixture.h"
+#include "game/game.h"
 
 #include "files/piece_id.h"
-#include "game/game.h"
+#include "game_fixture.h"
 #include "toolkit/randomness.h"
 
 namespace {

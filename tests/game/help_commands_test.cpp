@@ -9,10 +9,10 @@
 #include <QUrl>
 #include <functional>
 
+#include "support/window_fixture.h"
 #include "toolkit/image_control.h"
 #include "toolkit/qt_toolkit.h"
 #include "toolkit/shape_control.h"
-#include "support/window_fixture.h"
 
 namespace {
 
@@ -34,45 +34,56 @@ class HelpCommandsTest : public WindowTest {
     for (int row = 1; row <= kMaxRows; ++row) {
       for (int col = 1; col <= kMaxCols; ++col) {
         ImageControl& cell = *TfPuzzleProbe::PieceImages(w)(row, col);
-        add("cell", QStringLiteral("%1,%2 id %3 shows %4 %5 %6")
-                        .arg(row)
-                        .arg(col)
-                        .arg(TfPuzzleProbe::PieceIds(w)(row, col))
-                        .arg(cell.isVisible() ? ShownPieceId(cell).value_or(QStringLiteral("?")) : QStringLiteral("-"))
-                        .arg(rect(cell.geometry()))
-                        .arg(cell.isVisible() ? QStringLiteral("visible") : QStringLiteral("hidden")));
+        add("cell",
+            QStringLiteral("%1,%2 id %3 shows %4 %5 %6")
+                .arg(row)
+                .arg(col)
+                .arg(TfPuzzleProbe::PieceIds(w)(row, col))
+                .arg(cell.isVisible() ? ShownPieceId(cell).value_or(QStringLiteral("?"))
+                                      : QStringLiteral("-"))
+                .arg(rect(cell.geometry()))
+                .arg(cell.isVisible() ? QStringLiteral("visible") : QStringLiteral("hidden")));
       }
     }
     add("title", w.stPuzzle->text());
     add("help", w.edHelp->toPlainText());
-    add("button", w.btAction->text() + (w.btAction->isEnabled() ? QStringLiteral(" enabled") : QStringLiteral(" disabled")));
-    add("marker", (w.shSelect->isVisible() ? QStringLiteral("shown at ") : QStringLiteral("hidden at ")) +
-                      rect(w.shSelect->geometry()));
+    add("button", w.btAction->text() + (w.btAction->isEnabled() ? QStringLiteral(" enabled")
+                                                                : QStringLiteral(" disabled")));
+    add("marker",
+        (w.shSelect->isVisible() ? QStringLiteral("shown at ") : QStringLiteral("hidden at ")) +
+            rect(w.shSelect->geometry()));
     add("preview", rect(w.imP0000->geometry()));
     const TPuzzle& p = TfPuzzleProbe::Puzzle(w);
-    add("puzzle", QStringList{p.version, p.update, p.name, p.dir, p.file_base, p.file_ext}.join(u'|') +
-                      QStringLiteral(" %1 %2 %3 %4 %5 %6 %7")
-                          .arg(p.picture_display_width)
-                          .arg(p.picture_display_height)
-                          .arg(p.piece_rows)
-                          .arg(p.piece_cols)
-                          .arg(p.piece_width)
-                          .arg(p.piece_height)
-                          .arg(p.selcolor));
+    add("puzzle",
+        QStringList{p.version, p.update, p.name, p.dir, p.file_base, p.file_ext}.join(u'|') +
+            QStringLiteral(" %1 %2 %3 %4 %5 %6 %7")
+                .arg(p.picture_display_width)
+                .arg(p.picture_display_height)
+                .arg(p.piece_rows)
+                .arg(p.piece_cols)
+                .arg(p.piece_width)
+                .arg(p.piece_height)
+                .arg(p.selcolor));
     add("selection", QStringLiteral("%1 %2,%3")
                          .arg(TfPuzzleProbe::NoPieceSelected(w))
                          .arg(TfPuzzleProbe::SelRow(w))
                          .arg(TfPuzzleProbe::SelCol(w)));
-    add("saved", QStringLiteral("%1 %2").arg(TfPuzzleProbe::StateSaved(w)).arg(TfPuzzleProbe::SaveNotRefused(w)));
+    add("saved", QStringLiteral("%1 %2")
+                     .arg(TfPuzzleProbe::StateSaved(w))
+                     .arg(TfPuzzleProbe::SaveNotRefused(w)));
     add("folders", TfPuzzleProbe::PuzzlesDir(w) + u'|' + TfPuzzleProbe::DocumentsDir(w));
-    for (QAction* option : {w.mOptionsOverrideAsk, w.mOptionsOverrideAuto, w.mOptionsOverrideNo, w.mOptionsDeleteAsk,
-                            w.mOptionsDeleteAuto, w.mOptionsDeleteNo, w.mOptionsAskForSave}) {
-      add("option", option->objectName() + (option->isChecked() ? QStringLiteral(" checked") : QStringLiteral(" clear")));
+    for (QAction* option :
+         {w.mOptionsOverrideAsk, w.mOptionsOverrideAuto, w.mOptionsOverrideNo, w.mOptionsDeleteAsk,
+          w.mOptionsDeleteAuto, w.mOptionsDeleteNo, w.mOptionsAskForSave}) {
+      add("option", option->objectName() + (option->isChecked() ? QStringLiteral(" checked")
+                                                                : QStringLiteral(" clear")));
     }
     QFile settings(WorkDir() + QStringLiteral("/tessarino.conf"));
-    add("settings file", settings.open(QIODevice::ReadOnly) ? QString::fromLatin1(settings.readAll().toHex())
-                                                            : QStringLiteral("none"));
-    add("working folder", QDir(WorkDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u'|'));
+    add("settings file", settings.open(QIODevice::ReadOnly)
+                             ? QString::fromLatin1(settings.readAll().toHex())
+                             : QStringLiteral("none"));
+    add("working folder",
+        QDir(WorkDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u'|'));
     return lines;
   }
 };
@@ -94,7 +105,8 @@ TEST_F(HelpCommandsTest, AboutNamesTheGameAndItsVersion) {
   EXPECT_TRUE(lines[1].isEmpty());
   const QString credit = box.text.mid(lead.size());
   EXPECT_FALSE(credit.contains(u'\r') || credit.contains(u'\n'));
-  EXPECT_TRUE(credit.contains(QRegularExpression(QStringLiteral("\\b20\\d\\d\\b")))) << credit.toStdString();
+  EXPECT_TRUE(credit.contains(QRegularExpression(QStringLiteral("\\b20\\d\\d\\b"))))
+      << credit.toStdString();
   EXPECT_TRUE(toolkit.documents.empty());
 }
 
@@ -144,7 +156,8 @@ TEST_F(HelpCommandsTest, NoneOfThemChangesTheGame) {
       {"a piece selected", [this] { ClickCell(2, 2); }},
       {"showing the picture", [this] { PushAction(); }},
       {"restored", [this] { PushAction(); }},
-      {"finished", [this] {
+      {"finished",
+       [this] {
          ClickCell(1, 1);
          ClickCell(1, 2);
        }},
@@ -201,8 +214,11 @@ TEST_F(HelpCommandsTest, TheSystemIsAskedForTheHelpPageInTheWorkingFolder) {
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
   SetToolkit(&toolkit);
   ASSERT_EQ(desktop.opened.size(), 3u);
-  EXPECT_EQ(desktop.opened[0], QUrl::fromLocalFile(QDir(WorkDir()).absoluteFilePath(QStringLiteral("help.html"))));
-  EXPECT_EQ(desktop.opened[1], QUrl::fromLocalFile(QDir(elsewhere.path()).absoluteFilePath(QStringLiteral("help.html"))));
+  EXPECT_EQ(desktop.opened[0],
+            QUrl::fromLocalFile(QDir(WorkDir()).absoluteFilePath(QStringLiteral("help.html"))));
+  EXPECT_EQ(
+      desktop.opened[1],
+      QUrl::fromLocalFile(QDir(elsewhere.path()).absoluteFilePath(QStringLiteral("help.html"))));
   EXPECT_EQ(desktop.opened[2], QUrl(kDownloadUrl));
 }
 

@@ -38,7 +38,8 @@ TEST_F(HelpPageTest, DescribesWhatThePlayerSees) {
   for (const QString& caption : captions) {
     EXPECT_TRUE(page.contains(caption.toHtmlEscaped())) << caption.toStdString();
   }
-  for (const QString& folder : QDir(QStringLiteral(TESSARINO_BUILD_DIR "/puzzles")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+  for (const QString& folder : QDir(QStringLiteral(TESSARINO_BUILD_DIR "/puzzles"))
+                                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
     EXPECT_TRUE(page.contains(folder)) << folder.toStdString();
   }
   EXPECT_TRUE(page.contains(QStringLiteral("tessarino-mkpuzzle")));
@@ -52,14 +53,16 @@ TEST(HelpPageFileTest, NeedsNothingFromOutside) {
   ASSERT_FALSE(page.isEmpty());
   EXPECT_TRUE(page.startsWith(QStringLiteral("<!DOCTYPE html>")));
   EXPECT_TRUE(page.contains(QStringLiteral("<meta charset=\"utf-8\">")));
-  for (const char* pattern : {R"(<\s*(script|link|img|iframe|object|embed)\b)", R"(\burl\s*\()", R"(@import)",
-                              R"(\b(src|href)\s*=\s*"(?!#))"}) {
+  for (const char* pattern : {R"(<\s*(script|link|img|iframe|object|embed)\b)", R"(\burl\s*\()",
+                              R"(@import)", R"(\b(src|href)\s*=\s*"(?!#))"}) {
     const QRegularExpressionMatch match =
-        QRegularExpression(QString::fromLatin1(pattern), QRegularExpression::CaseInsensitiveOption).match(page);
+        QRegularExpression(QString::fromLatin1(pattern), QRegularExpression::CaseInsensitiveOption)
+            .match(page);
     EXPECT_FALSE(match.hasMatch()) << match.captured().toStdString();
   }
   // Every jump has somewhere to land.
-  QRegularExpressionMatchIterator links = QRegularExpression(QStringLiteral("href=\"#([^\"]+)\"")).globalMatch(page);
+  QRegularExpressionMatchIterator links =
+      QRegularExpression(QStringLiteral("href=\"#([^\"]+)\"")).globalMatch(page);
   while (links.hasNext()) {
     const QString target = links.next().captured(1);
     EXPECT_TRUE(page.contains(QStringLiteral("id=\"%1\"").arg(target))) << target.toStdString();

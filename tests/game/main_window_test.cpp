@@ -17,10 +17,10 @@
 #include <set>
 
 #include "base/errors.h"
-#include "toolkit/image_control.h"
-#include "toolkit/shape_control.h"
 #include "support/qstring_print.h"
 #include "support/window_fixture.h"
+#include "toolkit/image_control.h"
+#include "toolkit/shape_control.h"
 
 namespace {
 

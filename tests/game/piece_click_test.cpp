@@ -17,8 +17,8 @@ TEST_F(PieceClickTest, ClicksCountOnlyWhilePlaying) {
     CreateWindow();
     toolkit.ClearRecords();
     if (phase != Stage::Ready) {
-      QueueScramble(3, 4, phase == Stage::Completed ? std::vector<Swap>{}
-                                                    : std::vector<Swap>{{1, 1, 2, 2}});
+      QueueScramble(
+          3, 4, phase == Stage::Completed ? std::vector<Swap>{} : std::vector<Swap>{{1, 1, 2, 2}});
       PushAction();
     }
     switch (phase) {

@@ -7,15 +7,15 @@
 #include <QPushButton>
 #include <random>
 
-#include "toolkit/image_control.h"
 #include "base/paths.h"
-#include "toolkit/shape_control.h"
-#include "game/game.h"
 #include "files/piece_id.h"
 #include "files/puzzle_state.h"
+#include "game/game.h"
+#include "game/texts.h"
 #include "support/file_bytes.h"
 #include "support/window_fixture.h"
-#include "game/texts.h"
+#include "toolkit/image_control.h"
+#include "toolkit/shape_control.h"
 
 namespace {
 
@@ -281,9 +281,7 @@ TEST_F(PuzzleMenuTest, SaveAsFollowsTheOverridePolicy) {
                  startDir);
     EXPECT_EQ(DocumentsDir(), WorkDir() + QStringLiteral("/docs"));
     switch (c.box) {
-      case SaveCase::None:
-        EXPECT_TRUE(toolkit.boxes.empty());
-        break;
+      case SaveCase::None: EXPECT_TRUE(toolkit.boxes.empty()); break;
       case SaveCase::Question:
         ASSERT_EQ(toolkit.boxes.size(), 1u);
         ExpectBox(toolkit.boxes[0], kOverrideQuestion, MsgKind::Warning, MsgButtons::YesNo,

@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "toolkit/image_control.h"
-#include "pictures/picture_files.h"
-#include "files/piece_id.h"
-#include "support/window_fixture.h"
 #include "base/picture_file.h"
+#include "files/piece_id.h"
+#include "pictures/picture_files.h"
+#include "support/window_fixture.h"
+#include "toolkit/image_control.h"
 
 namespace {
 

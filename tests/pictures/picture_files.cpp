@@ -195,48 +195,33 @@ QByteArray ClaimedTiff(int width, int height) {
 
 QString ExtensionOf(PictureKind kind) {
   switch (kind) {
-    case PictureKind::Jpeg:
-      return QStringLiteral("jpg");
-    case PictureKind::Png:
-      return QStringLiteral("png");
-    case PictureKind::Bmp:
-      return QStringLiteral("bmp");
-    case PictureKind::Gif:
-      return QStringLiteral("gif");
-    case PictureKind::Tiff:
-      return QStringLiteral("tif");
+    case PictureKind::Jpeg: return QStringLiteral("jpg");
+    case PictureKind::Png: return QStringLiteral("png");
+    case PictureKind::Bmp: return QStringLiteral("bmp");
+    case PictureKind::Gif: return QStringLiteral("gif");
+    case PictureKind::Tiff: return QStringLiteral("tif");
   }
   std::abort();
 }
 
 QByteArray SolidPicture(PictureKind kind, int width, int height, const QColor& color) {
   switch (kind) {
-    case PictureKind::Jpeg:
-      return Encoded(SolidImage(width, height, color), "jpeg");
-    case PictureKind::Png:
-      return Encoded(SolidImage(width, height, color), "png");
-    case PictureKind::Bmp:
-      return Encoded(SolidImage(width, height, color), "bmp");
-    case PictureKind::Gif:
-      return SolidGif(width, height, color);
-    case PictureKind::Tiff:
-      return Encoded(SolidImage(width, height, color), "tiff");
+    case PictureKind::Jpeg: return Encoded(SolidImage(width, height, color), "jpeg");
+    case PictureKind::Png: return Encoded(SolidImage(width, height, color), "png");
+    case PictureKind::Bmp: return Encoded(SolidImage(width, height, color), "bmp");
+    case PictureKind::Gif: return SolidGif(width, height, color);
+    case PictureKind::Tiff: return Encoded(SolidImage(width, height, color), "tiff");
   }
   std::abort();
 }
 
 QByteArray ClaimedSizePicture(PictureKind kind, int width, int height) {
   switch (kind) {
-    case PictureKind::Jpeg:
-      return ClaimedJpeg(width, height);
-    case PictureKind::Png:
-      return ClaimedPng(width, height);
-    case PictureKind::Bmp:
-      return ClaimedBmp(width, height);
-    case PictureKind::Gif:
-      return ClaimedGif(width, height);
-    case PictureKind::Tiff:
-      return ClaimedTiff(width, height);
+    case PictureKind::Jpeg: return ClaimedJpeg(width, height);
+    case PictureKind::Png: return ClaimedPng(width, height);
+    case PictureKind::Bmp: return ClaimedBmp(width, height);
+    case PictureKind::Gif: return ClaimedGif(width, height);
+    case PictureKind::Tiff: return ClaimedTiff(width, height);
   }
   std::abort();
 }

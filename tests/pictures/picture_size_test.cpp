@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include "base/errors.h"
-#include "toolkit/image_control.h"
 #include "support/fixture_puzzle.h"
+#include "toolkit/image_control.h"
 
 namespace {
 

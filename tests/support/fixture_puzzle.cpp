@@ -7,12 +7,13 @@
 #include <QPixmap>
 #include <cstdlib>
 
-#include "toolkit/image_control.h"
 #include "files/piece_id.h"
+#include "toolkit/image_control.h"
 
 namespace {
 
-void SaveSolid(const QString& path, const QColor& color, int width, int height, const QString& ext) {
+void SaveSolid(const QString& path, const QColor& color, int width, int height,
+               const QString& ext) {
   QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
   image.fill(color);
   if (!image.save(path, ext.toLatin1().constData())) std::abort();
@@ -48,7 +49,7 @@ void MakeFixturePuzzle(const QString& folder, const FixtureOptions& o) {
          line("piece_width", QString::number(o.pieceWidth)) +
          line("piece_height", QString::number(o.pieceHeight)) +
          line("selcolor", QStringLiteral("$%1").arg(static_cast<std::uint32_t>(o.selcolor), 6, 16,
-                                                      QChar(u'0')));
+                                                    QChar(u'0')));
   ini += o.extraIniLines;
   WriteTextFile(folder + QStringLiteral("/puzzle.ini"), ini.toUtf8());
   const QString ext = o.fileExt.toLower() == u"jpg" ? QStringLiteral("jpeg") : o.fileExt;
@@ -58,7 +59,8 @@ void MakeFixturePuzzle(const QString& folder, const FixtureOptions& o) {
   for (int row = 1; row <= o.rows; ++row) {
     for (int col = 1; col <= o.cols; ++col) {
       SaveSolid(folder + u'/' + o.fileBase + PieceId(row, col) + u'.' + o.fileExt,
-                PieceColor(row, col), std::max(o.pieceWidth - 2, 1), std::max(o.pieceHeight - 2, 1), ext);
+                PieceColor(row, col), std::max(o.pieceWidth - 2, 1), std::max(o.pieceHeight - 2, 1),
+                ext);
     }
   }
 }

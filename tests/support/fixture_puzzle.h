@@ -17,13 +17,13 @@ struct FixtureOptions {
   int previewWidth = 240;
   int previewHeight = 160;
   QString name = QStringLiteral("Test Puzzle");
-  QString dirKey;                       // value of "dir"; empty is always accepted
+  QString dirKey;  // value of "dir"; empty is always accepted
   QString fileBase = QStringLiteral("pic");
   QString fileExt = QStringLiteral("png");
   QString version = QStringLiteral("4.0");
-  std::int32_t selcolor = 0x0000FF;     // red
+  std::int32_t selcolor = 0x0000FF;  // red
   bool writePieces = true;
-  QString extraIniLines;                // appended inside [Puzzle]
+  QString extraIniLines;  // appended inside [Puzzle]
 };
 
 // Writes folder/puzzle.ini, the complete picture and every piece picture.

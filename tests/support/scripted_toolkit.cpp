@@ -39,7 +39,9 @@ std::optional<QString> ScriptedToolkit::SaveFile(const DialogRequest& request) {
   return Dialog(DialogKind::Save, request);
 }
 
-void ScriptedToolkit::OpenDocument(const QString& nameOrAddress) { documents.push_back(nameOrAddress); }
+void ScriptedToolkit::OpenDocument(const QString& nameOrAddress) {
+  documents.push_back(nameOrAddress);
+}
 
 void ScriptedToolkit::ReportError(const QString& message) { errors.push_back(message); }
 

@@ -10,8 +10,8 @@
 #include "toolkit/toolkit.h"
 
 // A toolkit that records every box, dialog and document and answers from
-// queues the test fills; it is the test's random source and clock too. A Yes/No box or a dialog without a queued answer is
-// a test failure (answered Cancel), so no test ever waits for a person.
+// queues the test fills; it is the test's random source and clock too. A Yes/No box or a dialog
+// without a queued answer is a test failure (answered Cancel), so no test ever waits for a person.
 class ScriptedToolkit : public Toolkit, public Randomness {
  public:
   enum class DialogKind { Folder, Open, Save };

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "toolkit/image_control.h"
-#include "game/read_puzzle.h"
-#include "toolkit/randomness.h"
 #include "files/puzzle_file.h"
+#include "game/read_puzzle.h"
+#include "toolkit/image_control.h"
+#include "toolkit/randomness.h"
 
 void WindowTest::SetUp() {
   ASSERT_TRUE(work_.isValid());
@@ -54,9 +54,7 @@ void WindowTest::ClickCell(int row, int col) {
   QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, cell->rect().center());
 }
 
-void WindowTest::PushAction() {
-  QTest::mouseClick(window_->btAction, Qt::LeftButton);
-}
+void WindowTest::PushAction() { QTest::mouseClick(window_->btAction, Qt::LeftButton); }
 
 std::optional<QString> WindowTest::Shown(int row, int col) {
   return ShownPieceId(*TfPuzzleProbe::PieceImages(*window_)(row, col));

@@ -8,9 +8,9 @@
 #include <QTest>
 
 #include "base/errors.h"
+#include "base/picture_file.h"
 #include "support/fixture_puzzle.h"
 #include "support/qstring_print.h"
-#include "base/picture_file.h"
 
 namespace {
 

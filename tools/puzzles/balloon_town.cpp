@@ -27,20 +27,25 @@ void Sky(QPainter& p, QSize size) {
 void HotAirBalloon(QPainter& p, QPointF at, double r) {
   p.save();
   p.setPen(QPen(QColor(110, 70, 40), 2));
-  p.drawLine(QPointF(at.x() - r * 0.55, at.y() + r * 0.85), QPointF(at.x() - r * 0.22, at.y() + r * 1.45));
-  p.drawLine(QPointF(at.x() + r * 0.55, at.y() + r * 0.85), QPointF(at.x() + r * 0.22, at.y() + r * 1.45));
+  p.drawLine(QPointF(at.x() - r * 0.55, at.y() + r * 0.85),
+             QPointF(at.x() - r * 0.22, at.y() + r * 1.45));
+  p.drawLine(QPointF(at.x() + r * 0.55, at.y() + r * 0.85),
+             QPointF(at.x() + r * 0.22, at.y() + r * 1.45));
   p.setBrush(QColor(170, 110, 60));
   p.drawRoundedRect(QRectF(at.x() - r * 0.25, at.y() + r * 1.42, r * 0.5, r * 0.32), 4, 4);
   QPainterPath envelope;
   envelope.moveTo(at.x(), at.y() + r * 1.05);
-  envelope.cubicTo(at.x() - r * 1.5, at.y() + r * 0.2, at.x() - r * 1.1, at.y() - r * 1.2, at.x(), at.y() - r * 1.1);
-  envelope.cubicTo(at.x() + r * 1.1, at.y() - r * 1.2, at.x() + r * 1.5, at.y() + r * 0.2, at.x(), at.y() + r * 1.05);
+  envelope.cubicTo(at.x() - r * 1.5, at.y() + r * 0.2, at.x() - r * 1.1, at.y() - r * 1.2, at.x(),
+                   at.y() - r * 1.1);
+  envelope.cubicTo(at.x() + r * 1.1, at.y() - r * 1.2, at.x() + r * 1.5, at.y() + r * 0.2, at.x(),
+                   at.y() + r * 1.05);
   p.setClipPath(envelope);
-  const QColor stripes[] = {QColor(240, 50, 60), QColor(255, 200, 40), QColor(60, 170, 240), QColor(255, 255, 255),
-                            QColor(120, 200, 80), QColor(200, 80, 220)};
+  const QColor stripes[] = {QColor(240, 50, 60),   QColor(255, 200, 40), QColor(60, 170, 240),
+                            QColor(255, 255, 255), QColor(120, 200, 80), QColor(200, 80, 220)};
   const double stripe = r * 2.6 / 6;
   for (int i = 0; i < 6; ++i) {
-    p.fillRect(QRectF(at.x() - r * 1.3 + i * stripe, at.y() - r * 1.3, stripe + 1, r * 2.5), stripes[i]);
+    p.fillRect(QRectF(at.x() - r * 1.3 + i * stripe, at.y() - r * 1.3, stripe + 1, r * 2.5),
+               stripes[i]);
   }
   p.setClipping(false);
   p.setPen(QPen(QColor(120, 60, 60), 2));
@@ -72,12 +77,14 @@ void Balloons(QPainter& p) {
       const double left = (col - 1) * kPieceWidth;
       const double top = (row - 1) * kPieceHeight;
       const double r = dice.Between(13, 20);
-      const QPointF at(left + dice.Between(24, kPieceWidth - 24), top + dice.Between(22, kPieceHeight - 36));
+      const QPointF at(left + dice.Between(24, kPieceWidth - 24),
+                       top + dice.Between(22, kPieceHeight - 36));
       const double hue = col * 24.0 + row * 67.0;
       Balloon(p, at, r, Hue(hue, 0.75, 1.0), 34);
       // A second, smaller balloon in some cells, so neighbours differ in shape too.
       if ((row * 7 + col * 3) % 4 == 0) {
-        Balloon(p, QPointF(at.x() + (at.x() - left > 40 ? -22 : 22), at.y() + 18), r * 0.6, Hue(hue + 150, 0.7, 1.0), 20);
+        Balloon(p, QPointF(at.x() + (at.x() - left > 40 ? -22 : 22), at.y() + 18), r * 0.6,
+                Hue(hue + 150, 0.7, 1.0), 20);
       }
     }
   }
@@ -142,7 +149,9 @@ void Vehicle(QPainter& p, QPointF at, double length, const QColor& colour, bool 
   p.setBrush(colour);
   const double h = bus ? length * 0.42 : length * 0.3;
   p.drawRoundedRect(QRectF(at.x() - length / 2, at.y() - h, length, h), 5, 5);
-  if (!bus) p.drawRoundedRect(QRectF(at.x() - length * 0.28, at.y() - h * 1.7, length * 0.56, h * 0.9), 6, 6);
+  if (!bus)
+    p.drawRoundedRect(QRectF(at.x() - length * 0.28, at.y() - h * 1.7, length * 0.56, h * 0.9), 6,
+                      6);
   p.setBrush(QColor(190, 230, 255));
   const int windows = bus ? 4 : 2;
   const double top = bus ? at.y() - h * 0.85 : at.y() - h * 1.55;
@@ -175,8 +184,8 @@ void PaintBalloonTown(QPainter& p, QSize size) {
     double x;
     QColor colour;
     bool bus;
-  } traffic[] = {{70, QColor(60, 190, 90), false},  {270, QColor(240, 60, 60), false},
-                 {520, QColor(255, 200, 30), true}, {760, QColor(60, 120, 240), false},
+  } traffic[] = {{70, QColor(60, 190, 90), false},   {270, QColor(240, 60, 60), false},
+                 {520, QColor(255, 200, 30), true},  {760, QColor(60, 120, 240), false},
                  {980, QColor(190, 80, 220), false}, {1150, QColor(255, 140, 40), false}};
   for (const auto& v : traffic) Vehicle(p, QPointF(v.x, 593), v.bus ? 70 : 46, v.colour, v.bus);
 }

@@ -45,7 +45,9 @@ void ChristmasTree(QPainter& p, double x) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(120, 70, 35));
   p.drawRect(QRectF(x - 22, 480, 44, 50));
-  struct Tier { double top, bottom, halfWidth; };
+  struct Tier {
+    double top, bottom, halfWidth;
+  };
   const Tier tiers[] = {{70, 220, 95}, {150, 340, 140}, {250, 490, 185}};
   for (const Tier& t : tiers) {
     QPainterPath tier;
@@ -73,11 +75,12 @@ void ChristmasTree(QPainter& p, double x) {
       p.drawEllipse(at, 4, 4);
     }
   }
-  const QColor baubles[] = {QColor(230, 30, 50),  QColor(255, 200, 40), QColor(60, 120, 255),
+  const QColor baubles[] = {QColor(230, 30, 50),  QColor(255, 200, 40),  QColor(60, 120, 255),
                             QColor(200, 60, 220), QColor(240, 240, 250), QColor(255, 120, 30)};
-  const QPointF places[] = {{x - 30, 150}, {x + 45, 190}, {x - 70, 265}, {x + 15, 250}, {x + 95, 300},
-                            {x - 105, 320}, {x - 30, 330}, {x + 60, 360}, {x - 140, 440}, {x - 60, 420},
-                            {x + 25, 450}, {x + 120, 430}, {x + 150, 475}, {x - 165, 480}};
+  const QPointF places[] = {{x - 30, 150},  {x + 45, 190},  {x - 70, 265}, {x + 15, 250},
+                            {x + 95, 300},  {x - 105, 320}, {x - 30, 330}, {x + 60, 360},
+                            {x - 140, 440}, {x - 60, 420},  {x + 25, 450}, {x + 120, 430},
+                            {x + 150, 475}, {x - 165, 480}};
   int i = 0;
   for (const QPointF at : places) {
     const QColor c = baubles[i++ % 6];
@@ -102,7 +105,8 @@ void Snowman(QPainter& p, double x) {
   p.drawLine(QPointF(x - 92, 360), QPointF(x - 110, 368));
   p.drawLine(QPointF(x + 45, 395), QPointF(x + 100, 345));
   p.drawLine(QPointF(x + 88, 356), QPointF(x + 96, 332));
-  for (const auto& [cy, r] : {std::pair{505.0, 72.0}, std::pair{402.0, 54.0}, std::pair{318.0, 40.0}}) {
+  for (const auto& [cy, r] :
+       {std::pair{505.0, 72.0}, std::pair{402.0, 54.0}, std::pair{318.0, 40.0}}) {
     QRadialGradient snow(QPointF(x - r * 0.35, cy - r * 0.4), r * 1.5);
     snow.setColorAt(0, Qt::white);
     snow.setColorAt(1, QColor(195, 210, 240));
@@ -132,7 +136,8 @@ void Snowman(QPainter& p, double x) {
   p.setBrush(QColor(30, 30, 40));
   p.drawEllipse(QPointF(x - 14, 306), 5, 6);
   p.drawEllipse(QPointF(x + 12, 306), 5, 6);
-  for (int i = -2; i <= 2; ++i) p.drawEllipse(QPointF(x + i * 7, 338 + std::abs(i) * -2.0), 2.6, 2.6);
+  for (int i = -2; i <= 2; ++i)
+    p.drawEllipse(QPointF(x + i * 7, 338 + std::abs(i) * -2.0), 2.6, 2.6);
   p.restore();
 }
 
@@ -279,7 +284,8 @@ void PaintMerryXmas(QPainter& p, QSize size) {
   p.setBrush(QColor(150, 60, 50));
   p.drawRect(QRectF(910, 250, 26, 60));
   p.setBrush(QColor(220, 225, 240, 170));
-  for (int i = 0; i < 4; ++i) p.drawEllipse(QPointF(925 + i * 9, 232 - i * 20), 10 + i * 3, 8 + i * 2);
+  for (int i = 0; i < 4; ++i)
+    p.drawEllipse(QPointF(925 + i * 9, 232 - i * 20), 10 + i * 3, 8 + i * 2);
   p.restore();
   House(p, QRectF(800, 335, 160, 120), QColor(200, 90, 70), QColor(110, 50, 60), QColor(90, 60, 40),
         /*snowOnRoof=*/true, /*lit=*/true);

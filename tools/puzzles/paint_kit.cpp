@@ -68,17 +68,21 @@ void Glow(QPainter& p, QPointF centre, double radius, const QColor& colour) {
   p.restore();
 }
 
-void Star(QPainter& p, QPointF centre, double radius, const QColor& fill, int points, double rotation,
-          double innerRatio) {
+void Star(QPainter& p, QPointF centre, double radius, const QColor& fill, int points,
+          double rotation, double innerRatio) {
   QPainterPath path;
   for (int i = 0; i < 2 * points; ++i) {
     const double r = (i % 2 == 0) ? radius : radius * innerRatio;
     const QPointF corner = Polar(centre, r, rotation - kPi / 2 + i * kPi / points);
-    if (i == 0) path.moveTo(corner); else path.lineTo(corner);
+    if (i == 0)
+      path.moveTo(corner);
+    else
+      path.lineTo(corner);
   }
   path.closeSubpath();
   p.save();
-  p.setPen(QPen(fill.darker(140), std::max(1.0, radius / 12), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(QPen(fill.darker(140), std::max(1.0, radius / 12), Qt::SolidLine, Qt::RoundCap,
+                Qt::RoundJoin));
   p.setBrush(fill);
   p.drawPath(path);
   p.restore();
@@ -107,19 +111,23 @@ void Face(QPainter& p, QPointF centre, double radius, const QColor& ink, const Q
   p.save();
   p.setPen(Qt::NoPen);
   p.setBrush(cheeks);
-  p.drawEllipse(QPointF(centre.x() - radius * 0.55, centre.y() + radius * 0.2), radius * 0.17, radius * 0.12);
-  p.drawEllipse(QPointF(centre.x() + radius * 0.55, centre.y() + radius * 0.2), radius * 0.17, radius * 0.12);
+  p.drawEllipse(QPointF(centre.x() - radius * 0.55, centre.y() + radius * 0.2), radius * 0.17,
+                radius * 0.12);
+  p.drawEllipse(QPointF(centre.x() + radius * 0.55, centre.y() + radius * 0.2), radius * 0.17,
+                radius * 0.12);
   p.setBrush(ink);
   for (const double side : {-1.0, 1.0}) {
     const QPointF eye(centre.x() + side * radius * 0.32, centre.y() - radius * 0.18);
     p.drawEllipse(eye, radius * 0.11, radius * 0.15);
     p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(eye.x() + radius * 0.04, eye.y() - radius * 0.05), radius * 0.04, radius * 0.05);
+    p.drawEllipse(QPointF(eye.x() + radius * 0.04, eye.y() - radius * 0.05), radius * 0.04,
+                  radius * 0.05);
     p.setBrush(ink);
   }
   p.setPen(QPen(ink, std::max(1.5, radius * 0.07), Qt::SolidLine, Qt::RoundCap));
   p.setBrush(Qt::NoBrush);
-  const QRectF mouth = Around(QPointF(centre.x(), centre.y() + radius * 0.1), radius * 0.42, radius * 0.36);
+  const QRectF mouth =
+      Around(QPointF(centre.x(), centre.y() + radius * 0.1), radius * 0.42, radius * 0.36);
   p.drawArc(mouth, -20 * 16, -140 * 16);
   p.restore();
 }
@@ -168,7 +176,7 @@ void Cloud(QPainter& p, QPointF centre, double width, const QColor& colour) {
 }
 
 void Rainbow(QPainter& p, QPointF centre, double outerRadius, double bandWidth) {
-  static const QColor bands[] = {QColor(235, 40, 40), QColor(255, 140, 0), QColor(255, 225, 0),
+  static const QColor bands[] = {QColor(235, 40, 40), QColor(255, 140, 0),  QColor(255, 225, 0),
                                  QColor(60, 190, 60), QColor(40, 120, 230), QColor(140, 60, 200)};
   p.save();
   p.setBrush(Qt::NoBrush);
@@ -185,11 +193,13 @@ void Tree(QPainter& p, QPointF groundCentre, double height, const QColor& leaves
   p.save();
   p.setPen(Qt::NoPen);
   const double trunkWidth = height * 0.14;
-  QLinearGradient bark(QPointF(groundCentre.x() - trunkWidth / 2, 0), QPointF(groundCentre.x() + trunkWidth / 2, 0));
+  QLinearGradient bark(QPointF(groundCentre.x() - trunkWidth / 2, 0),
+                       QPointF(groundCentre.x() + trunkWidth / 2, 0));
   bark.setColorAt(0, QColor(150, 95, 50));
   bark.setColorAt(1, QColor(105, 60, 30));
   p.setBrush(bark);
-  p.drawRect(QRectF(groundCentre.x() - trunkWidth / 2, groundCentre.y() - height * 0.5, trunkWidth, height * 0.5));
+  p.drawRect(QRectF(groundCentre.x() - trunkWidth / 2, groundCentre.y() - height * 0.5, trunkWidth,
+                    height * 0.5));
   const double r = height * 0.3;
   const QPointF crown(groundCentre.x(), groundCentre.y() - height * 0.66);
   QRadialGradient leafShade(QPointF(crown.x() - r * 0.5, crown.y() - r * 0.6), r * 2.2);
@@ -202,7 +212,8 @@ void Tree(QPainter& p, QPointF groundCentre, double height, const QColor& leaves
   p.restore();
 }
 
-void Flower(QPainter& p, QPointF centre, double radius, const QColor& petals, const QColor& middle) {
+void Flower(QPainter& p, QPointF centre, double radius, const QColor& petals,
+            const QColor& middle) {
   p.save();
   p.setPen(QPen(QColor(40, 140, 50), std::max(2.0, radius * 0.18), Qt::SolidLine, Qt::RoundCap));
   p.drawLine(centre, QPointF(centre.x(), centre.y() + radius * 2.6));
@@ -228,8 +239,8 @@ void Flower(QPainter& p, QPointF centre, double radius, const QColor& petals, co
   p.restore();
 }
 
-void House(QPainter& p, const QRectF& walls, const QColor& wall, const QColor& roof, const QColor& door,
-           bool snowOnRoof, bool lit) {
+void House(QPainter& p, const QRectF& walls, const QColor& wall, const QColor& roof,
+           const QColor& door, bool snowOnRoof, bool lit) {
   p.save();
   const QPen outline(wall.darker(160), std::max(1.0, walls.width() / 60));
   p.setPen(outline);
@@ -267,18 +278,21 @@ void House(QPainter& p, const QRectF& walls, const QColor& wall, const QColor& r
   p.drawRoundedRect(doorRect, unit * 0.5, unit * 0.5);
   p.setBrush(QColor(250, 210, 60));
   p.setPen(Qt::NoPen);
-  p.drawEllipse(QPointF(doorRect.right() - unit * 0.6, doorRect.center().y()), unit * 0.25, unit * 0.25);
+  p.drawEllipse(QPointF(doorRect.right() - unit * 0.6, doorRect.center().y()), unit * 0.25,
+                unit * 0.25);
 
   const QColor glass = lit ? QColor(255, 220, 90) : QColor(170, 220, 255);
   for (const double side : {-1.0, 1.0}) {
-    const QRectF window(walls.center().x() + side * unit * 3.1 - unit * 1.1, walls.top() + walls.height() * 0.2,
-                        unit * 2.2, unit * 2.2);
+    const QRectF window(walls.center().x() + side * unit * 3.1 - unit * 1.1,
+                        walls.top() + walls.height() * 0.2, unit * 2.2, unit * 2.2);
     if (lit) Glow(p, window.center(), unit * 2.6, QColor(255, 210, 90, 120));
     p.setPen(QPen(QColor(255, 255, 255), std::max(1.0, unit * 0.28)));
     p.setBrush(glass);
     p.drawRect(window);
-    p.drawLine(QPointF(window.center().x(), window.top()), QPointF(window.center().x(), window.bottom()));
-    p.drawLine(QPointF(window.left(), window.center().y()), QPointF(window.right(), window.center().y()));
+    p.drawLine(QPointF(window.center().x(), window.top()),
+               QPointF(window.center().x(), window.bottom()));
+    p.drawLine(QPointF(window.left(), window.center().y()),
+               QPointF(window.right(), window.center().y()));
   }
   p.restore();
 }
@@ -291,23 +305,27 @@ void Present(QPainter& p, const QRectF& box, const QColor& paper, const QColor& 
   p.setPen(Qt::NoPen);
   p.setBrush(paper.lighter(125));
   for (int i = 1; i < 4; ++i) {
-    p.drawEllipse(QPointF(box.left() + box.width() * i / 4, box.top() + box.height() * 0.3), box.width() * 0.05,
-                  box.width() * 0.05);
-    p.drawEllipse(QPointF(box.left() + box.width() * (i - 0.5) / 4, box.top() + box.height() * 0.75),
+    p.drawEllipse(QPointF(box.left() + box.width() * i / 4, box.top() + box.height() * 0.3),
                   box.width() * 0.05, box.width() * 0.05);
+    p.drawEllipse(
+        QPointF(box.left() + box.width() * (i - 0.5) / 4, box.top() + box.height() * 0.75),
+        box.width() * 0.05, box.width() * 0.05);
   }
   const double band = box.width() * 0.14;
   p.setBrush(ribbon);
   p.drawRect(QRectF(box.center().x() - band / 2, box.top(), band, box.height()));
   p.drawRect(QRectF(box.left(), box.center().y() - band / 2, box.width(), band));
   p.setPen(QPen(ribbon.darker(140), std::max(1.0, box.width() / 40)));
-  p.drawEllipse(QPointF(box.center().x() - band * 1.1, box.top() - band * 0.55), band * 1.1, band * 0.6);
-  p.drawEllipse(QPointF(box.center().x() + band * 1.1, box.top() - band * 0.55), band * 1.1, band * 0.6);
+  p.drawEllipse(QPointF(box.center().x() - band * 1.1, box.top() - band * 0.55), band * 1.1,
+                band * 0.6);
+  p.drawEllipse(QPointF(box.center().x() + band * 1.1, box.top() - band * 0.55), band * 1.1,
+                band * 0.6);
   p.drawEllipse(QPointF(box.center().x(), box.top() - band * 0.3), band * 0.4, band * 0.4);
   p.restore();
 }
 
-void Balloon(QPainter& p, QPointF centre, double radius, const QColor& colour, double stringLength) {
+void Balloon(QPainter& p, QPointF centre, double radius, const QColor& colour,
+             double stringLength) {
   p.save();
   const QPointF knot(centre.x(), centre.y() + radius * 1.2);
   QPainterPath string;
@@ -318,7 +336,8 @@ void Balloon(QPainter& p, QPointF centre, double radius, const QColor& colour, d
   p.setPen(QPen(QColor(90, 90, 90), std::max(1.0, radius * 0.06)));
   p.setBrush(Qt::NoBrush);
   p.drawPath(string);
-  QRadialGradient shine(QPointF(centre.x() - radius * 0.35, centre.y() - radius * 0.45), radius * 1.4);
+  QRadialGradient shine(QPointF(centre.x() - radius * 0.35, centre.y() - radius * 0.45),
+                        radius * 1.4);
   shine.setColorAt(0, colour.lighter(160));
   shine.setColorAt(0.5, colour);
   shine.setColorAt(1, colour.darker(135));
@@ -334,7 +353,8 @@ void Balloon(QPainter& p, QPointF centre, double radius, const QColor& colour, d
   p.drawPath(tie);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 255, 170));
-  p.drawEllipse(QPointF(centre.x() - radius * 0.4, centre.y() - radius * 0.5), radius * 0.16, radius * 0.26);
+  p.drawEllipse(QPointF(centre.x() - radius * 0.4, centre.y() - radius * 0.5), radius * 0.16,
+                radius * 0.26);
   p.restore();
 }
 
@@ -394,7 +414,8 @@ void Bubble(QPainter& p, QPointF centre, double radius) {
   p.drawEllipse(centre, radius, radius);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 255, 220));
-  p.drawEllipse(QPointF(centre.x() - radius * 0.35, centre.y() - radius * 0.35), radius * 0.25, radius * 0.25);
+  p.drawEllipse(QPointF(centre.x() - radius * 0.35, centre.y() - radius * 0.35), radius * 0.25,
+                radius * 0.25);
   p.restore();
 }
 
@@ -402,7 +423,8 @@ void Seaweed(QPainter& p, QPointF root, double height, const QColor& colour, dou
   p.save();
   QPainterPath stalk;
   stalk.moveTo(root);
-  stalk.cubicTo(QPointF(root.x() + sway, root.y() - height * 0.33), QPointF(root.x() - sway, root.y() - height * 0.66),
+  stalk.cubicTo(QPointF(root.x() + sway, root.y() - height * 0.33),
+                QPointF(root.x() - sway, root.y() - height * 0.66),
                 QPointF(root.x() + sway * 0.5, root.y() - height));
   p.setPen(QPen(colour, std::max(3.0, height * 0.07), Qt::SolidLine, Qt::RoundCap));
   p.setBrush(Qt::NoBrush);
@@ -426,7 +448,8 @@ void Starfish(QPainter& p, QPointF centre, double radius, const QColor& colour, 
   p.setPen(Qt::NoPen);
   p.setBrush(colour.lighter(140));
   for (int i = 0; i < 5; ++i) {
-    p.drawEllipse(Polar(centre, radius * 0.5, rotation - kPi / 2 + i * 2 * kPi / 5), radius * 0.07, radius * 0.07);
+    p.drawEllipse(Polar(centre, radius * 0.5, rotation - kPi / 2 + i * 2 * kPi / 5), radius * 0.07,
+                  radius * 0.07);
   }
   p.restore();
 }
@@ -443,8 +466,8 @@ void Shell(QPainter& p, QPointF centre, double radius, const QColor& colour) {
   p.restore();
 }
 
-void Planet(QPainter& p, QPointF centre, double radius, const QColor& light, const QColor& dark, bool ring,
-            const QColor& ringColour) {
+void Planet(QPainter& p, QPointF centre, double radius, const QColor& light, const QColor& dark,
+            bool ring, const QColor& ringColour) {
   p.save();
   const QRectF ringRect = Around(centre, radius * 1.8, radius * 0.5);
   const QPen ringPen(ringColour, radius * 0.16, Qt::SolidLine, Qt::FlatCap);
@@ -453,7 +476,8 @@ void Planet(QPainter& p, QPointF centre, double radius, const QColor& light, con
     p.setBrush(Qt::NoBrush);
     p.drawArc(ringRect, 0, 180 * 16);  // the half behind the planet
   }
-  QRadialGradient shade(QPointF(centre.x() - radius * 0.4, centre.y() - radius * 0.4), radius * 1.6);
+  QRadialGradient shade(QPointF(centre.x() - radius * 0.4, centre.y() - radius * 0.4),
+                        radius * 1.6);
   shade.setColorAt(0, light);
   shade.setColorAt(1, dark);
   p.setPen(Qt::NoPen);
@@ -475,7 +499,8 @@ void Rocket(QPainter& p, QPointF base, double height, const QColor& body, const 
   QPainterPath flame;
   flame.moveTo(base.x() - w * 0.32, base.y() - height * 0.05);
   flame.quadTo(base.x() - w * 0.2, base.y() + height * 0.22, base.x(), base.y() + height * 0.36);
-  flame.quadTo(base.x() + w * 0.2, base.y() + height * 0.22, base.x() + w * 0.32, base.y() - height * 0.05);
+  flame.quadTo(base.x() + w * 0.2, base.y() + height * 0.22, base.x() + w * 0.32,
+               base.y() - height * 0.05);
   flame.closeSubpath();
   QLinearGradient fire(QPointF(0, base.y()), QPointF(0, base.y() + height * 0.36));
   fire.setColorAt(0, QColor(255, 245, 140));
@@ -497,9 +522,10 @@ void Rocket(QPainter& p, QPointF base, double height, const QColor& body, const 
   }
   QPainterPath hull;
   hull.moveTo(base.x() - w * 0.5, base.y() - height * 0.08);
-  hull.cubicTo(QPointF(base.x() - w * 0.62, top + height * 0.45), QPointF(base.x() - w * 0.3, top + height * 0.12),
-               QPointF(base.x(), top));
-  hull.cubicTo(QPointF(base.x() + w * 0.3, top + height * 0.12), QPointF(base.x() + w * 0.62, top + height * 0.45),
+  hull.cubicTo(QPointF(base.x() - w * 0.62, top + height * 0.45),
+               QPointF(base.x() - w * 0.3, top + height * 0.12), QPointF(base.x(), top));
+  hull.cubicTo(QPointF(base.x() + w * 0.3, top + height * 0.12),
+               QPointF(base.x() + w * 0.62, top + height * 0.45),
                QPointF(base.x() + w * 0.5, base.y() - height * 0.08));
   hull.closeSubpath();
   QLinearGradient metal(QPointF(base.x() - w / 2, 0), QPointF(base.x() + w / 2, 0));

@@ -12,9 +12,13 @@
 namespace {
 
 void Nebulae(QPainter& p) {
-  struct Cloud { QPointF at; double r; QColor colour; };
+  struct Cloud {
+    QPointF at;
+    double r;
+    QColor colour;
+  };
   const Cloud clouds[] = {
-      {{150, 120}, 260, QColor(150, 60, 200, 130)}, {{620, 80}, 240, QColor(40, 140, 200, 120)},
+      {{150, 120}, 260, QColor(150, 60, 200, 130)},  {{620, 80}, 240, QColor(40, 140, 200, 120)},
       {{1050, 250}, 300, QColor(220, 60, 140, 120)}, {{330, 500}, 280, QColor(30, 170, 150, 110)},
       {{820, 520}, 260, QColor(230, 120, 40, 110)},  {{560, 320}, 200, QColor(90, 90, 230, 110)},
       {{1180, 560}, 200, QColor(60, 200, 90, 100)},  {{40, 560}, 160, QColor(240, 200, 60, 90)},
@@ -37,12 +41,13 @@ void Stars(QPainter& p, QSize size) {
   }
   p.restore();
   for (int i = 0; i < 28; ++i) {
-    Twinkle(p, QPointF(dice.Between(0, size.width()), dice.Between(0, size.height())), dice.Between(4, 8),
-            QColor(255, 250, 220));
+    Twinkle(p, QPointF(dice.Between(0, size.width()), dice.Between(0, size.height())),
+            dice.Between(4, 8), QColor(255, 250, 220));
   }
 }
 
-void Craters(QPainter& p, QPointF centre, double r, const QColor& colour, int count, std::uint64_t seed) {
+void Craters(QPainter& p, QPointF centre, double r, const QColor& colour, int count,
+             std::uint64_t seed) {
   Dice dice(seed);
   p.save();
   p.setPen(Qt::NoPen);
@@ -101,8 +106,8 @@ void Saucer(QPainter& p, QPointF at) {
   p.setPen(QPen(QColor(90, 90, 110), 2));
   p.setBrush(metal);
   p.drawEllipse(QPointF(0, 0), 80, 22);
-  const QColor lamps[] = {QColor(255, 80, 80), QColor(255, 220, 60), QColor(80, 220, 255), QColor(255, 120, 230),
-                          QColor(120, 255, 120)};
+  const QColor lamps[] = {QColor(255, 80, 80), QColor(255, 220, 60), QColor(80, 220, 255),
+                          QColor(255, 120, 230), QColor(120, 255, 120)};
   p.setPen(Qt::NoPen);
   for (int i = 0; i < 5; ++i) {
     p.setBrush(lamps[i]);
@@ -122,7 +127,8 @@ void Satellite(QPainter& p, QPointF at) {
     p.setBrush(QColor(40, 90, 200));
     p.drawRect(panel);
     for (int i = 1; i < 4; ++i) {
-      p.drawLine(QPointF(panel.left() + i * 15, panel.top()), QPointF(panel.left() + i * 15, panel.bottom()));
+      p.drawLine(QPointF(panel.left() + i * 15, panel.top()),
+                 QPointF(panel.left() + i * 15, panel.bottom()));
     }
     p.drawLine(QPointF(panel.left(), 0), QPointF(panel.right(), 0));
   }
@@ -139,15 +145,18 @@ void Satellite(QPainter& p, QPointF at) {
 void Asteroids(QPainter& p) {
   Dice dice(7);
   p.save();
-  for (const QPointF at : {QPointF(760, 150), QPointF(800, 190), QPointF(720, 200), QPointF(1150, 380),
-                           QPointF(300, 330), QPointF(60, 300)}) {
+  for (const QPointF at : {QPointF(760, 150), QPointF(800, 190), QPointF(720, 200),
+                           QPointF(1150, 380), QPointF(300, 330), QPointF(60, 300)}) {
     QPainterPath rock;
     const double r = dice.Between(9, 16);
     for (int i = 0; i < 8; ++i) {
       const double a = i * 3.14159 / 4;
       const double d = r * dice.Between(0.75, 1.15);
       const QPointF corner(at.x() + d * std::cos(a), at.y() + d * std::sin(a));
-      if (i == 0) rock.moveTo(corner); else rock.lineTo(corner);
+      if (i == 0)
+        rock.moveTo(corner);
+      else
+        rock.lineTo(corner);
     }
     rock.closeSubpath();
     p.setPen(QPen(QColor(90, 70, 50), 1.5));
@@ -174,15 +183,15 @@ void Astronaut(QPainter& p, QPointF at) {
   p.setBrush(QColor(200, 200, 215));
   p.drawRoundedRect(QRectF(-30, -28, 60, 56), 10, 10);  // backpack
   p.setBrush(suit);
-  p.drawRoundedRect(QRectF(-42, 0, 22, 14), 7, 7);      // arms
+  p.drawRoundedRect(QRectF(-42, 0, 22, 14), 7, 7);  // arms
   p.drawRoundedRect(QRectF(20, -18, 26, 14), 7, 7);
-  p.drawRoundedRect(QRectF(-22, 28, 18, 38), 8, 8);     // legs
+  p.drawRoundedRect(QRectF(-22, 28, 18, 38), 8, 8);  // legs
   p.drawRoundedRect(QRectF(4, 28, 18, 38), 8, 8);
   p.drawRoundedRect(QRectF(-24, -14, 48, 52), 14, 14);  // body
   p.setBrush(QColor(230, 60, 60));
   p.drawRoundedRect(QRectF(-10, 2, 20, 14), 3, 3);
   p.setBrush(suit);
-  p.drawEllipse(QPointF(0, -36), 28, 28);               // helmet
+  p.drawEllipse(QPointF(0, -36), 28, 28);  // helmet
   p.setBrush(QColor(60, 90, 170));
   p.drawEllipse(QPointF(0, -36), 20, 17);
   p.restore();
@@ -200,7 +209,8 @@ void SmilingStar(QPainter& p, QPointF at, double r, const QColor& colour) {
 }
 
 void Constellation(QPainter& p) {
-  const QPointF stars[] = {{255, 30}, {300, 55}, {345, 40}, {390, 70}, {440, 50}, {455, 95}, {400, 110}};
+  const QPointF stars[] = {{255, 30}, {300, 55}, {345, 40}, {390, 70},
+                           {440, 50}, {455, 95}, {400, 110}};
   p.save();
   p.setPen(QPen(QColor(180, 200, 255, 160), 1.5, Qt::DashLine));
   for (int i = 0; i + 1 < 7; ++i) p.drawLine(stars[i], stars[i + 1]);
@@ -222,13 +232,16 @@ void PaintSpaceTrip(QPainter& p, QSize size) {
   Craters(p, QPointF(650, 470), 62, QColor(170, 60, 50, 160), 7, 3);
   Planet(p, QPointF(1105, 480), 44, QColor(230, 230, 235), QColor(120, 120, 140), false);
   Craters(p, QPointF(1105, 480), 44, QColor(150, 150, 165), 6, 9);
-  Planet(p, QPointF(1140, 300), 22, QColor(220, 160, 255), QColor(110, 50, 170), true, QColor(180, 240, 255));
+  Planet(p, QPointF(1140, 300), 22, QColor(220, 160, 255), QColor(110, 50, 170), true,
+         QColor(180, 240, 255));
   Planet(p, QPointF(70, 355), 20, QColor(150, 255, 200), QColor(30, 140, 100), false);
-  Planet(p, QPointF(60, 560), 16, QColor(255, 240, 150), QColor(200, 140, 40), true, QColor(255, 160, 200));
+  Planet(p, QPointF(60, 560), 16, QColor(255, 240, 150), QColor(200, 140, 40), true,
+         QColor(255, 160, 200));
   Planet(p, QPointF(665, 165), 15, QColor(160, 220, 255), QColor(40, 90, 200), false);
   Planet(p, QPointF(1030, 330), 26, QColor(210, 170, 255), QColor(90, 50, 160), false);
   Craters(p, QPointF(1030, 330), 26, QColor(120, 80, 180), 4, 12);
-  Planet(p, QPointF(790, 55), 14, QColor(200, 255, 170), QColor(60, 150, 60), true, QColor(255, 255, 255));
+  Planet(p, QPointF(790, 55), 14, QColor(200, 255, 170), QColor(60, 150, 60), true,
+         QColor(255, 255, 255));
   Comet(p, QPointF(150, 355), 90, QColor(255, 200, 230));
   Constellation(p);
   SmilingStar(p, QPointF(415, 150), 26, QColor(255, 220, 60));

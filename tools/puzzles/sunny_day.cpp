@@ -69,8 +69,8 @@ void Apples(QPainter& p) {
   p.save();
   p.setPen(QPen(QColor(150, 20, 20), 1.5));
   p.setBrush(QColor(230, 30, 40));
-  for (const QPointF at : {QPointF(410, 380), QPointF(470, 360), QPointF(505, 410), QPointF(440, 430),
-                           QPointF(385, 425), QPointF(480, 455)}) {
+  for (const QPointF at : {QPointF(410, 380), QPointF(470, 360), QPointF(505, 410),
+                           QPointF(440, 430), QPointF(385, 425), QPointF(480, 455)}) {
     p.drawEllipse(at, 11, 10);
   }
   p.restore();
@@ -122,13 +122,14 @@ void PaintSunnyDay(QPainter& p, QSize size) {
   Birds(p);
   Hills(p, size);
   Path(p);
-  House(p, QRectF(55, 395, 170, 150), QColor(255, 215, 90), QColor(220, 60, 50), QColor(70, 110, 210));
+  House(p, QRectF(55, 395, 170, 150), QColor(255, 215, 90), QColor(220, 60, 50),
+        QColor(70, 110, 210));
   Tree(p, QPointF(450, 560), 270, QColor(60, 170, 60));
   Apples(p);
   const QColor petals[] = {QColor(255, 90, 120), QColor(255, 200, 40), QColor(160, 100, 255),
                            QColor(255, 140, 40), QColor(80, 170, 255)};
-  const QPointF places[] = {QPointF(650, 470), QPointF(720, 500), QPointF(790, 460), QPointF(860, 505),
-                            QPointF(690, 555)};
+  const QPointF places[] = {QPointF(650, 470), QPointF(720, 500), QPointF(790, 460),
+                            QPointF(860, 505), QPointF(690, 555)};
   for (int i = 0; i < 5; ++i) Flower(p, places[i], 20, petals[i], QColor(255, 230, 80));
   Butterfly(p, QPointF(800, 370));
   Ladybird(p, QPointF(600, 575));

@@ -65,7 +65,8 @@ void SandFloor(QPainter& p, QSize size) {
   Dice dice(24);
   p.setBrush(QColor(190, 150, 90));
   for (int i = 0; i < 70; ++i) {
-    p.drawEllipse(QPointF(dice.Between(0, size.width()), dice.Between(535, size.height())), 2.2, 1.6);
+    p.drawEllipse(QPointF(dice.Between(0, size.width()), dice.Between(535, size.height())), 2.2,
+                  1.6);
   }
   p.restore();
 }
@@ -101,7 +102,8 @@ void Turtle(QPainter& p, QPointF at, double size) {
   p.rotate(-10);
   p.setPen(QPen(QColor(40, 110, 60), 2));
   p.setBrush(QColor(120, 200, 110));
-  for (const QPointF flipper : {QPointF(-0.45, -0.35), QPointF(0.4, -0.38), QPointF(-0.45, 0.35), QPointF(0.4, 0.38)}) {
+  for (const QPointF flipper :
+       {QPointF(-0.45, -0.35), QPointF(0.4, -0.38), QPointF(-0.45, 0.35), QPointF(0.4, 0.38)}) {
     p.drawEllipse(QPointF(flipper.x() * size, flipper.y() * size), size * 0.2, size * 0.1);
   }
   p.drawEllipse(QPointF(-size * 0.62, 0), size * 0.16, size * 0.13);
@@ -112,7 +114,8 @@ void Turtle(QPainter& p, QPointF at, double size) {
   p.drawEllipse(QPointF(0, 0), size * 0.45, size * 0.33);
   p.setPen(QPen(QColor(60, 100, 30), 2));
   p.setBrush(QColor(170, 210, 90));
-  for (const QPointF plate : {QPointF(0, 0), QPointF(-0.22, -0.1), QPointF(0.22, -0.1), QPointF(-0.2, 0.14), QPointF(0.2, 0.14)}) {
+  for (const QPointF plate : {QPointF(0, 0), QPointF(-0.22, -0.1), QPointF(0.22, -0.1),
+                              QPointF(-0.2, 0.14), QPointF(0.2, 0.14)}) {
     p.drawEllipse(QPointF(plate.x() * size, plate.y() * size), size * 0.08, size * 0.07);
   }
   p.setPen(Qt::NoPen);
@@ -169,7 +172,8 @@ void Octopus(QPainter& p, QPointF at, double r) {
     QPainterPath arm;
     arm.moveTo(x, at.y() + r * 0.5);
     const double swing = (i % 2 == 0 ? 1 : -1) * r * 0.4;
-    arm.cubicTo(x + swing, at.y() + r * 1.2, x - swing, at.y() + r * 1.6, x + swing * 1.5, at.y() + r * 2.0);
+    arm.cubicTo(x + swing, at.y() + r * 1.2, x - swing, at.y() + r * 1.6, x + swing * 1.5,
+                at.y() + r * 2.0);
     p.drawPath(arm);
   }
   QRadialGradient head(QPointF(at.x() - r * 0.3, at.y() - r * 0.5), r * 1.5);
@@ -183,7 +187,8 @@ void Octopus(QPainter& p, QPointF at, double r) {
   p.drawEllipse(QPointF(at.x() + r * 0.45, at.y() - r * 0.55), r * 0.12, r * 0.1);
   p.drawEllipse(QPointF(at.x() - r * 0.5, at.y() - r * 0.45), r * 0.09, r * 0.08);
   p.restore();
-  Face(p, QPointF(at.x(), at.y() + r * 0.1), r * 0.75, QColor(70, 20, 40), QColor(255, 180, 200, 200));
+  Face(p, QPointF(at.x(), at.y() + r * 0.1), r * 0.75, QColor(70, 20, 40),
+       QColor(255, 180, 200, 200));
 }
 
 void Crab(QPainter& p, QPointF at, double r) {
@@ -195,7 +200,8 @@ void Crab(QPainter& p, QPointF at, double r) {
       p.drawLine(QPointF(at.x() + side * r * 0.6, at.y() + r * 0.1 + i * r * 0.18),
                  QPointF(at.x() + side * r * 1.25, at.y() + r * 0.45 + i * r * 0.22));
     }
-    p.drawLine(QPointF(at.x() + side * r * 0.7, at.y() - r * 0.2), QPointF(at.x() + side * r * 1.05, at.y() - r * 0.8));
+    p.drawLine(QPointF(at.x() + side * r * 0.7, at.y() - r * 0.2),
+               QPointF(at.x() + side * r * 1.05, at.y() - r * 0.8));
     p.setBrush(shell);
     QPainterPath claw;
     const QPointF c(at.x() + side * r * 1.1, at.y() - r * 0.95);
@@ -206,7 +212,8 @@ void Crab(QPainter& p, QPointF at, double r) {
     notch.lineTo(c.x() + side * r * 0.4, c.y() + r * 0.05);
     notch.closeSubpath();
     p.drawPath(claw.subtracted(notch));
-    p.drawLine(QPointF(at.x() + side * r * 0.2, at.y() - r * 0.45), QPointF(at.x() + side * r * 0.28, at.y() - r * 0.8));
+    p.drawLine(QPointF(at.x() + side * r * 0.2, at.y() - r * 0.45),
+               QPointF(at.x() + side * r * 0.28, at.y() - r * 0.8));
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(at.x() + side * r * 0.28, at.y() - r * 0.85), r * 0.12, r * 0.12);
     p.setBrush(QColor(20, 20, 20));
@@ -236,8 +243,9 @@ void TreasureChest(QPainter& p, QPointF at) {
   Glow(p, QPointF(0, -30), 70, QColor(255, 230, 100, 150));
   p.setPen(QPen(QColor(180, 130, 20), 1.5));
   p.setBrush(QColor(255, 210, 40));
-  for (const QPointF coin : {QPointF(-32, -28), QPointF(-12, -34), QPointF(10, -33), QPointF(30, -27),
-                             QPointF(-20, -22), QPointF(2, -24), QPointF(22, -20)}) {
+  for (const QPointF coin :
+       {QPointF(-32, -28), QPointF(-12, -34), QPointF(10, -33), QPointF(30, -27), QPointF(-20, -22),
+        QPointF(2, -24), QPointF(22, -20)}) {
     p.drawEllipse(coin, 10, 7);
   }
   p.setBrush(QColor(220, 40, 180));
@@ -256,7 +264,8 @@ void TreasureChest(QPainter& p, QPointF at) {
 void Coral(QPainter& p, QPointF root, double height, const QColor& colour) {
   p.save();
   p.setPen(QPen(colour, height * 0.09, Qt::SolidLine, Qt::RoundCap));
-  const auto branch = [&](QPointF from, double angle, double length, int depth, auto&& self) -> void {
+  const auto branch = [&](QPointF from, double angle, double length, int depth,
+                          auto&& self) -> void {
     const QPointF to(from.x() + length * std::sin(angle), from.y() - length * std::cos(angle));
     p.drawLine(from, to);
     if (depth == 0) return;
