@@ -2,16 +2,22 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
+#include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 
 #include "base/errors.h"
 #include "base/file_replace.h"
+#include "base/paths.h"
 #include "base/picture_file.h"
 #include "base/version.h"
+#include "files/ini_reader.h"
+#include "files/int_text.h"
 #include "files/piece_id.h"
 #include "files/puzzle_file.h"
 #include "marker_colour.h"
+#include "source_picture.h"
 
 namespace {
 
@@ -101,15 +107,67 @@ void CheckWithTheGame(const QString& folder, const MakeRequest& request, const B
   }
 }
 
-// --replace stands for "this is my puzzle, make it again": it may replace a
-// puzzle folder or an empty folder, never a link or a folder of other files.
-void CheckReplaceable(const QString& target) {
+constexpr qint64 kMaxIniBytes = 1 << 20;
+
+// A puzzle.ini to learn the file names from: a regular file, not a link, of
+// a sane size, read without ever waiting on a pipe.
+IniReader ReadOldDescription(const QString& target, const QFileInfo& ini) {
+  const QString path = ini.filePath();
+  if (ini.isSymLink() || !ini.isFile() || ini.size() > kMaxIniBytes) {
+    throw MakerError(QStringLiteral("will not replace %1: its puzzle.ini is not a puzzle description").arg(target));
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    throw MakerError(QStringLiteral("will not replace %1: cannot read %2").arg(target, path));
+  }
+  return IniReader::FromBytes(file.read(kMaxIniBytes));
+}
+
+// --replace stands for "this is my puzzle, make it again". It takes a
+// puzzle folder, or an empty one, and never a link. Of a puzzle folder it
+// removes only what a puzzle of that description consists of: puzzle.ini,
+// the complete picture and the pieces its puzzle.ini names. Anything else
+// there (notes, photos, other folders) is the player's, so the folder is
+// refused and nothing changes. Returns the names to remove.
+QStringList ReplaceableFiles(const QString& target) {
   const QFileInfo info(target);
-  const bool puzzle = QFileInfo::exists(target + QStringLiteral("/puzzle.ini"));
-  const bool empty = QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-  if (info.isSymLink() || !info.isDir() || !(puzzle || empty)) {
+  if (info.isSymLink() || !info.isDir()) {
     throw MakerError(QStringLiteral("will not replace %1: it is not a puzzle folder").arg(target));
   }
+  const QFileInfoList entries = QDir(target).entryInfoList(
+      QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+  if (entries.isEmpty()) return {};
+  const auto ini = std::find_if(entries.begin(), entries.end(),
+                                [](const QFileInfo& e) { return e.fileName() == u"puzzle.ini"; });
+  if (ini == entries.end()) {
+    throw MakerError(QStringLiteral("will not replace %1: it is not a puzzle folder").arg(target));
+  }
+  // The names as the game builds them from the description.
+  const IniReader description = ReadOldDescription(target, *ini);
+  const auto text = [&](const char* key, const QString& fallback) {
+    return TrimControls(description.ReadString(QStringLiteral("Puzzle"), QString::fromLatin1(key), fallback));
+  };
+  const auto count = [&](const char* key, int most) {
+    return std::clamp(ParseIntText(text(key, QStringLiteral("0"))).value_or(0), 0, most);
+  };
+  const QString base = text("file_base", {});
+  const QString ext = text("file_ext", QStringLiteral("jpg"));
+  QSet<QString> named{QStringLiteral("puzzle.ini"), base + u'.' + ext};
+  const int rows = count("piece_rows", kMaxPieceRows);
+  const int cols = count("piece_cols", kMaxPieceCols);
+  for (int row = 1; row <= rows; ++row) {
+    for (int col = 1; col <= cols; ++col) named.insert(base + PieceId(row, col) + u'.' + ext);
+  }
+  QStringList files;
+  for (const QFileInfo& entry : entries) {
+    if (!named.contains(entry.fileName()) || entry.isSymLink() || !entry.isFile()) {
+      throw MakerError(QStringLiteral("will not replace %1: it holds %2, which is not part of the puzzle; "
+                                      "move it away first")
+                           .arg(target, entry.fileName()));
+    }
+    files << entry.fileName();
+  }
+  return files;
 }
 
 void Move(const QString& from, const QString& to) {
@@ -118,22 +176,19 @@ void Move(const QString& from, const QString& to) {
 
 }  // namespace
 
-void CheckPictureFile(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.exists()) throw MakerError(QStringLiteral("there is no file %1").arg(path));
-  if (info.isDir()) throw MakerError(QStringLiteral("%1 is a folder, not a picture").arg(path));
-}
+void CheckPictureFile(const QString& path) { CheckRegularFile(path); }
 
-QImage ReadSourcePicture(const QString& path) {
-  CheckPictureFile(path);
-  QImageReader reader(path);
-  reader.setAutoTransform(true);
-  QImage image;
-  if (!reader.read(&image) || image.isNull() || image.width() < 1 || image.height() < 1) {
-    throw MakerError(QStringLiteral("%1 is not a picture that can be read (%2); give a JPEG, PNG, BMP or GIF file")
-                         .arg(path, reader.errorString()));
-  }
-  return image;
+QImage ReadSourcePicture(const QString& path) { return SourcePicture(path).Read(); }
+
+QImage ReadSourcePicture(const QString& path, QSize atLeast) { return SourcePicture(path).Read(atLeast); }
+
+QSize SizeForBoard(QSize picture, const BoardPlan& plan) {
+  const QSize board = plan.Board();
+  const QRect crop = CropRect(picture, board);
+  const double scale = std::max(static_cast<double>(board.width()) / crop.width(),
+                                static_cast<double>(board.height()) / crop.height());
+  const auto scaled = [scale](int length) { return static_cast<int>(std::ceil(length * scale)) + 2; };
+  return QSize(scaled(picture.width()), scaled(picture.height())).boundedTo(picture);
 }
 
 BoardPlan PlanForRequest(QSize picture, const MakeRequest& request) {
@@ -163,7 +218,16 @@ BoardPlan PlanForRequest(QSize picture, const MakeRequest& request) {
 
 QImage BoardPicture(const QImage& source, const BoardPlan& plan) {
   const QSize board = plan.Board();
-  const QImage cropped = source.copy(CropRect(source.size(), board));
+  // The crop is a view of the source's pixels, not a copy: a photo is large.
+  const QRect crop = CropRect(source.size(), board);
+  QImage cropped;
+  if (source.depth() % 8 == 0) {
+    cropped = QImage(source.constScanLine(crop.top()) + crop.left() * (source.depth() / 8), crop.width(),
+                     crop.height(), source.bytesPerLine(), source.format());
+    cropped.setColorTable(source.colorTable());
+  } else {
+    cropped = source.copy(crop);
+  }
   QImage scaled = cropped.scaled(board, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
   // White shows through where the picture is transparent.
@@ -179,8 +243,8 @@ QImage BoardPicture(const QImage& source, const BoardPlan& plan) {
 }
 
 MadePuzzle MakePuzzle(const MakeRequest& request, const std::function<void(const QString&)>& progress) {
-  const QImage source = ReadSourcePicture(request.picturePath);
-  const BoardPlan plan = PlanForRequest(source.size(), request);
+  SourcePicture picture(request.picturePath);
+  const BoardPlan plan = PlanForRequest(picture.Size(), request);
 
   const QString outputDir = QDir::cleanPath(QDir(request.outputDir).absolutePath());
   const QString target = outputDir + u'/' + request.names.folder;
@@ -188,7 +252,9 @@ MadePuzzle MakePuzzle(const MakeRequest& request, const std::function<void(const
   if (exists && !request.replace) {
     throw MakerError(QStringLiteral("%1 already exists; choose another --name or add --replace").arg(target));
   }
-  if (exists) CheckReplaceable(target);
+  if (exists) ReplaceableFiles(target);
+  // Decoded before anything is written: a damaged picture leaves no trace.
+  const QImage board = BoardPicture(picture.Read(SizeForBoard(picture.Size(), plan)), plan);
   if (!QDir().mkpath(outputDir)) throw MakerError(QStringLiteral("cannot make the folder %1").arg(outputDir));
 
   QTemporaryDir work(outputDir + QStringLiteral("/.tessarino-mkpuzzle-XXXXXX"));
@@ -199,7 +265,6 @@ MadePuzzle MakePuzzle(const MakeRequest& request, const std::function<void(const
 
   progress(QStringLiteral("making %1 x %2 pieces of %3 x %4 pixels")
                .arg(plan.rows).arg(plan.cols).arg(plan.pieceWidth).arg(plan.pieceHeight));
-  const QImage board = BoardPicture(source, plan);
   const std::int32_t selcolor = MarkerColourFor(board, plan);
   SavePicture(board, staging + u'/' + request.names.fileBase + u'.' + request.format, request.format);
   WritePieces(staging, request, plan, board, progress);
@@ -208,11 +273,28 @@ MadePuzzle MakePuzzle(const MakeRequest& request, const std::function<void(const
   CheckWithTheGame(staging, request, plan, selcolor);
 
   if (exists) {
+    // The old folder steps aside whole and is looked at once more, in case
+    // something was put into it meanwhile; only then does the new one take
+    // its place and the old one's own files go.
     const QString previous = work.path() + QStringLiteral("/previous");
     Move(target, previous);
+    QStringList oldFiles;
+    try {
+      oldFiles = ReplaceableFiles(previous);
+    } catch (const MakerError&) {
+      QDir().rename(previous, target);
+      throw MakerError(QStringLiteral("will not replace %1: something was put into it meanwhile").arg(target));
+    }
     if (!QDir().rename(staging, target)) {
       QDir().rename(previous, target);
       throw MakerError(QStringLiteral("cannot move the new puzzle to %1; the old one is kept").arg(target));
+    }
+    for (const QString& name : oldFiles) QFile::remove(previous + u'/' + name);
+    // Whatever else is there now was never looked at: it stays, beside the
+    // new puzzle, rather than being removed with the work folder.
+    if (!QDir().rmdir(previous)) {
+      work.setAutoRemove(false);
+      progress(QStringLiteral("kept files that appeared in the old puzzle folder in %1").arg(previous));
     }
   } else {
     Move(staging, target);

@@ -4,21 +4,10 @@
 #include <QString>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 
 #include "board_plan.h"
+#include "maker_error.h"
 #include "puzzle_names.h"
-
-// What the maker refuses or fails at, with the sentence the user reads.
-class MakerError : public std::runtime_error {
- public:
-  explicit MakerError(const QString& message)
-      : std::runtime_error(message.toStdString()), message_(message) {}
-  const QString& Message() const { return message_; }
-
- private:
-  QString message_;
-};
 
 struct MakeRequest {
   QString picturePath;
@@ -40,12 +29,23 @@ struct MadePuzzle {
 
 inline constexpr int kDefaultPieces = 12;
 
-// Throws unless the path names a file.
+// Throws unless the path names a regular file (or a link to one); never
+// opens it, so a named pipe or a device cannot make the maker wait.
 void CheckPictureFile(const QString& path);
 
-// Reads a picture of any kind Qt knows (the content decides, not the file
-// name), turned upright as the camera recorded it.
+// Reads a JPEG, PNG, HEIC/HEIF, WebP, BMP or GIF picture (the content
+// decides, not the file name), turned upright as the camera recorded it.
+// Throws when it is not a picture or the decoder reports it damaged or
+// incomplete.
 QImage ReadSourcePicture(const QString& path);
+// The same, but a large JPEG is decoded at a reduced scale that still gives
+// at least `atLeast` upright pixels (see SourcePicture).
+QImage ReadSourcePicture(const QString& path, QSize atLeast);
+
+// The size at which the whole picture must be decoded for the board to be
+// cut from it without enlarging: the picture's size scaled as the board
+// scales its centred crop, plus a pixel or two for rounding.
+QSize SizeForBoard(QSize picture, const BoardPlan& plan);
 
 // The grid for a picture from the counts the user gave; throws for counts
 // outside the board.
