@@ -3,7 +3,7 @@
 #include <QProcess>
 
 ProcessRun RunProgram(const QString& program, const QStringList& args,
-                      const QList<QPair<QString, QString>>& environment) {
+                      const QList<QPair<QString, QString>>& environment, int timeoutMs) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const auto& [name, value] : environment) {
     if (value.isEmpty()) env.remove(name); else env.insert(name, value);
@@ -12,7 +12,7 @@ ProcessRun RunProgram(const QString& program, const QStringList& args,
   process.setProcessEnvironment(env);
   process.start(program, args);
   ProcessRun run;
-  run.finished = process.waitForStarted(10000) && process.waitForFinished(60000);
+  run.finished = process.waitForStarted(10000) && process.waitForFinished(timeoutMs);
   if (!run.finished) {
     process.kill();
     process.waitForFinished(5000);

@@ -12,7 +12,8 @@ struct ProcessRun {
   QString err;
 };
 
-// Runs the program and waits for it (at most 60 s); the environment is the
-// test's own with the given changes (an empty value unsets the variable).
+// Runs the program and waits for it (at most 60 s, or the time given); the
+// environment is the test's own with the given changes (an empty value unsets
+// the variable).
 ProcessRun RunProgram(const QString& program, const QStringList& args,
-                      const QList<QPair<QString, QString>>& environment = {});
+                      const QList<QPair<QString, QString>>& environment = {}, int timeoutMs = 60000);

@@ -3,13 +3,23 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
+#include <QMap>
 #include <QTemporaryDir>
+#include <QTransform>
+#include <libheif/heif.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
 
 #include "toolkit/image_control.h"
 #include "maker_process.h"
 #include "gif_writer.h"
 #include "files/piece_id.h"
+#include "files/puzzle_file.h"
 #include "game/read_puzzle.h"
 #include "support/window_fixture.h"
 #include "base/picture_file.h"
@@ -70,8 +80,9 @@ QStringList EntriesOf(const QString& folder) {
 
 class MakerTest : public WindowTest {
  protected:
-  ProcessRun Make(const QStringList& args, const QList<QPair<QString, QString>>& env = {}) {
-    return RunProgram(kMaker, args, env);
+  ProcessRun Make(const QStringList& args, const QList<QPair<QString, QString>>& env = {},
+                  int timeoutMs = 60000) {
+    return RunProgram(kMaker, args, env, timeoutMs);
   }
   QString Source(const QString& name) const { return WorkDir() + QStringLiteral("/sources/") + name; }
   QString Output() const { return WorkDir() + QStringLiteral("/puzzles"); }
@@ -107,6 +118,8 @@ const SizeCase kSizeCases[] = {
      {450, 0, 900, 300}, 3, 6, 200, 133},
     {"rows only, square pieces", {"--rows", "6"}, "jpg", "tall.png", {600, 900}, {}, 6, 4, 100, 100},
     {"columns only, square pieces", {"--cols", "8"}, "bmp", "wide.jpg", {1600, 600}, {}, 3, 8, 150, 150},
+    {"a large photo, read at half its size", {"--rows", "8", "--cols", "15"}, "png", "photo.jpg", {4000, 2000},
+     {}, 8, 15, 80, 75},
 };
 
 // Every size and format: the folder reads back with the game's reader, each
@@ -274,14 +287,16 @@ TEST_F(MakerTest, RefusesWithAClearMessage) {
 TEST_F(MakerTest, KeepsAnExistingFolderUnlessToldToReplaceIt) {
   const QString picture = AnyPicture();
   const QString folder = Output() + QStringLiteral("/Mine");
-  WriteTextFile(folder + QStringLiteral("/puzzle.ini"), "[Puzzle]\r\n");
+  WriteTextFile(folder + QStringLiteral("/puzzle.ini"), "[Puzzle]\r\nfile_base=old\r\npiece_rows=1\r\npiece_cols=1\r\n");
+  WriteTextFile(folder + QStringLiteral("/old.jpg"), "old");
   WriteTextFile(folder + QStringLiteral("/old0101.jpg"), "old");
 
   ProcessRun run = Make({"--name", "Mine", "--output", Output(), picture});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(run.err.contains(folder + QStringLiteral(" already exists; choose another --name or add --replace")))
       << run.err.toStdString();
-  EXPECT_EQ(EntriesOf(folder), (QStringList{QStringLiteral("old0101.jpg"), QStringLiteral("puzzle.ini")}));
+  EXPECT_EQ(EntriesOf(folder), (QStringList{QStringLiteral("old.jpg"), QStringLiteral("old0101.jpg"),
+                                            QStringLiteral("puzzle.ini")}));
 
   // Replacing leaves nothing of the old puzzle behind, and no work files.
   run = Make({"--name", "Mine", "--rows", "1", "--cols", "2", "--format", "png", "--replace", "--output", Output(), picture});
@@ -310,6 +325,90 @@ TEST_F(MakerTest, ReplacesOnlyPuzzleFolders) {
   EXPECT_EQ(EntriesOf(photos), QStringList{QStringLiteral("beach.jpg")});
   EXPECT_EQ(EntriesOf(elsewhere), QStringList{QStringLiteral("puzzle.ini")});
   EXPECT_EQ(EntriesOf(Output()), (QStringList{QStringLiteral("Linked"), QStringLiteral("Photos")}));
+}
+
+// Every file and folder below a folder, with what each file holds.
+QMap<QString, QByteArray> Snapshot(const QString& folder) {
+  QMap<QString, QByteArray> files;
+  QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    const QFileInfo info = it.fileInfo();
+    QByteArray content = info.isDir() ? QByteArray("<folder>") : QByteArray("<other>");
+    QFile file(path);
+    if (info.isFile() && file.open(QIODevice::ReadOnly)) content = file.readAll();
+    files.insert(QDir(folder).relativeFilePath(path), content);
+  }
+  return files;
+}
+
+struct ReplaceCase {
+  const char* label;
+  QMap<QString, QByteArray> files;  // in the folder before; "DIR" makes a folder, "FIFO" a named pipe
+  const char* refusal;              // empty when the folder is replaced
+};
+
+const QByteArray kOldIni = "[Puzzle]\r\ndir=\"Mine\"\r\nfile_base=old\r\nfile_ext=png\r\n"
+                           "piece_rows=1\r\npiece_cols=2\r\n";
+
+// --replace removes what a puzzle of the old description consists of and
+// nothing else: a folder holding anything more is refused and left as it was.
+TEST_F(MakerTest, ReplaceRemovesOnlyThePuzzlesOwnFiles) {
+  const ReplaceCase cases[] = {
+      {"the old puzzle's own files", {{"puzzle.ini", kOldIni}, {"old.png", "a"}, {"old0101.png", "b"}, {"old0102.png", "c"}}, ""},
+      {"a puzzle with some pieces missing", {{"puzzle.ini", kOldIni}, {"old0102.png", "c"}}, ""},
+      {"an empty puzzle.ini alone", {{"puzzle.ini", ""}}, ""},
+      {"an empty folder", {}, ""},
+      {"the player's notes in the puzzle folder",
+       {{"puzzle.ini", kOldIni}, {"old.png", "a"}, {"old0101.png", "b"}, {"my-notes.txt", "mine"}},
+       "it holds my-notes.txt, which is not part of the puzzle; move it away first"},
+      {"homework beside an empty puzzle.ini", {{"puzzle.ini", ""}, {"homework.txt", "due monday"}},
+       "it holds homework.txt, which is not part of the puzzle"},
+      {"a piece beyond the old puzzle's rows", {{"puzzle.ini", kOldIni}, {"old0201.png", "d"}},
+       "it holds old0201.png, which is not part of the puzzle"},
+      {"a picture of another extension", {{"puzzle.ini", kOldIni}, {"old0101.jpg", "d"}},
+       "it holds old0101.jpg, which is not part of the puzzle"},
+      {"a folder inside", {{"puzzle.ini", kOldIni}, {"old0101.png", "DIR"}, {"old0101.png/keep.txt", "x"}},
+       "it holds old0101.png, which is not part of the puzzle"},
+      {"a hidden file", {{"puzzle.ini", kOldIni}, {".directory", "view settings"}},
+       "it holds .directory, which is not part of the puzzle"},
+      {"a named pipe as puzzle.ini", {{"puzzle.ini", "FIFO"}}, "its puzzle.ini is not a puzzle description"},
+  };
+  const QString picture = AnyPicture();
+  const QString folder = Output() + QStringLiteral("/Mine");
+  for (const ReplaceCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    QDir(Output()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (auto file = c.files.begin(); file != c.files.end(); ++file) {
+      const QString path = folder + u'/' + file.key();
+      if (file.value() == "DIR") {
+        ASSERT_TRUE(QDir().mkpath(path));
+      } else if (file.value() == "FIFO") {
+        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+      } else {
+        WriteTextFile(path, file.value());
+      }
+    }
+    const QMap<QString, QByteArray> before = Snapshot(Output());
+
+    const ProcessRun run = Make({"--name", "Mine", "--rows", "1", "--cols", "1", "--format", "bmp", "--replace",
+                                 "--output", Output(), picture},
+                                {}, 10000);
+    ASSERT_TRUE(run.finished);
+    if (QByteArrayView(c.refusal).isEmpty()) {
+      EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+      EXPECT_EQ(EntriesOf(folder), (QStringList{QStringLiteral("mine.bmp"), QStringLiteral("mine0101.bmp"),
+                                                QStringLiteral("puzzle.ini")}));
+      EXPECT_EQ(EntriesOf(Output()), QStringList{QStringLiteral("Mine")});
+    } else {
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_TRUE(run.err.contains(QStringLiteral("will not replace %1: %2").arg(folder, QString::fromUtf8(c.refusal))))
+          << run.err.toStdString();
+      EXPECT_EQ(Snapshot(Output()), before);
+    }
+  }
 }
 
 struct NameCase {
@@ -380,6 +479,239 @@ TEST_F(MakerTest, GoesToTheGamesPuzzlesFolderByDefault) {
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_TRUE(run.err.isEmpty());
   }
+}
+
+// Runs a program that makes the test's input; the test fails when it fails.
+void RunTool(const QString& program, const QStringList& args) {
+  const ProcessRun run = RunProgram(program, args);
+  ASSERT_EQ(run.exitCode, 0) << program.toStdString() << ": " << run.err.toStdString();
+}
+
+// The picture as a camera held sideways stores it: turned back from upright
+// by the turn its EXIF orientation (1 to 8) asks a viewer to make.
+QImage StoredFor(const QImage& upright, int orientation) {
+  const QTransform quarter = QTransform().rotate(90);
+  switch (orientation) {
+    case 2: return upright.mirrored(true, false);
+    case 3: return upright.transformed(QTransform().rotate(180));
+    case 4: return upright.mirrored(false, true);
+    case 5: return upright.mirrored(false, true).transformed(quarter);
+    case 6: return upright.transformed(QTransform().rotate(270));
+    case 7: return upright.mirrored(true, false).transformed(quarter);
+    case 8: return upright.transformed(quarter);
+    default: return upright;
+  }
+}
+
+// A minimal EXIF block: a big-endian TIFF header and one orientation entry.
+QByteArray ExifWithOrientation(int orientation) {
+  QByteArray tiff("MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\0\0\0\0\0\0\0", 26);
+  tiff[19] = static_cast<char>(orientation);
+  return tiff;
+}
+
+// A HEIC written through libheif that carries the turn as its own rotation
+// and mirroring (as phones write them) and the same turn in its EXIF block.
+void WriteHeicWithOwnTurn(const QImage& stored, int orientation, const QString& path) {
+  const QImage rgb = stored.convertToFormat(QImage::Format_RGB888);
+  heif_context* context = heif_context_alloc();
+  heif_encoder* encoder = nullptr;
+  ASSERT_EQ(heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code, heif_error_Ok);
+  heif_encoder_set_lossy_quality(encoder, 95);
+  heif_image* image = nullptr;
+  ASSERT_EQ(heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image).code,
+            heif_error_Ok);
+  ASSERT_EQ(heif_image_add_plane(image, heif_channel_interleaved, rgb.width(), rgb.height(), 8).code, heif_error_Ok);
+  int stride = 0;
+  uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+  for (int y = 0; y < rgb.height(); ++y) std::memcpy(plane + y * stride, rgb.constScanLine(y), rgb.width() * 3);
+  heif_encoding_options* options = heif_encoding_options_alloc();
+  options->image_orientation = static_cast<heif_orientation>(orientation);
+  heif_image_handle* handle = nullptr;
+  ASSERT_EQ(heif_context_encode_image(context, image, encoder, options, &handle).code, heif_error_Ok);
+  const QByteArray exif = ExifWithOrientation(orientation);
+  ASSERT_EQ(heif_context_add_exif_metadata(context, handle, exif.constData(), static_cast<int>(exif.size())).code,
+            heif_error_Ok);
+  ASSERT_EQ(heif_context_write_to_file(context, QFile::encodeName(path).constData()).code, heif_error_Ok);
+  heif_image_handle_release(handle);
+  heif_encoding_options_free(options);
+  heif_image_release(image);
+  heif_encoder_release(encoder);
+  heif_context_free(context);
+}
+
+struct TurnCase {
+  const char* label;
+  const char* kind;  // jpg, webp, heic (made by heif-enc) or heic-own (rotation and mirroring of its own)
+  int orientation;
+  QSize upright;
+  int rows;
+  int cols;
+};
+
+// Photos come upright whatever their format and however the camera was held:
+// the source is stored turned, with the orientation that turns it back, and
+// every piece must show its own block of the upright picture.
+TEST_F(MakerTest, PhonePhotosComeOutUpright) {
+  const TurnCase cases[] = {
+      {"jpg, turned a quarter", "jpg", 6, {600, 400}, 2, 3},
+      {"jpg, upside down", "jpg", 3, {600, 400}, 2, 3},
+      {"jpg, transposed", "jpg", 5, {400, 600}, 3, 2},
+      {"large jpg, read reduced, then turned", "jpg", 6, {1800, 2700}, 3, 2},
+      {"large jpg, read reduced, then turned back", "jpg", 8, {2700, 1800}, 2, 3},
+      {"webp, upright", "webp", 1, {600, 400}, 2, 3},
+      {"webp, turned a quarter", "webp", 6, {400, 600}, 3, 2},
+      {"webp, turned three quarters", "webp", 8, {600, 400}, 2, 3},
+      {"webp, mirrored", "webp", 2, {600, 400}, 2, 3},
+      {"heic, upright", "heic", 1, {600, 400}, 2, 3},
+      {"heic, turned a quarter", "heic", 6, {400, 600}, 3, 2},
+      {"heic, transverse", "heic", 7, {600, 400}, 2, 3},
+      {"heic, upside down", "heic", 3, {600, 400}, 2, 3},
+      {"heic turned by its own rotation, EXIF saying the same", "heic-own", 6, {400, 600}, 3, 2},
+      {"heic mirrored by its own mirroring, EXIF saying the same", "heic-own", 2, {600, 400}, 2, 3},
+  };
+  int number = 0;
+  for (const TurnCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    const QImage upright = BlockPicture(c.upright, c.rows, c.cols, QRect(QPoint(0, 0), c.upright));
+    const QImage stored = StoredFor(upright, c.orientation);
+    const QString base = Source(QStringLiteral("turned%1").arg(++number));
+    QString source = base + QStringLiteral(".jpg");
+    const QString kind = QString::fromLatin1(c.kind);
+    if (kind == u"heic-own") {
+      source = base + QStringLiteral(".heic");
+      QDir().mkpath(Source(QString()));
+      WriteHeicWithOwnTurn(stored, c.orientation, source);
+    } else {
+      SavePicture(stored, source);
+      RunTool(QStringLiteral("exiftool"), {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                                           QStringLiteral("-n"), QStringLiteral("-Orientation=%1").arg(c.orientation),
+                                           source});
+      if (kind == u"webp") {
+        RunTool(QStringLiteral("cwebp"), {QStringLiteral("-quiet"), QStringLiteral("-q"), QStringLiteral("95"),
+                                          QStringLiteral("-metadata"), QStringLiteral("exif"), source,
+                                          QStringLiteral("-o"), base + QStringLiteral(".webp")});
+        source = base + QStringLiteral(".webp");
+      } else if (kind == u"heic") {
+        RunTool(QStringLiteral("heif-enc"), {QStringLiteral("-q"), QStringLiteral("95"), source,
+                                             QStringLiteral("-o"), base + QStringLiteral(".heic")});
+        source = base + QStringLiteral(".heic");
+      }
+    }
+    if (HasFatalFailure()) return;
+
+    const QString name = QStringLiteral("Turned %1").arg(number);
+    const ProcessRun run = Make({"--rows", QString::number(c.rows), "--cols", QString::number(c.cols), "--format",
+                                 "png", "--name", name, "--output", Output(), source});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    TPuzzle puzzle;
+    ASSERT_EQ(ReadPuzzleFile(Output() + u'/' + name, puzzle), QString());
+    for (int row = 1; row <= c.rows; ++row) {
+      for (int col = 1; col <= c.cols; ++col) {
+        const QImage piece = LoadPicture(PiecePicturePath(puzzle, PieceId(row, col)));
+        for (const QPoint at : {QPoint(piece.width() / 2, piece.height() / 2), QPoint(8, 8),
+                                QPoint(piece.width() - 9, piece.height() - 9)}) {
+          const Nearest nearest = NearestBlock(piece.pixelColor(at), c.rows, c.cols);
+          EXPECT_EQ(nearest.id, PieceId(row, col)) << "piece " << PieceId(row, col).toStdString();
+          EXPECT_LE(nearest.difference, 12);
+        }
+      }
+    }
+  }
+}
+
+struct DamageCase {
+  const char* label;
+  const char* kind;  // jpg, png, bmp, gif, webp or heic
+  double kept;       // the part of the file that is left
+  qsizetype cutEnd;  // or: bytes cut off the end
+};
+
+// A picture the decoder finds cut short is refused, naming it, and nothing is
+// written; Qt would hand it on with the missing part grey.
+TEST_F(MakerTest, RefusesDamagedPictures) {
+  const DamageCase cases[] = {
+      {"jpg cut at 60 percent", "jpg", 0.6, 0},
+      {"jpg cut at 95 percent", "jpg", 0.95, 0},
+      {"png cut at 60 percent", "png", 0.6, 0},
+      {"bmp cut at 60 percent", "bmp", 0.6, 0},
+      {"bmp without its last row", "bmp", 1, 600 * 3},
+      {"gif cut at 60 percent", "gif", 0.6, 0},
+      {"gif without its last data", "gif", 1, 3},
+      {"webp cut at 60 percent", "webp", 0.6, 0},
+      {"heic cut at 60 percent", "heic", 0.6, 0},
+  };
+  // A busy picture of 216 colours (GIF takes 256), so that every file has a
+  // sizeable body to cut.
+  QImage picture(600, 400, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      picture.setPixel(x, y, qRgb(x / 3 % 6 * 51, y / 3 % 6 * 51, (x + y) / 5 % 6 * 51));
+    }
+  }
+  for (const DamageCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    QDir(Output()).removeRecursively();
+    const QString kind = QString::fromLatin1(c.kind);
+    const QString whole = Source(QStringLiteral("whole.") + kind);
+    if (kind == u"heic") {
+      SavePicture(picture, Source(QStringLiteral("for-heic.png")));
+      RunTool(QStringLiteral("heif-enc"), {QStringLiteral("-q"), QStringLiteral("90"),
+                                           Source(QStringLiteral("for-heic.png")), QStringLiteral("-o"), whole});
+      if (HasFatalFailure()) return;
+    } else {
+      SavePicture(picture, whole);
+    }
+    QFile file(whole);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    bytes.truncate(c.cutEnd > 0 ? bytes.size() - c.cutEnd : static_cast<qsizetype>(bytes.size() * c.kept));
+    const QString damaged = Source(QStringLiteral("damaged.") + kind);
+    WriteTextFile(damaged, bytes);
+
+    const ProcessRun run = Make({"--output", Output(), damaged});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("tessarino-mkpuzzle: %1 is damaged or incomplete").arg(damaged)))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Output()));
+  }
+}
+
+// Anything but a regular file is refused before it is opened: a named pipe
+// would otherwise hold the maker in open() for good, a device feed it forever.
+TEST_F(MakerTest, RefusesWhatIsNoRegularFileWithoutWaiting) {
+  const QString pipe = Source(QStringLiteral("pipe.jpg"));
+  QDir().mkpath(Source(QString()));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(pipe, Source(QStringLiteral("link-to-pipe.jpg"))));
+  const QString socketPath = Source(QStringLiteral("socket.png"));
+  const int socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(socketFd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, QFile::encodeName(socketPath).constData(), sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+  const struct {
+    QString path;
+    const char* what;
+  } cases[] = {
+      {pipe, "is a named pipe, not a picture file"},
+      {Source(QStringLiteral("link-to-pipe.jpg")), "is a named pipe, not a picture file"},
+      {socketPath, "is a socket, not a picture file"},
+      {QStringLiteral("/dev/zero"), "is a device, not a picture file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    const ProcessRun run = Make({"--output", Output(), c.path}, {}, 10000);
+    EXPECT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("tessarino-mkpuzzle: %1 %2").arg(c.path, QLatin1String(c.what))))
+        << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Output()));
+  }
+  ::close(socketFd);
 }
 
 TEST_F(MakerTest, TellsItsProgressUnlessQuiet) {
