@@ -81,6 +81,10 @@ const Ratio kRatios[] = {
      "BM_StartupBareWindow", 1.5, "peak_rss_kB"},
     {"Peak RSS with the 4 x 4 puzzle on the board vs the bare window's", "BM_StartupGame",
      "BM_StartupBareWindow", 0, "peak_rss_kB"},
+    {"Puzzle maker, 8000 x 6000 JPEG into 8 x 15, vs decoding it at the pieces' size",
+     "BM_MakerPhoto8x15", "BM_DecodePhotoReduced", 1.3},
+    {"Peak RSS of that puzzle maker run vs that decode's", "BM_MakerPhoto8x15",
+     "BM_DecodePhotoReduced", 2.0, "peak_rss_kB"},
 };
 
 std::string Amount(double seconds) {

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/file_replace.h"
@@ -69,20 +71,38 @@ void WriteIni(const QString& folder, const MakeRequest& request, const BoardPlan
   }
 }
 
+// Runs the work for every row of the board at once, a thread each: the
+// pieces are small files, so the time goes into opening, coding and closing
+// them, which the rows share out.
+std::vector<std::future<void>> EveryRow(const BoardPlan& plan, const std::function<void(int)>& work) {
+  std::vector<std::future<void>> rows;
+  for (int row = 1; row <= plan.rows; ++row) rows.push_back(std::async(std::launch::async, work, row));
+  return rows;
+}
+
+// Waits for the rows in their order; the first row that failed is the one
+// reported, as if they had run one after the other.
+void ForEachRowDone(std::vector<std::future<void>>& rows, const std::function<void(int)>& done) {
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    rows[row].get();  // rethrows what the row threw
+    done(static_cast<int>(row) + 1);
+  }
+}
+
 // Each piece is the top left (width - 2) x (height - 2) of its cell: the game
 // shows a piece in a cell of exactly that size with a 2 pixel gap, so the
 // pieces appear pixel for pixel, unblurred, and line up across the gaps.
 void WritePieces(const QString& folder, const MakeRequest& request, const BoardPlan& plan,
                  const QImage& board, const std::function<void(const QString&)>& progress) {
-  for (int row = 1; row <= plan.rows; ++row) {
+  std::vector<std::future<void>> rows = EveryRow(plan, [&](int row) {
     for (int col = 1; col <= plan.cols; ++col) {
       const QImage piece = board.copy((col - 1) * plan.pieceWidth, (row - 1) * plan.pieceHeight,
                                       plan.pieceWidth - 2, plan.pieceHeight - 2);
       SavePicture(piece, folder + u'/' + request.names.fileBase + PieceId(row, col) + u'.' + request.format,
                   request.format);
     }
-    progress(QStringLiteral("cut row %1 of %2").arg(row).arg(plan.rows));
-  }
+  });
+  ForEachRowDone(rows, [&](int row) { progress(QStringLiteral("cut row %1 of %2").arg(row).arg(plan.rows)); });
 }
 
 // Opens the folder the way the game will, so what the maker hands over
@@ -99,9 +119,10 @@ void CheckWithTheGame(const QString& folder, const MakeRequest& request, const B
                         puzzle.piece_height == plan.pieceHeight && puzzle.selcolor == selcolor;
     if (!asMade) throw MakerError(QStringLiteral("the game reads the puzzle differently from how it was written"));
     LoadPicture(CompletePicturePath(puzzle));
-    for (int row = 1; row <= plan.rows; ++row) {
+    std::vector<std::future<void>> rows = EveryRow(plan, [&](int row) {
       for (int col = 1; col <= plan.cols; ++col) LoadPicture(PiecePicturePath(puzzle, PieceId(row, col)));
-    }
+    });
+    ForEachRowDone(rows, [](int) {});
   } catch (const TessarinoError& error) {
     throw MakerError(QStringLiteral("the game cannot open the puzzle: ") + error.Message());
   }
@@ -228,8 +249,12 @@ QImage BoardPicture(const QImage& source, const BoardPlan& plan) {
   } else {
     cropped = source.copy(crop);
   }
-  QImage scaled = cropped.scaled(board, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QImage scaled = cropped.scaled(board, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  // A crop already of the board's size comes back as the view itself; the
+  // board must own its pixels, since the source goes away.
+  if (scaled.constBits() == cropped.constBits()) scaled = cropped.copy();
+  if (!scaled.hasAlphaChannel()) return scaled.convertToFormat(QImage::Format_RGB32);
+  scaled.convertTo(QImage::Format_ARGB32_Premultiplied);
   // White shows through where the picture is transparent.
   for (int y = 0; y < scaled.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(scaled.scanLine(y));

@@ -339,6 +339,16 @@ struct HeifDeleter {
 template <typename T>
 using HeifPtr = std::unique_ptr<T, HeifDeleter>;
 
+// The Qt format of the common kinds, known by their first bytes; Qt itself
+// would ask every image plugin in turn, loading each of them.
+QByteArray FormatFromSignature(const QByteArray& head) {
+  if (head.startsWith("\xFF\xD8\xFF")) return "jpeg";
+  if (head.startsWith("\x89PNG\r\n\x1A\n")) return "png";
+  if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) return "gif";
+  if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP") return "webp";
+  return {};
+}
+
 }  // namespace
 
 struct SourcePicture::Impl {
@@ -365,7 +375,7 @@ struct SourcePicture::Impl {
   }
 
   void OpenHeif();
-  void OpenWithQt();
+  void OpenWithQt(const QByteArray& head);
   QImage ReadHeif();
   QImage ReadWithQt(QSize atLeast);
 };
@@ -397,11 +407,11 @@ void SourcePicture::Impl::OpenHeif() {
   if (Turns(turn)) upright.transpose();
 }
 
-void SourcePicture::Impl::OpenWithQt() {
+void SourcePicture::Impl::OpenWithQt(const QByteArray& head) {
   if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
     throw MakerError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
   }
-  reader = std::make_unique<QImageReader>(&file);
+  reader = std::make_unique<QImageReader>(&file, FormatFromSignature(head));
   format = reader->format();
   stored = reader->size();
   if (format.isEmpty() || !stored.isValid() || stored.isEmpty()) throw MakerError(NotAPicture(path, reader->errorString()));
@@ -489,7 +499,7 @@ SourcePicture::SourcePicture(const QString& path) : d_(std::make_unique<Impl>())
   } else if (kind == heif_filetype_yes_unsupported) {
     throw MakerError(NotAPicture(path, QStringLiteral("a HEIF kind this system cannot decode")));
   } else {
-    d_->OpenWithQt();
+    d_->OpenWithQt(head);
   }
 }
 
