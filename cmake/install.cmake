@@ -65,7 +65,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Help and Puzzle download hand their page to xdg-open; TIFF puzzles need the
-# extra image plugins. The game runs without either.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-image-formats-plugins")
+# The puzzle maker reads WebP photos through Qt's extra image plugins (which
+# also read TIFF puzzles); libheif, for HEIC photos, comes in through the
+# shared-library dependencies. Help and Puzzle download hand their page to
+# xdg-open; the game runs without it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-image-formats-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)

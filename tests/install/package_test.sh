@@ -51,10 +51,11 @@ done
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = tessarino ] || fail "package name is '$(field Package)'"
 [ "$(field Section)" = games ] || fail "section is '$(field Section)'"
-# The game's Qt libraries carry the X platform plugin and the JPEG reader.
+# The game's Qt libraries carry the X platform plugin and the JPEG reader;
+# the puzzle maker reads HEIC photos with libheif and WebP with Qt's plugins.
 depends=$(field Depends)
 depended=$(tr '|,' '\n\n' <<<"$depends" | awk '{ print $1 }')
-for library in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6; do
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 libheif1 qt6-image-formats-plugins; do
   grep -qxF "$library" <<<"$depended" || fail "Depends does not name $library: $depends"
 done
 

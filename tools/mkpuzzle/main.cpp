@@ -95,7 +95,7 @@ MakeRequest RequestFrom(const QCommandLineParser& parser) {
 
 void AddOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(
-      QStringLiteral("Turns a picture (JPEG, PNG, BMP or GIF) into a Tessarino puzzle folder."));
+      QStringLiteral("Turns a picture (JPEG, HEIC, WebP, PNG, BMP or GIF) into a Tessarino puzzle folder."));
   parser.addPositionalArgument(QStringLiteral("picture"), QStringLiteral("The picture to cut into pieces."));
   parser.addOptions({
       {{QStringLiteral("r"), QStringLiteral("rows")}, QStringLiteral("Rows of pieces, 1 to 8."), QStringLiteral("N")},
@@ -115,7 +115,9 @@ void AddOptions(QCommandLineParser& parser) {
       {{QStringLiteral("o"), QStringLiteral("output")},
        QStringLiteral("Folder that receives the puzzle folder (default: the game's puzzles folder, see below)."),
        QStringLiteral("DIR")},
-      {QStringLiteral("replace"), QStringLiteral("Replace an existing puzzle folder of the same name.")},
+      {QStringLiteral("replace"),
+       QStringLiteral("Replace an existing puzzle folder of the same name; only its own files are removed, "
+                      "and a folder holding anything else is left alone.")},
       {QStringLiteral("update"), QStringLiteral("The puzzle's update note (default: today's date)."),
        QStringLiteral("TEXT")},
       {{QStringLiteral("q"), QStringLiteral("quiet")}, QStringLiteral("Print nothing but errors.")},
