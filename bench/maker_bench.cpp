@@ -12,8 +12,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <chrono>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -39,7 +39,8 @@ QString Photo() {
     for (int y = 0; y < kPhotoHeight; ++y) {
       auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
       for (int x = 0; x < kPhotoWidth; ++x) {
-        unsigned grain = (static_cast<unsigned>(x) * 73856093u) ^ (static_cast<unsigned>(y) * 19349663u);
+        unsigned grain =
+            (static_cast<unsigned>(x) * 73856093u) ^ (static_cast<unsigned>(y) * 19349663u);
         grain ^= grain >> 13;
         grain = (grain * 0x5bd1e995u) >> 28;
         const int n = static_cast<int>(grain);
@@ -113,8 +114,8 @@ void Measure(benchmark::State& state, const std::vector<std::string>& args, Prep
 void BM_MakerPhoto8x15(benchmark::State& state) {
   const QString output = bench::WorkDir() + QStringLiteral("/made");
   Measure(state,
-          {MKPUZZLE_PROGRAM, "--quiet", "--rows", "8", "--cols", "15", "--name", "Photo", "--output",
-           output.toStdString(), Photo().toStdString()},
+          {MKPUZZLE_PROGRAM, "--quiet", "--rows", "8", "--cols", "15", "--name", "Photo",
+           "--output", output.toStdString(), Photo().toStdString()},
           [&output] { QDir(output).removeRecursively(); });
 }
 

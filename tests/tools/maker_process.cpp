@@ -6,7 +6,10 @@ ProcessRun RunProgram(const QString& program, const QStringList& args,
                       const QList<QPair<QString, QString>>& environment, int timeoutMs) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const auto& [name, value] : environment) {
-    if (value.isEmpty()) env.remove(name); else env.insert(name, value);
+    if (value.isEmpty())
+      env.remove(name);
+    else
+      env.insert(name, value);
   }
   QProcess process;
   process.setProcessEnvironment(env);

@@ -16,4 +16,5 @@ struct ProcessRun {
 // environment is the test's own with the given changes (an empty value unsets
 // the variable).
 ProcessRun RunProgram(const QString& program, const QStringList& args,
-                      const QList<QPair<QString, QString>>& environment = {}, int timeoutMs = 60000);
+                      const QList<QPair<QString, QString>>& environment = {},
+                      int timeoutMs = 60000);

@@ -1,3 +1,9 @@
+#include <libheif/heif.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QDir>
 #include <QDirIterator>
@@ -6,23 +12,17 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTransform>
-#include <libheif/heif.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
 
-#include "toolkit/image_control.h"
-#include "maker_process.h"
-#include "gif_writer.h"
+#include "base/picture_file.h"
 #include "files/piece_id.h"
 #include "files/puzzle_file.h"
 #include "game/read_puzzle.h"
+#include "gif_writer.h"
+#include "maker_process.h"
 #include "support/window_fixture.h"
-#include "base/picture_file.h"
+#include "toolkit/image_control.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ const QString kMaker = QStringLiteral(TESSARINO_MKPUZZLE);
 
 // The largest difference of the three channels.
 int Difference(const QColor& a, const QColor& b) {
-  return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+  return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                   std::abs(a.blue() - b.blue())});
 }
 
 // rows x cols blocks of the fixture's piece colours filling `blocks`; black
@@ -74,8 +75,8 @@ Nearest NearestBlock(const QColor& colour, int rows, int cols) {
 }
 
 QStringList EntriesOf(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                QDir::Name);
+  return QDir(folder).entryList(
+      QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 class MakerTest : public WindowTest {
@@ -84,12 +85,15 @@ class MakerTest : public WindowTest {
                   int timeoutMs = 60000) {
     return RunProgram(kMaker, args, env, timeoutMs);
   }
-  QString Source(const QString& name) const { return WorkDir() + QStringLiteral("/sources/") + name; }
+  QString Source(const QString& name) const {
+    return WorkDir() + QStringLiteral("/sources/") + name;
+  }
   QString Output() const { return WorkDir() + QStringLiteral("/puzzles"); }
   // A small picture the refusals and the name tests can share.
   QString AnyPicture() {
     const QString path = Source(QStringLiteral("any.png"));
-    if (!QFileInfo::exists(path)) SavePicture(BlockPicture({300, 200}, 2, 3, {0, 0, 300, 200}), path);
+    if (!QFileInfo::exists(path))
+      SavePicture(BlockPicture({300, 200}, 2, 3, {0, 0, 300, 200}), path);
     return path;
   }
 };
@@ -108,18 +112,88 @@ struct SizeCase {
 };
 
 const SizeCase kSizeCases[] = {
-    {"smallest board, jpg from png", {"--rows", "2", "--cols", "3"}, "jpg", "s23.png", {900, 600}, {}, 2, 3, 300, 300},
-    {"downscaled, png from jpg", {"-r", "3", "-c", "4"}, "png", "s34.jpg", {2400, 1200}, {}, 3, 4, 300, 200},
-    {"largest board, bmp from bmp", {"--rows", "8", "--cols", "15"}, "bmp", "s815.bmp", {1200, 600}, {}, 8, 15, 80, 75},
-    {"upscaled, jpg from gif", {"--rows", "5", "--cols", "7"}, "jpg", "s57.gif", {700, 500}, {}, 5, 7, 120, 120},
+    {"smallest board, jpg from png",
+     {"--rows", "2", "--cols", "3"},
+     "jpg",
+     "s23.png",
+     {900, 600},
+     {},
+     2,
+     3,
+     300,
+     300},
+    {"downscaled, png from jpg",
+     {"-r", "3", "-c", "4"},
+     "png",
+     "s34.jpg",
+     {2400, 1200},
+     {},
+     3,
+     4,
+     300,
+     200},
+    {"largest board, bmp from bmp",
+     {"--rows", "8", "--cols", "15"},
+     "bmp",
+     "s815.bmp",
+     {1200, 600},
+     {},
+     8,
+     15,
+     80,
+     75},
+    {"upscaled, jpg from gif",
+     {"--rows", "5", "--cols", "7"},
+     "jpg",
+     "s57.gif",
+     {700, 500},
+     {},
+     5,
+     7,
+     120,
+     120},
     {"one piece", {"--pieces", "1"}, "png", "s11.png", {300, 300}, {}, 1, 1, 600, 600},
     {"about 24 pieces", {"--pieces", "24"}, "png", "p24.png", {1200, 600}, {}, 4, 6, 200, 150},
-    {"panorama cut at both sides", {"--rows", "3", "--cols", "6"}, "png", "pano.png", {1800, 300},
-     {450, 0, 900, 300}, 3, 6, 200, 133},
-    {"rows only, square pieces", {"--rows", "6"}, "jpg", "tall.png", {600, 900}, {}, 6, 4, 100, 100},
-    {"columns only, square pieces", {"--cols", "8"}, "bmp", "wide.jpg", {1600, 600}, {}, 3, 8, 150, 150},
-    {"a large photo, read at half its size", {"--rows", "8", "--cols", "15"}, "png", "photo.jpg", {4000, 2000},
-     {}, 8, 15, 80, 75},
+    {"panorama cut at both sides",
+     {"--rows", "3", "--cols", "6"},
+     "png",
+     "pano.png",
+     {1800, 300},
+     {450, 0, 900, 300},
+     3,
+     6,
+     200,
+     133},
+    {"rows only, square pieces",
+     {"--rows", "6"},
+     "jpg",
+     "tall.png",
+     {600, 900},
+     {},
+     6,
+     4,
+     100,
+     100},
+    {"columns only, square pieces",
+     {"--cols", "8"},
+     "bmp",
+     "wide.jpg",
+     {1600, 600},
+     {},
+     3,
+     8,
+     150,
+     150},
+    {"a large photo, read at half its size",
+     {"--rows", "8", "--cols", "15"},
+     "png",
+     "photo.jpg",
+     {4000, 2000},
+     {},
+     8,
+     15,
+     80,
+     75},
 };
 
 // Every size and format: the folder reads back with the game's reader, each
@@ -135,9 +209,10 @@ TEST_F(MakerTest, EveryPieceShowsItsOwnPartOfThePicture) {
     SavePicture(BlockPicture(c.source, c.rows, c.cols, blocks), source);
     const QString name = QStringLiteral("Blocks %1").arg(++number);
 
-    const ProcessRun run = Make(QStringList(c.gridArgs) << QStringLiteral("--format") << c.format
-                                                        << QStringLiteral("--name") << name
-                                                        << QStringLiteral("--output") << Output() << source);
+    const ProcessRun run =
+        Make(QStringList(c.gridArgs)
+             << QStringLiteral("--format") << c.format << QStringLiteral("--name") << name
+             << QStringLiteral("--output") << Output() << source);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString folder = Output() + u'/' + name;
     EXPECT_TRUE(run.out.contains(folder)) << run.out.toStdString();
@@ -162,8 +237,8 @@ TEST_F(MakerTest, EveryPieceShowsItsOwnPartOfThePicture) {
         ASSERT_EQ(piece.size(), QSize(c.pieceWidth - 2, c.pieceHeight - 2));
         const int w = piece.width();
         const int h = piece.height();
-        for (const QPoint at : {QPoint(w / 2, h / 2), QPoint(6, 6), QPoint(w - 7, 6), QPoint(6, h - 7),
-                                QPoint(w - 7, h - 7)}) {
+        for (const QPoint at : {QPoint(w / 2, h / 2), QPoint(6, 6), QPoint(w - 7, 6),
+                                QPoint(6, h - 7), QPoint(w - 7, h - 7)}) {
           const Nearest nearest = NearestBlock(piece.pixelColor(at), c.rows, c.cols);
           EXPECT_EQ(nearest.id, PieceId(row, col)) << "piece " << PieceId(row, col).toStdString();
           EXPECT_LE(nearest.difference, 8);
@@ -181,7 +256,8 @@ TEST_F(MakerTest, EveryPieceShowsItsOwnPartOfThePicture) {
     window.mPuzzleNew->trigger();
     EXPECT_TRUE(toolkit.boxes.empty());
     EXPECT_TRUE(toolkit.errors.empty());
-    EXPECT_EQ(window.stPuzzle->text(), QStringLiteral("Puzzle: %1 (%2 pieces).").arg(name).arg(c.rows * c.cols));
+    EXPECT_EQ(window.stPuzzle->text(),
+              QStringLiteral("Puzzle: %1 (%2 pieces).").arg(name).arg(c.rows * c.cols));
     for (int row = 1; row <= c.rows; ++row) {
       for (int col = 1; col <= c.cols; ++col) {
         ImageControl& cell = *TfPuzzleProbe::PieceImages(window)(row, col);
@@ -196,16 +272,20 @@ TEST_F(MakerTest, EveryPieceShowsItsOwnPartOfThePicture) {
 
 TEST_F(MakerTest, WritesTheDescriptionTheGameReads) {
   SavePicture(BlockPicture({900, 600}, 2, 3, {0, 0, 900, 600}), Source(QStringLiteral("farm.png")));
-  const ProcessRun run = Make({"--rows", "2", "--cols", "3", "--name", "P007 - Farm", "--update", "2026-05-01",
-                               "--output", Output(), Source(QStringLiteral("farm.png"))});
+  const ProcessRun run =
+      Make({"--rows", "2", "--cols", "3", "--name", "P007 - Farm", "--update", "2026-05-01",
+            "--output", Output(), Source(QStringLiteral("farm.png"))});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   QFile ini(Output() + QStringLiteral("/P007 - Farm/puzzle.ini"));
   ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
   // The blocks are dark blues and purples, so the marker is yellow.
   EXPECT_EQ(QString::fromUtf8(ini.readAll()).toStdString(),
-            std::string("[Puzzle]\r\nversion=4.0\r\nupdate=2026-05-01\r\ndir=\"P007 - Farm\"\r\nfile_base=farm\r\n"
-            "file_ext=jpg\r\nname=\"Farm\"\r\npicture_display_width=320\r\npicture_display_height=213\r\n"
-            "piece_rows=2\r\npiece_cols=3\r\npiece_width=300\r\npiece_height=300\r\nselcolor=$00FFFF\r\n"));
+            std::string("[Puzzle]\r\nversion=4.0\r\nupdate=2026-05-01\r\ndir=\"P007 - "
+                        "Farm\"\r\nfile_base=farm\r\n"
+                        "file_ext=jpg\r\nname=\"Farm\"\r\npicture_display_width=320\r\npicture_"
+                        "display_height=213\r\n"
+                        "piece_rows=2\r\npiece_cols=3\r\npiece_width=300\r\npiece_height="
+                        "300\r\nselcolor=$00FFFF\r\n"));
   QStringList expected{QStringLiteral("farm.jpg"), QStringLiteral("puzzle.ini")};
   for (const char* id : {"0101", "0102", "0103", "0201", "0202", "0203"}) {
     expected << QStringLiteral("farm%1.jpg").arg(QLatin1String(id));
@@ -219,15 +299,19 @@ TEST_F(MakerTest, TheMarkerColourStandsOutOnThePicture) {
   // A picture all in red and orange leaves red out.
   QImage warm(1200, 600, QImage::Format_RGB32);
   for (int y = 0; y < 600; ++y) {
-    for (int x = 0; x < 1200; ++x) warm.setPixelColor(x, y, (x / 40 + y / 40) % 2 ? QColor(230, 40, 30) : QColor(250, 130, 20));
+    for (int x = 0; x < 1200; ++x)
+      warm.setPixelColor(x, y, (x / 40 + y / 40) % 2 ? QColor(230, 40, 30) : QColor(250, 130, 20));
   }
   SavePicture(warm, Source(QStringLiteral("warm.png")));
-  ASSERT_EQ(Make({"--name", "Warm", "--output", Output(), Source(QStringLiteral("warm.png"))}).exitCode, 0);
+  ASSERT_EQ(
+      Make({"--name", "Warm", "--output", Output(), Source(QStringLiteral("warm.png"))}).exitCode,
+      0);
   TPuzzle puzzle;
   QString errorText;
   ReadPuzzle(Output() + QStringLiteral("/Warm"), puzzle, errorText);
   ASSERT_EQ(errorText, QString());
-  const QColor marker(puzzle.selcolor & 0xFF, (puzzle.selcolor >> 8) & 0xFF, (puzzle.selcolor >> 16) & 0xFF);
+  const QColor marker(puzzle.selcolor & 0xFF, (puzzle.selcolor >> 8) & 0xFF,
+                      (puzzle.selcolor >> 16) & 0xFF);
   EXPECT_GE(Difference(marker, QColor(230, 40, 30)), 200) << marker.name().toStdString();
   EXPECT_GE(Difference(marker, QColor(250, 130, 20)), 200) << marker.name().toStdString();
 }
@@ -250,12 +334,24 @@ const Refusal kRefusals[] = {
     {"negative columns", {"--cols", "-2", "PICTURE"}, "a puzzle has 1 to 15 columns, not -2"},
     {"too many pieces", {"--pieces", "121", "PICTURE"}, "a puzzle has 1 to 120 pieces, not 121"},
     {"no pieces", {"--pieces", "0", "PICTURE"}, "a puzzle has 1 to 120 pieces, not 0"},
-    {"rows that are no number", {"--rows", "three", "PICTURE"}, "--rows needs a whole number, not \"three\""},
-    {"pieces and rows together", {"--pieces", "12", "--rows", "3", "PICTURE"}, "give either --pieces or --rows and --cols"},
-    {"an unknown format", {"--format", "tiff", "PICTURE"}, "--format must be jpg, png or bmp, not \"tiff\""},
-    {"a name of dots", {"--name", "..", "PICTURE"}, "the name \"..\" leaves nothing to name a folder with"},
-    {"a name of separators", {"--name", "/ \\ /", "PICTURE"}, "leaves nothing to name a folder with"},
-    {"a number out of range", {"--number", "1000", "PICTURE"}, "--number must be 0 to 999, not 1000"},
+    {"rows that are no number",
+     {"--rows", "three", "PICTURE"},
+     "--rows needs a whole number, not \"three\""},
+    {"pieces and rows together",
+     {"--pieces", "12", "--rows", "3", "PICTURE"},
+     "give either --pieces or --rows and --cols"},
+    {"an unknown format",
+     {"--format", "tiff", "PICTURE"},
+     "--format must be jpg, png or bmp, not \"tiff\""},
+    {"a name of dots",
+     {"--name", "..", "PICTURE"},
+     "the name \"..\" leaves nothing to name a folder with"},
+    {"a name of separators",
+     {"--name", "/ \\ /", "PICTURE"},
+     "leaves nothing to name a folder with"},
+    {"a number out of range",
+     {"--number", "1000", "PICTURE"},
+     "--number must be 0 to 999, not 1000"},
     {"an unknown option", {"--colour", "red", "PICTURE"}, "Unknown option 'colour'"},
 };
 
@@ -267,10 +363,14 @@ TEST_F(MakerTest, RefusesWithAClearMessage) {
     SCOPED_TRACE(r.label);
     QStringList args{QStringLiteral("--output"), Output()};
     for (const QString& arg : r.args) {
-      if (arg == u"PICTURE") args << picture;
-      else if (arg == u"NOTE") args << Source(QStringLiteral("note.jpg"));
-      else if (arg == u"SOURCES") args << Source(QString());
-      else args << arg;
+      if (arg == u"PICTURE")
+        args << picture;
+      else if (arg == u"NOTE")
+        args << Source(QStringLiteral("note.jpg"));
+      else if (arg == u"SOURCES")
+        args << Source(QString());
+      else
+        args << arg;
     }
     QDir::setCurrent(Source(QString()));
     const ProcessRun run = Make(args);
@@ -287,22 +387,27 @@ TEST_F(MakerTest, RefusesWithAClearMessage) {
 TEST_F(MakerTest, KeepsAnExistingFolderUnlessToldToReplaceIt) {
   const QString picture = AnyPicture();
   const QString folder = Output() + QStringLiteral("/Mine");
-  WriteTextFile(folder + QStringLiteral("/puzzle.ini"), "[Puzzle]\r\nfile_base=old\r\npiece_rows=1\r\npiece_cols=1\r\n");
+  WriteTextFile(folder + QStringLiteral("/puzzle.ini"),
+                "[Puzzle]\r\nfile_base=old\r\npiece_rows=1\r\npiece_cols=1\r\n");
   WriteTextFile(folder + QStringLiteral("/old.jpg"), "old");
   WriteTextFile(folder + QStringLiteral("/old0101.jpg"), "old");
 
   ProcessRun run = Make({"--name", "Mine", "--output", Output(), picture});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_TRUE(run.err.contains(folder + QStringLiteral(" already exists; choose another --name or add --replace")))
+  EXPECT_TRUE(run.err.contains(
+      folder + QStringLiteral(" already exists; choose another --name or add --replace")))
       << run.err.toStdString();
-  EXPECT_EQ(EntriesOf(folder), (QStringList{QStringLiteral("old.jpg"), QStringLiteral("old0101.jpg"),
-                                            QStringLiteral("puzzle.ini")}));
+  EXPECT_EQ(EntriesOf(folder),
+            (QStringList{QStringLiteral("old.jpg"), QStringLiteral("old0101.jpg"),
+                         QStringLiteral("puzzle.ini")}));
 
   // Replacing leaves nothing of the old puzzle behind, and no work files.
-  run = Make({"--name", "Mine", "--rows", "1", "--cols", "2", "--format", "png", "--replace", "--output", Output(), picture});
+  run = Make({"--name", "Mine", "--rows", "1", "--cols", "2", "--format", "png", "--replace",
+              "--output", Output(), picture});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-  EXPECT_EQ(EntriesOf(folder), (QStringList{QStringLiteral("mine.png"), QStringLiteral("mine0101.png"),
-                                            QStringLiteral("mine0102.png"), QStringLiteral("puzzle.ini")}));
+  EXPECT_EQ(EntriesOf(folder),
+            (QStringList{QStringLiteral("mine.png"), QStringLiteral("mine0101.png"),
+                         QStringLiteral("mine0102.png"), QStringLiteral("puzzle.ini")}));
   EXPECT_EQ(EntriesOf(Output()), QStringList{QStringLiteral("Mine")});
 }
 
@@ -345,35 +450,46 @@ QMap<QString, QByteArray> Snapshot(const QString& folder) {
 
 struct ReplaceCase {
   const char* label;
-  QMap<QString, QByteArray> files;  // in the folder before; "DIR" makes a folder, "FIFO" a named pipe
-  const char* refusal;              // empty when the folder is replaced
+  QMap<QString, QByteArray>
+      files;            // in the folder before; "DIR" makes a folder, "FIFO" a named pipe
+  const char* refusal;  // empty when the folder is replaced
 };
 
-const QByteArray kOldIni = "[Puzzle]\r\ndir=\"Mine\"\r\nfile_base=old\r\nfile_ext=png\r\n"
-                           "piece_rows=1\r\npiece_cols=2\r\n";
+const QByteArray kOldIni =
+    "[Puzzle]\r\ndir=\"Mine\"\r\nfile_base=old\r\nfile_ext=png\r\n"
+    "piece_rows=1\r\npiece_cols=2\r\n";
 
 // --replace removes what a puzzle of the old description consists of and
 // nothing else: a folder holding anything more is refused and left as it was.
 TEST_F(MakerTest, ReplaceRemovesOnlyThePuzzlesOwnFiles) {
   const ReplaceCase cases[] = {
-      {"the old puzzle's own files", {{"puzzle.ini", kOldIni}, {"old.png", "a"}, {"old0101.png", "b"}, {"old0102.png", "c"}}, ""},
+      {"the old puzzle's own files",
+       {{"puzzle.ini", kOldIni}, {"old.png", "a"}, {"old0101.png", "b"}, {"old0102.png", "c"}},
+       ""},
       {"a puzzle with some pieces missing", {{"puzzle.ini", kOldIni}, {"old0102.png", "c"}}, ""},
       {"an empty puzzle.ini alone", {{"puzzle.ini", ""}}, ""},
       {"an empty folder", {}, ""},
       {"the player's notes in the puzzle folder",
        {{"puzzle.ini", kOldIni}, {"old.png", "a"}, {"old0101.png", "b"}, {"my-notes.txt", "mine"}},
        "it holds my-notes.txt, which is not part of the puzzle; move it away first"},
-      {"homework beside an empty puzzle.ini", {{"puzzle.ini", ""}, {"homework.txt", "due monday"}},
+      {"homework beside an empty puzzle.ini",
+       {{"puzzle.ini", ""}, {"homework.txt", "due monday"}},
        "it holds homework.txt, which is not part of the puzzle"},
-      {"a piece beyond the old puzzle's rows", {{"puzzle.ini", kOldIni}, {"old0201.png", "d"}},
+      {"a piece beyond the old puzzle's rows",
+       {{"puzzle.ini", kOldIni}, {"old0201.png", "d"}},
        "it holds old0201.png, which is not part of the puzzle"},
-      {"a picture of another extension", {{"puzzle.ini", kOldIni}, {"old0101.jpg", "d"}},
+      {"a picture of another extension",
+       {{"puzzle.ini", kOldIni}, {"old0101.jpg", "d"}},
        "it holds old0101.jpg, which is not part of the puzzle"},
-      {"a folder inside", {{"puzzle.ini", kOldIni}, {"old0101.png", "DIR"}, {"old0101.png/keep.txt", "x"}},
+      {"a folder inside",
+       {{"puzzle.ini", kOldIni}, {"old0101.png", "DIR"}, {"old0101.png/keep.txt", "x"}},
        "it holds old0101.png, which is not part of the puzzle"},
-      {"a hidden file", {{"puzzle.ini", kOldIni}, {".directory", "view settings"}},
+      {"a hidden file",
+       {{"puzzle.ini", kOldIni}, {".directory", "view settings"}},
        "it holds .directory, which is not part of the puzzle"},
-      {"a named pipe as puzzle.ini", {{"puzzle.ini", "FIFO"}}, "its puzzle.ini is not a puzzle description"},
+      {"a named pipe as puzzle.ini",
+       {{"puzzle.ini", "FIFO"}},
+       "its puzzle.ini is not a puzzle description"},
   };
   const QString picture = AnyPicture();
   const QString folder = Output() + QStringLiteral("/Mine");
@@ -393,18 +509,20 @@ TEST_F(MakerTest, ReplaceRemovesOnlyThePuzzlesOwnFiles) {
     }
     const QMap<QString, QByteArray> before = Snapshot(Output());
 
-    const ProcessRun run = Make({"--name", "Mine", "--rows", "1", "--cols", "1", "--format", "bmp", "--replace",
-                                 "--output", Output(), picture},
+    const ProcessRun run = Make({"--name", "Mine", "--rows", "1", "--cols", "1", "--format", "bmp",
+                                 "--replace", "--output", Output(), picture},
                                 {}, 10000);
     ASSERT_TRUE(run.finished);
     if (QByteArrayView(c.refusal).isEmpty()) {
       EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-      EXPECT_EQ(EntriesOf(folder), (QStringList{QStringLiteral("mine.bmp"), QStringLiteral("mine0101.bmp"),
-                                                QStringLiteral("puzzle.ini")}));
+      EXPECT_EQ(EntriesOf(folder),
+                (QStringList{QStringLiteral("mine.bmp"), QStringLiteral("mine0101.bmp"),
+                             QStringLiteral("puzzle.ini")}));
       EXPECT_EQ(EntriesOf(Output()), QStringList{QStringLiteral("Mine")});
     } else {
       EXPECT_EQ(run.exitCode, 1);
-      EXPECT_TRUE(run.err.contains(QStringLiteral("will not replace %1: %2").arg(folder, QString::fromUtf8(c.refusal))))
+      EXPECT_TRUE(run.err.contains(
+          QStringLiteral("will not replace %1: %2").arg(folder, QString::fromUtf8(c.refusal))))
           << run.err.toStdString();
       EXPECT_EQ(Snapshot(Output()), before);
     }
@@ -424,13 +542,25 @@ TEST_F(MakerTest, NamesBecomeSafeFolderNames) {
   const NameCase cases[] = {
       {QStringLiteral("../../evil"), {}, QStringLiteral("evil"), QStringLiteral("../../evil")},
       {QStringLiteral("a/b\\c"), {}, QStringLiteral("a b c"), QStringLiteral("a/b\\c")},
-      {QStringLiteral("Tab\there\nand there"), {}, QStringLiteral("Tab here and there"), QStringLiteral("Tab here and there")},
-      {QStringLiteral("Tom: the cat?"), {}, QStringLiteral("Tom the cat"), QStringLiteral("Tom: the cat?")},
+      {QStringLiteral("Tab\there\nand there"),
+       {},
+       QStringLiteral("Tab here and there"),
+       QStringLiteral("Tab here and there")},
+      {QStringLiteral("Tom: the cat?"),
+       {},
+       QStringLiteral("Tom the cat"),
+       QStringLiteral("Tom: the cat?")},
       {QStringLiteral("  .hidden.  "), {}, QStringLiteral("hidden"), QStringLiteral(".hidden.")},
       {QStringLiteral("'Quoted'"), {}, QStringLiteral("'Quoted'"), QStringLiteral("'Quoted'")},
       {QStringLiteral("P007 - Zoo"), {}, QStringLiteral("P007 - Zoo"), QStringLiteral("Zoo")},
-      {QStringLiteral("Zoo"), {"--number", "8"}, QStringLiteral("P008 - Zoo"), QStringLiteral("Zoo")},
-      {QStringLiteral("Straße am Meer"), {}, QStringLiteral("Straße am Meer"), QStringLiteral("Straße am Meer")},
+      {QStringLiteral("Zoo"),
+       {"--number", "8"},
+       QStringLiteral("P008 - Zoo"),
+       QStringLiteral("Zoo")},
+      {QStringLiteral("Straße am Meer"),
+       {},
+       QStringLiteral("Straße am Meer"),
+       QStringLiteral("Straße am Meer")},
   };
   const QString picture = AnyPicture();
   const QStringList workBefore = EntriesOf(WorkDir());
@@ -438,7 +568,8 @@ TEST_F(MakerTest, NamesBecomeSafeFolderNames) {
     SCOPED_TRACE(c.name.toStdString());
     const QString output = WorkDir() + QStringLiteral("/out/inner");
     QDir(WorkDir() + QStringLiteral("/out")).removeRecursively();
-    const ProcessRun run = Make(QStringList{"--name", c.name, "--output", output, picture} + c.extraArgs);
+    const ProcessRun run =
+        Make(QStringList{"--name", c.name, "--output", output, picture} + c.extraArgs);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(EntriesOf(WorkDir() + QStringLiteral("/out")), QStringList{QStringLiteral("inner")});
     EXPECT_EQ(EntriesOf(output), QStringList{c.folder});
@@ -464,7 +595,8 @@ TEST_F(MakerTest, GoesToTheGamesPuzzlesFolderByDefault) {
   };
   const Case cases[] = {
       {"XDG_DATA_HOME set", data, data + QStringLiteral("/tessarino/puzzles/Holiday")},
-      {"XDG_DATA_HOME unset", QString(), home + QStringLiteral("/.local/share/tessarino/puzzles/Holiday")},
+      {"XDG_DATA_HOME unset", QString(),
+       home + QStringLiteral("/.local/share/tessarino/puzzles/Holiday")},
       {"XDG_DATA_HOME relative", QStringLiteral("relative/data"),
        home + QStringLiteral("/.local/share/tessarino/puzzles/Holiday")},
   };
@@ -472,8 +604,9 @@ TEST_F(MakerTest, GoesToTheGamesPuzzlesFolderByDefault) {
     SCOPED_TRACE(c.label);
     QDir(home).removeRecursively();
     QDir(data).removeRecursively();
-    const ProcessRun run = Make({"--name", "Holiday", "--quiet", picture},
-                                {{QStringLiteral("HOME"), home}, {QStringLiteral("XDG_DATA_HOME"), c.xdgDataHome}});
+    const ProcessRun run =
+        Make({"--name", "Holiday", "--quiet", picture},
+             {{QStringLiteral("HOME"), home}, {QStringLiteral("XDG_DATA_HOME"), c.xdgDataHome}});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(QFileInfo::exists(c.expected + QStringLiteral("/puzzle.ini")));
     EXPECT_TRUE(run.out.isEmpty());
@@ -516,23 +649,33 @@ void WriteHeicWithOwnTurn(const QImage& stored, int orientation, const QString& 
   const QImage rgb = stored.convertToFormat(QImage::Format_RGB888);
   heif_context* context = heif_context_alloc();
   heif_encoder* encoder = nullptr;
-  ASSERT_EQ(heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code, heif_error_Ok);
+  ASSERT_EQ(heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code,
+            heif_error_Ok);
   heif_encoder_set_lossy_quality(encoder, 95);
   heif_image* image = nullptr;
-  ASSERT_EQ(heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image).code,
+  ASSERT_EQ(heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB,
+                              heif_chroma_interleaved_RGB, &image)
+                .code,
             heif_error_Ok);
-  ASSERT_EQ(heif_image_add_plane(image, heif_channel_interleaved, rgb.width(), rgb.height(), 8).code, heif_error_Ok);
+  ASSERT_EQ(
+      heif_image_add_plane(image, heif_channel_interleaved, rgb.width(), rgb.height(), 8).code,
+      heif_error_Ok);
   int stride = 0;
   uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
-  for (int y = 0; y < rgb.height(); ++y) std::memcpy(plane + y * stride, rgb.constScanLine(y), rgb.width() * 3);
+  for (int y = 0; y < rgb.height(); ++y)
+    std::memcpy(plane + y * stride, rgb.constScanLine(y), rgb.width() * 3);
   heif_encoding_options* options = heif_encoding_options_alloc();
   options->image_orientation = static_cast<heif_orientation>(orientation);
   heif_image_handle* handle = nullptr;
-  ASSERT_EQ(heif_context_encode_image(context, image, encoder, options, &handle).code, heif_error_Ok);
-  const QByteArray exif = ExifWithOrientation(orientation);
-  ASSERT_EQ(heif_context_add_exif_metadata(context, handle, exif.constData(), static_cast<int>(exif.size())).code,
+  ASSERT_EQ(heif_context_encode_image(context, image, encoder, options, &handle).code,
             heif_error_Ok);
-  ASSERT_EQ(heif_context_write_to_file(context, QFile::encodeName(path).constData()).code, heif_error_Ok);
+  const QByteArray exif = ExifWithOrientation(orientation);
+  ASSERT_EQ(heif_context_add_exif_metadata(context, handle, exif.constData(),
+                                           static_cast<int>(exif.size()))
+                .code,
+            heif_error_Ok);
+  ASSERT_EQ(heif_context_write_to_file(context, QFile::encodeName(path).constData()).code,
+            heif_error_Ok);
   heif_image_handle_release(handle);
   heif_encoding_options_free(options);
   heif_image_release(image);
@@ -542,7 +685,8 @@ void WriteHeicWithOwnTurn(const QImage& stored, int orientation, const QString& 
 
 struct TurnCase {
   const char* label;
-  const char* kind;  // jpg, webp, heic (made by heif-enc) or heic-own (rotation and mirroring of its own)
+  const char*
+      kind;  // jpg, webp, heic (made by heif-enc) or heic-own (rotation and mirroring of its own)
   int orientation;
   QSize upright;
   int rows;
@@ -584,13 +728,14 @@ TEST_F(MakerTest, PhonePhotosComeOutUpright) {
       WriteHeicWithOwnTurn(stored, c.orientation, source);
     } else {
       SavePicture(stored, source);
-      RunTool(QStringLiteral("exiftool"), {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
-                                           QStringLiteral("-n"), QStringLiteral("-Orientation=%1").arg(c.orientation),
-                                           source});
+      RunTool(QStringLiteral("exiftool"),
+              {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-n"),
+               QStringLiteral("-Orientation=%1").arg(c.orientation), source});
       if (kind == u"webp") {
-        RunTool(QStringLiteral("cwebp"), {QStringLiteral("-quiet"), QStringLiteral("-q"), QStringLiteral("95"),
-                                          QStringLiteral("-metadata"), QStringLiteral("exif"), source,
-                                          QStringLiteral("-o"), base + QStringLiteral(".webp")});
+        RunTool(QStringLiteral("cwebp"),
+                {QStringLiteral("-quiet"), QStringLiteral("-q"), QStringLiteral("95"),
+                 QStringLiteral("-metadata"), QStringLiteral("exif"), source, QStringLiteral("-o"),
+                 base + QStringLiteral(".webp")});
         source = base + QStringLiteral(".webp");
       } else if (kind == u"heic") {
         RunTool(QStringLiteral("heif-enc"), {QStringLiteral("-q"), QStringLiteral("95"), source,
@@ -601,8 +746,9 @@ TEST_F(MakerTest, PhonePhotosComeOutUpright) {
     if (HasFatalFailure()) return;
 
     const QString name = QStringLiteral("Turned %1").arg(number);
-    const ProcessRun run = Make({"--rows", QString::number(c.rows), "--cols", QString::number(c.cols), "--format",
-                                 "png", "--name", name, "--output", Output(), source});
+    const ProcessRun run =
+        Make({"--rows", QString::number(c.rows), "--cols", QString::number(c.cols), "--format",
+              "png", "--name", name, "--output", Output(), source});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     TPuzzle puzzle;
     ASSERT_EQ(ReadPuzzleFile(Output() + u'/' + name, puzzle), QString());
@@ -631,14 +777,10 @@ struct DamageCase {
 // written; Qt would hand it on with the missing part grey.
 TEST_F(MakerTest, RefusesDamagedPictures) {
   const DamageCase cases[] = {
-      {"jpg cut at 60 percent", "jpg", 0.6, 0},
-      {"jpg cut at 95 percent", "jpg", 0.95, 0},
-      {"png cut at 60 percent", "png", 0.6, 0},
-      {"bmp cut at 60 percent", "bmp", 0.6, 0},
-      {"bmp without its last row", "bmp", 1, 600 * 3},
-      {"gif cut at 60 percent", "gif", 0.6, 0},
-      {"gif without its last data", "gif", 1, 3},
-      {"webp cut at 60 percent", "webp", 0.6, 0},
+      {"jpg cut at 60 percent", "jpg", 0.6, 0},        {"jpg cut at 95 percent", "jpg", 0.95, 0},
+      {"png cut at 60 percent", "png", 0.6, 0},        {"bmp cut at 60 percent", "bmp", 0.6, 0},
+      {"bmp without its last row", "bmp", 1, 600 * 3}, {"gif cut at 60 percent", "gif", 0.6, 0},
+      {"gif without its last data", "gif", 1, 3},      {"webp cut at 60 percent", "webp", 0.6, 0},
       {"heic cut at 60 percent", "heic", 0.6, 0},
   };
   // A busy picture of 216 colours (GIF takes 256), so that every file has a
@@ -656,8 +798,9 @@ TEST_F(MakerTest, RefusesDamagedPictures) {
     const QString whole = Source(QStringLiteral("whole.") + kind);
     if (kind == u"heic") {
       SavePicture(picture, Source(QStringLiteral("for-heic.png")));
-      RunTool(QStringLiteral("heif-enc"), {QStringLiteral("-q"), QStringLiteral("90"),
-                                           Source(QStringLiteral("for-heic.png")), QStringLiteral("-o"), whole});
+      RunTool(QStringLiteral("heif-enc"),
+              {QStringLiteral("-q"), QStringLiteral("90"), Source(QStringLiteral("for-heic.png")),
+               QStringLiteral("-o"), whole});
       if (HasFatalFailure()) return;
     } else {
       SavePicture(picture, whole);
@@ -665,13 +808,15 @@ TEST_F(MakerTest, RefusesDamagedPictures) {
     QFile file(whole);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QByteArray bytes = file.readAll();
-    bytes.truncate(c.cutEnd > 0 ? bytes.size() - c.cutEnd : static_cast<qsizetype>(bytes.size() * c.kept));
+    bytes.truncate(c.cutEnd > 0 ? bytes.size() - c.cutEnd
+                                : static_cast<qsizetype>(bytes.size() * c.kept));
     const QString damaged = Source(QStringLiteral("damaged.") + kind);
     WriteTextFile(damaged, bytes);
 
     const ProcessRun run = Make({"--output", Output(), damaged});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("tessarino-mkpuzzle: %1 is damaged or incomplete").arg(damaged)))
+    EXPECT_TRUE(run.err.contains(
+        QStringLiteral("tessarino-mkpuzzle: %1 is damaged or incomplete").arg(damaged)))
         << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
     EXPECT_FALSE(QFileInfo::exists(Output()));
@@ -690,7 +835,8 @@ TEST_F(MakerTest, RefusesWhatIsNoRegularFileWithoutWaiting) {
   ASSERT_GE(socketFd, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  std::strncpy(address.sun_path, QFile::encodeName(socketPath).constData(), sizeof address.sun_path - 1);
+  std::strncpy(address.sun_path, QFile::encodeName(socketPath).constData(),
+               sizeof address.sun_path - 1);
   ASSERT_EQ(::bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
 
   const struct {
@@ -707,7 +853,8 @@ TEST_F(MakerTest, RefusesWhatIsNoRegularFileWithoutWaiting) {
     const ProcessRun run = Make({"--output", Output(), c.path}, {}, 10000);
     EXPECT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("tessarino-mkpuzzle: %1 %2").arg(c.path, QLatin1String(c.what))))
+    EXPECT_TRUE(run.err.contains(
+        QStringLiteral("tessarino-mkpuzzle: %1 %2").arg(c.path, QLatin1String(c.what))))
         << run.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(Output()));
   }
@@ -715,22 +862,29 @@ TEST_F(MakerTest, RefusesWhatIsNoRegularFileWithoutWaiting) {
 }
 
 TEST_F(MakerTest, TellsItsProgressUnlessQuiet) {
-  SavePicture(BlockPicture({1200, 600}, 8, 15, {0, 0, 1200, 600}), Source(QStringLiteral("big.png")));
-  const ProcessRun run = Make({"--rows", "8", "--cols", "15", "--output", Output(), Source(QStringLiteral("big.png"))});
+  SavePicture(BlockPicture({1200, 600}, 8, 15, {0, 0, 1200, 600}),
+              Source(QStringLiteral("big.png")));
+  const ProcessRun run = Make(
+      {"--rows", "8", "--cols", "15", "--output", Output(), Source(QStringLiteral("big.png"))});
   ASSERT_EQ(run.exitCode, 0);
-  EXPECT_TRUE(run.err.contains(u"tessarino-mkpuzzle: making 8 x 15 pieces of 80 x 75 pixels\n")) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains(u"tessarino-mkpuzzle: making 8 x 15 pieces of 80 x 75 pixels\n"))
+      << run.err.toStdString();
   EXPECT_TRUE(run.err.contains(u"tessarino-mkpuzzle: cut row 1 of 8\n"));
   EXPECT_TRUE(run.err.contains(u"tessarino-mkpuzzle: cut row 8 of 8\n"));
-  EXPECT_EQ(run.out, QStringLiteral("Made \"big\": 8 x 15 pieces of 80 x 75 pixels in %1/big\n").arg(Output()));
+  EXPECT_EQ(
+      run.out,
+      QStringLiteral("Made \"big\": 8 x 15 pieces of 80 x 75 pixels in %1/big\n").arg(Output()));
 }
 
 TEST_F(MakerTest, HelpExplainsEveryOption) {
-  const ProcessRun run = Make({"--help"}, {{QStringLiteral("XDG_DATA_HOME"), QStringLiteral("/somewhere/data")}});
+  const ProcessRun run =
+      Make({"--help"}, {{QStringLiteral("XDG_DATA_HOME"), QStringLiteral("/somewhere/data")}});
   EXPECT_EQ(run.exitCode, 0);
-  for (const char* option : {"--rows <N>", "--cols <N>", "--pieces <N>", "--name <NAME>", "--number <N>",
-                             "--format <FORMAT>", "--output <DIR>", "--replace", "--update <TEXT>", "--quiet",
-                             "--help", "--version", "1 to 8", "1 to 15", "jpg, png or bmp", "1200 x 600",
-                             "/somewhere/data/tessarino/puzzles", "P016 - Merry Xmas"}) {
+  for (const char* option :
+       {"--rows <N>", "--cols <N>", "--pieces <N>", "--name <NAME>", "--number <N>",
+        "--format <FORMAT>", "--output <DIR>", "--replace", "--update <TEXT>", "--quiet", "--help",
+        "--version", "1 to 8", "1 to 15", "jpg, png or bmp", "1200 x 600",
+        "/somewhere/data/tessarino/puzzles", "P016 - Merry Xmas"}) {
     EXPECT_TRUE(run.out.contains(QString::fromLatin1(option))) << option;
   }
 }

@@ -8,14 +8,14 @@
 #include <cmath>
 #include <set>
 
+#include "base/picture_file.h"
+#include "files/piece_id.h"
+#include "files/puzzle_file.h"
+#include "game/read_puzzle.h"
+#include "maker_process.h"
+#include "support/window_fixture.h"
 #include "toolkit/image_control.h"
 #include "toolkit/shape_control.h"
-#include "maker_process.h"
-#include "files/piece_id.h"
-#include "game/read_puzzle.h"
-#include "support/window_fixture.h"
-#include "files/puzzle_file.h"
-#include "base/picture_file.h"
 
 // Readable failures for the geometry checks.
 void PrintTo(const QRect& r, std::ostream* os) {
@@ -118,7 +118,8 @@ TEST_F(ShippedPuzzlesTest, TheSetRunsFromTwoByThreeToTheLargestBoard) {
     QString errorText;
     ReadPuzzle(kShipped + u'/' + folder, puzzle, errorText);
     ASSERT_EQ(errorText, QString()) << folder.toStdString();
-    EXPECT_TRUE(sizes.insert({puzzle.piece_rows, puzzle.piece_cols}).second) << folder.toStdString();
+    EXPECT_TRUE(sizes.insert({puzzle.piece_rows, puzzle.piece_cols}).second)
+        << folder.toStdString();
     if (puzzle.piece_rows == 8 && puzzle.piece_cols == 15) {
       EXPECT_EQ(puzzle.piece_width, 80);
       EXPECT_EQ(puzzle.piece_height, 75);
@@ -152,7 +153,8 @@ TEST_F(ShippedPuzzlesTest, EveryPuzzleShowsEveryPieceInTheWindow) {
     const int cols = puzzle.piece_cols;
     const int w = puzzle.piece_width;
     const int h = puzzle.piece_height;
-    EXPECT_EQ(window.stPuzzle->text(), QStringLiteral("Puzzle: %1 (%2 pieces).").arg(puzzle.name).arg(rows * cols));
+    EXPECT_EQ(window.stPuzzle->text(),
+              QStringLiteral("Puzzle: %1 (%2 pieces).").arg(puzzle.name).arg(rows * cols));
 
     const QRect board(16, 64, cols * w, rows * h);
     const QRect preview = window.imP0000->geometry();
@@ -171,7 +173,8 @@ TEST_F(ShippedPuzzlesTest, EveryPuzzleShowsEveryPieceInTheWindow) {
         EXPECT_TRUE(cell.isVisible());
         EXPECT_EQ(cell.geometry(), QRect(16 + (col - 1) * w, 64 + (row - 1) * h, w - 2, h - 2));
         const QImage shown = cell.grab().toImage();
-        EXPECT_LE(MeanDifference(shown, complete.copy((col - 1) * w, (row - 1) * h, w - 2, h - 2)), 6.0)
+        EXPECT_LE(MeanDifference(shown, complete.copy((col - 1) * w, (row - 1) * h, w - 2, h - 2)),
+                  6.0)
             << "cell " << PieceId(row, col).toStdString();
         pieces.push_back(shown);
       }
@@ -199,7 +202,8 @@ TEST_F(ShippedPuzzlesTest, EveryPuzzleShowsEveryPieceInTheWindow) {
         const QImage seen = window.ClientArea()->grab(disc).toImage();
         EXPECT_LE(Distance(seen.pixelColor(disc.width() / 2, disc.height() / 2), marker), 3.0);
         ImageControl& cell = *TfPuzzleProbe::PieceImages(window)(row, col);
-        const QImage under = cell.grab(disc.translated(-cell.pos()).intersected(cell.rect())).toImage();
+        const QImage under =
+            cell.grab(disc.translated(-cell.pos()).intersected(cell.rect())).toImage();
         weakest = std::min(weakest, Distance(MeanColour(under), marker));
         ClickCell(row, col);
         ASSERT_FALSE(window.shSelect->isVisible());

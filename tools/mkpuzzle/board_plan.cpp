@@ -24,8 +24,8 @@ double PieceShape(QSize area, int rows, int cols) {
 }  // namespace
 
 QSize BoardArea(QSize picture) {
-  const double aspect = std::clamp(static_cast<double>(picture.width()) / picture.height(),
-                                   kMinAspect, kMaxAspect);
+  const double aspect =
+      std::clamp(static_cast<double>(picture.width()) / picture.height(), kMinAspect, kMaxAspect);
   if (aspect >= static_cast<double>(kBoardWidth) / kBoardHeight) {
     return {kBoardWidth, static_cast<int>(std::lround(kBoardWidth / aspect))};
   }
@@ -83,13 +83,14 @@ QRect CropRect(QSize picture, QSize board) {
                                  picture.width());
     return {(picture.width() - width) / 2, 0, width, picture.height()};
   }
-  const int height = std::clamp(static_cast<int>(std::lround(picture.width() / boardAspect)), 1,
-                                picture.height());
+  const int height =
+      std::clamp(static_cast<int>(std::lround(picture.width() / boardAspect)), 1, picture.height());
   return {0, (picture.height() - height) / 2, picture.width(), height};
 }
 
 QSize PreviewSize(QSize board) {
-  const int room = kWindowClientWidth - kPreviewRightGap - (kBoardLeft + board.width()) - kPreviewBoardGap;
+  const int room =
+      kWindowClientWidth - kPreviewRightGap - (kBoardLeft + board.width()) - kPreviewBoardGap;
   const QSize limit(std::min(kPreviewMaxWidth, room), kPreviewMaxHeight);
   return board.scaled(limit, Qt::KeepAspectRatio);
 }

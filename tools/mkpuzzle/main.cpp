@@ -48,7 +48,9 @@ std::optional<int> IntOption(const QCommandLineParser& parser, const QString& na
   if (!parser.isSet(name)) return std::nullopt;
   bool ok = false;
   const int value = parser.value(name).toInt(&ok);
-  if (!ok) throw UsageError(QStringLiteral("--%1 needs a whole number, not \"%2\"").arg(name, parser.value(name)));
+  if (!ok)
+    throw UsageError(
+        QStringLiteral("--%1 needs a whole number, not \"%2\"").arg(name, parser.value(name)));
   return value;
 }
 
@@ -56,7 +58,8 @@ QString FormatOption(const QCommandLineParser& parser) {
   const QString format = parser.value(QStringLiteral("format")).toLower();
   if (format == u"jpg" || format == u"jpeg") return QStringLiteral("jpg");
   if (format == u"png" || format == u"bmp") return format;
-  throw UsageError(QStringLiteral("--format must be jpg, png or bmp, not \"%1\"").arg(parser.value(QStringLiteral("format"))));
+  throw UsageError(QStringLiteral("--format must be jpg, png or bmp, not \"%1\"")
+                       .arg(parser.value(QStringLiteral("format"))));
 }
 
 MakeRequest RequestFrom(const QCommandLineParser& parser) {
@@ -78,48 +81,65 @@ MakeRequest RequestFrom(const QCommandLineParser& parser) {
   if (number && (*number < 0 || *number > 999)) {
     throw UsageError(QStringLiteral("--number must be 0 to 999, not %1").arg(*number));
   }
-  const QString name = parser.isSet(QStringLiteral("name")) ? parser.value(QStringLiteral("name"))
-                                                            : TitleFromFileName(request.picturePath);
+  const QString name = parser.isSet(QStringLiteral("name"))
+                           ? parser.value(QStringLiteral("name"))
+                           : TitleFromFileName(request.picturePath);
   const std::optional<PuzzleNames> names = NamesFor(name, number);
-  if (!names) throw UsageError(QStringLiteral("the name \"%1\" leaves nothing to name a folder with").arg(name));
+  if (!names)
+    throw UsageError(
+        QStringLiteral("the name \"%1\" leaves nothing to name a folder with").arg(name));
   request.names = *names;
   request.format = FormatOption(parser);
-  request.outputDir = parser.isSet(QStringLiteral("output")) ? parser.value(QStringLiteral("output"))
-                                                             : DefaultOutputDir();
+  request.outputDir = parser.isSet(QStringLiteral("output"))
+                          ? parser.value(QStringLiteral("output"))
+                          : DefaultOutputDir();
   if (request.outputDir.isEmpty()) throw UsageError(QStringLiteral("--output needs a folder"));
   request.replace = parser.isSet(QStringLiteral("replace"));
-  request.update = parser.isSet(QStringLiteral("update")) ? parser.value(QStringLiteral("update"))
-                                                          : QDate::currentDate().toString(Qt::ISODate);
+  request.update = parser.isSet(QStringLiteral("update"))
+                       ? parser.value(QStringLiteral("update"))
+                       : QDate::currentDate().toString(Qt::ISODate);
   return request;
 }
 
 void AddOptions(QCommandLineParser& parser) {
-  parser.setApplicationDescription(
-      QStringLiteral("Turns a picture (JPEG, HEIC, WebP, PNG, BMP or GIF) into a Tessarino puzzle folder."));
-  parser.addPositionalArgument(QStringLiteral("picture"), QStringLiteral("The picture to cut into pieces."));
+  parser.setApplicationDescription(QStringLiteral(
+      "Turns a picture (JPEG, HEIC, WebP, PNG, BMP or GIF) into a Tessarino puzzle folder."));
+  parser.addPositionalArgument(QStringLiteral("picture"),
+                               QStringLiteral("The picture to cut into pieces."));
   parser.addOptions({
-      {{QStringLiteral("r"), QStringLiteral("rows")}, QStringLiteral("Rows of pieces, 1 to 8."), QStringLiteral("N")},
-      {{QStringLiteral("c"), QStringLiteral("cols")}, QStringLiteral("Columns of pieces, 1 to 15."), QStringLiteral("N")},
+      {{QStringLiteral("r"), QStringLiteral("rows")},
+       QStringLiteral("Rows of pieces, 1 to 8."),
+       QStringLiteral("N")},
+      {{QStringLiteral("c"), QStringLiteral("cols")},
+       QStringLiteral("Columns of pieces, 1 to 15."),
+       QStringLiteral("N")},
       {{QStringLiteral("p"), QStringLiteral("pieces")},
-       QStringLiteral("About N pieces in all (1 to 120); rows and columns are chosen for nearly square pieces. "
-                      "Default %1.").arg(kDefaultPieces),
+       QStringLiteral("About N pieces in all (1 to 120); rows and columns are chosen for nearly "
+                      "square pieces. "
+                      "Default %1.")
+           .arg(kDefaultPieces),
        QStringLiteral("N")},
       {{QStringLiteral("n"), QStringLiteral("name")},
-       QStringLiteral("The puzzle's name, also its folder's name (default: the picture's file name)."),
+       QStringLiteral(
+           "The puzzle's name, also its folder's name (default: the picture's file name)."),
        QStringLiteral("NAME")},
-      {QStringLiteral("number"), QStringLiteral("Put \"Pnnn - \" in front of the folder name (0 to 999)."),
+      {QStringLiteral("number"),
+       QStringLiteral("Put \"Pnnn - \" in front of the folder name (0 to 999)."),
        QStringLiteral("N")},
       {{QStringLiteral("f"), QStringLiteral("format")},
        QStringLiteral("Picture format of the puzzle's files: jpg, png or bmp (default jpg)."),
-       QStringLiteral("FORMAT"), QStringLiteral("jpg")},
+       QStringLiteral("FORMAT"),
+       QStringLiteral("jpg")},
       {{QStringLiteral("o"), QStringLiteral("output")},
-       QStringLiteral("Folder that receives the puzzle folder (default: the game's puzzles folder, see below)."),
+       QStringLiteral("Folder that receives the puzzle folder (default: the game's puzzles folder, "
+                      "see below)."),
        QStringLiteral("DIR")},
       {QStringLiteral("replace"),
-       QStringLiteral("Replace an existing puzzle folder of the same name; only its own files are removed, "
-                      "and a folder holding anything else is left alone.")},
-      {QStringLiteral("update"), QStringLiteral("The puzzle's update note (default: today's date)."),
-       QStringLiteral("TEXT")},
+       QStringLiteral(
+           "Replace an existing puzzle folder of the same name; only its own files are removed, "
+           "and a folder holding anything else is left alone.")},
+      {QStringLiteral("update"),
+       QStringLiteral("The puzzle's update note (default: today's date)."), QStringLiteral("TEXT")},
       {{QStringLiteral("q"), QStringLiteral("quiet")}, QStringLiteral("Print nothing but errors.")},
   });
   parser.addHelpOption();

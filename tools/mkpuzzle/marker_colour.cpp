@@ -25,7 +25,8 @@ double Distance(QRgb a, QRgb b) {
 // Mean distance of the colour from the pixels under the marker on one piece.
 double Contrast(const QImage& board, QRect area, QRgb colour) {
   double sum = 0;
-  const bool direct = board.format() == QImage::Format_RGB32 || board.format() == QImage::Format_ARGB32;
+  const bool direct =
+      board.format() == QImage::Format_RGB32 || board.format() == QImage::Format_ARGB32;
   for (int y = area.top(); y <= area.bottom(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(board.constScanLine(y));
     for (int x = area.left(); x <= area.right(); ++x) {

@@ -35,7 +35,9 @@ QByteArray WriterFormat(const QString& ext) {
 QString Quoted(const QString& text) { return u'"' + text + u'"'; }
 
 QString ColourText(std::int32_t colour) {
-  return QStringLiteral("$%1").arg(static_cast<std::uint32_t>(colour), 6, 16, QChar(u'0')).toUpper();
+  return QStringLiteral("$%1")
+      .arg(static_cast<std::uint32_t>(colour), 6, 16, QChar(u'0'))
+      .toUpper();
 }
 
 void SavePicture(const QImage& image, const QString& path, const QString& ext) {
@@ -74,9 +76,11 @@ void WriteIni(const QString& folder, const MakeRequest& request, const BoardPlan
 // Runs the work for every row of the board at once, a thread each: the
 // pieces are small files, so the time goes into opening, coding and closing
 // them, which the rows share out.
-std::vector<std::future<void>> EveryRow(const BoardPlan& plan, const std::function<void(int)>& work) {
+std::vector<std::future<void>> EveryRow(const BoardPlan& plan,
+                                        const std::function<void(int)>& work) {
   std::vector<std::future<void>> rows;
-  for (int row = 1; row <= plan.rows; ++row) rows.push_back(std::async(std::launch::async, work, row));
+  for (int row = 1; row <= plan.rows; ++row)
+    rows.push_back(std::async(std::launch::async, work, row));
   return rows;
 }
 
@@ -98,11 +102,13 @@ void WritePieces(const QString& folder, const MakeRequest& request, const BoardP
     for (int col = 1; col <= plan.cols; ++col) {
       const QImage piece = board.copy((col - 1) * plan.pieceWidth, (row - 1) * plan.pieceHeight,
                                       plan.pieceWidth - 2, plan.pieceHeight - 2);
-      SavePicture(piece, folder + u'/' + request.names.fileBase + PieceId(row, col) + u'.' + request.format,
-                  request.format);
+      SavePicture(
+          piece, folder + u'/' + request.names.fileBase + PieceId(row, col) + u'.' + request.format,
+          request.format);
     }
   });
-  ForEachRowDone(rows, [&](int row) { progress(QStringLiteral("cut row %1 of %2").arg(row).arg(plan.rows)); });
+  ForEachRowDone(
+      rows, [&](int row) { progress(QStringLiteral("cut row %1 of %2").arg(row).arg(plan.rows)); });
 }
 
 // Opens the folder the way the game will, so what the maker hands over
@@ -112,15 +118,20 @@ void CheckWithTheGame(const QString& folder, const MakeRequest& request, const B
   TPuzzle puzzle;
   try {
     const QString errorText = ReadPuzzleFile(folder, puzzle);
-    if (!errorText.isEmpty()) throw MakerError(QStringLiteral("the game cannot open the puzzle: ") + errorText);
-    const bool asMade = puzzle.name == request.names.title && puzzle.file_base == request.names.fileBase &&
+    if (!errorText.isEmpty())
+      throw MakerError(QStringLiteral("the game cannot open the puzzle: ") + errorText);
+    const bool asMade = puzzle.name == request.names.title &&
+                        puzzle.file_base == request.names.fileBase &&
                         puzzle.file_ext == request.format && puzzle.piece_rows == plan.rows &&
                         puzzle.piece_cols == plan.cols && puzzle.piece_width == plan.pieceWidth &&
                         puzzle.piece_height == plan.pieceHeight && puzzle.selcolor == selcolor;
-    if (!asMade) throw MakerError(QStringLiteral("the game reads the puzzle differently from how it was written"));
+    if (!asMade)
+      throw MakerError(
+          QStringLiteral("the game reads the puzzle differently from how it was written"));
     LoadPicture(CompletePicturePath(puzzle));
     std::vector<std::future<void>> rows = EveryRow(plan, [&](int row) {
-      for (int col = 1; col <= plan.cols; ++col) LoadPicture(PiecePicturePath(puzzle, PieceId(row, col)));
+      for (int col = 1; col <= plan.cols; ++col)
+        LoadPicture(PiecePicturePath(puzzle, PieceId(row, col)));
     });
     ForEachRowDone(rows, [](int) {});
   } catch (const TessarinoError& error) {
@@ -135,7 +146,9 @@ constexpr qint64 kMaxIniBytes = 1 << 20;
 IniReader ReadOldDescription(const QString& target, const QFileInfo& ini) {
   const QString path = ini.filePath();
   if (ini.isSymLink() || !ini.isFile() || ini.size() > kMaxIniBytes) {
-    throw MakerError(QStringLiteral("will not replace %1: its puzzle.ini is not a puzzle description").arg(target));
+    throw MakerError(
+        QStringLiteral("will not replace %1: its puzzle.ini is not a puzzle description")
+            .arg(target));
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
@@ -166,7 +179,8 @@ QStringList ReplaceableFiles(const QString& target) {
   // The names as the game builds them from the description.
   const IniReader description = ReadOldDescription(target, *ini);
   const auto text = [&](const char* key, const QString& fallback) {
-    return TrimControls(description.ReadString(QStringLiteral("Puzzle"), QString::fromLatin1(key), fallback));
+    return TrimControls(
+        description.ReadString(QStringLiteral("Puzzle"), QString::fromLatin1(key), fallback));
   };
   const auto count = [&](const char* key, int most) {
     return std::clamp(ParseIntText(text(key, QStringLiteral("0"))).value_or(0), 0, most);
@@ -182,9 +196,10 @@ QStringList ReplaceableFiles(const QString& target) {
   QStringList files;
   for (const QFileInfo& entry : entries) {
     if (!named.contains(entry.fileName()) || entry.isSymLink() || !entry.isFile()) {
-      throw MakerError(QStringLiteral("will not replace %1: it holds %2, which is not part of the puzzle; "
-                                      "move it away first")
-                           .arg(target, entry.fileName()));
+      throw MakerError(
+          QStringLiteral("will not replace %1: it holds %2, which is not part of the puzzle; "
+                         "move it away first")
+              .arg(target, entry.fileName()));
     }
     files << entry.fileName();
   }
@@ -192,7 +207,8 @@ QStringList ReplaceableFiles(const QString& target) {
 }
 
 void Move(const QString& from, const QString& to) {
-  if (!QDir().rename(from, to)) throw MakerError(QStringLiteral("cannot move %1 to %2").arg(from, to));
+  if (!QDir().rename(from, to))
+    throw MakerError(QStringLiteral("cannot move %1 to %2").arg(from, to));
 }
 
 }  // namespace
@@ -201,23 +217,30 @@ void CheckPictureFile(const QString& path) { CheckRegularFile(path); }
 
 QImage ReadSourcePicture(const QString& path) { return SourcePicture(path).Read(); }
 
-QImage ReadSourcePicture(const QString& path, QSize atLeast) { return SourcePicture(path).Read(atLeast); }
+QImage ReadSourcePicture(const QString& path, QSize atLeast) {
+  return SourcePicture(path).Read(atLeast);
+}
 
 QSize SizeForBoard(QSize picture, const BoardPlan& plan) {
   const QSize board = plan.Board();
   const QRect crop = CropRect(picture, board);
   const double scale = std::max(static_cast<double>(board.width()) / crop.width(),
                                 static_cast<double>(board.height()) / crop.height());
-  const auto scaled = [scale](int length) { return static_cast<int>(std::ceil(length * scale)) + 2; };
+  const auto scaled = [scale](int length) {
+    return static_cast<int>(std::ceil(length * scale)) + 2;
+  };
   return QSize(scaled(picture.width()), scaled(picture.height())).boundedTo(picture);
 }
 
 BoardPlan PlanForRequest(QSize picture, const MakeRequest& request) {
   if (request.rows && (*request.rows < 1 || *request.rows > kMaxPieceRows)) {
-    throw MakerError(QStringLiteral("a puzzle has 1 to %1 rows, not %2").arg(kMaxPieceRows).arg(*request.rows));
+    throw MakerError(
+        QStringLiteral("a puzzle has 1 to %1 rows, not %2").arg(kMaxPieceRows).arg(*request.rows));
   }
   if (request.cols && (*request.cols < 1 || *request.cols > kMaxPieceCols)) {
-    throw MakerError(QStringLiteral("a puzzle has 1 to %1 columns, not %2").arg(kMaxPieceCols).arg(*request.cols));
+    throw MakerError(QStringLiteral("a puzzle has 1 to %1 columns, not %2")
+                         .arg(kMaxPieceCols)
+                         .arg(*request.cols));
   }
   const QSize area = BoardArea(picture);
   GridSize grid;
@@ -230,7 +253,8 @@ BoardPlan PlanForRequest(QSize picture, const MakeRequest& request) {
   } else {
     const int pieces = request.pieces.value_or(kDefaultPieces);
     if (pieces < 1 || pieces > kMaxPieces) {
-      throw MakerError(QStringLiteral("a puzzle has 1 to %1 pieces, not %2").arg(kMaxPieces).arg(pieces));
+      throw MakerError(
+          QStringLiteral("a puzzle has 1 to %1 pieces, not %2").arg(kMaxPieces).arg(pieces));
     }
     grid = GridForPieces(area, pieces);
   }
@@ -243,8 +267,8 @@ QImage BoardPicture(const QImage& source, const BoardPlan& plan) {
   const QRect crop = CropRect(source.size(), board);
   QImage cropped;
   if (source.depth() % 8 == 0) {
-    cropped = QImage(source.constScanLine(crop.top()) + crop.left() * (source.depth() / 8), crop.width(),
-                     crop.height(), source.bytesPerLine(), source.format());
+    cropped = QImage(source.constScanLine(crop.top()) + crop.left() * (source.depth() / 8),
+                     crop.width(), crop.height(), source.bytesPerLine(), source.format());
     cropped.setColorTable(source.colorTable());
   } else {
     cropped = source.copy(crop);
@@ -267,7 +291,8 @@ QImage BoardPicture(const QImage& source, const BoardPlan& plan) {
   return scaled.convertToFormat(QImage::Format_RGB32);
 }
 
-MadePuzzle MakePuzzle(const MakeRequest& request, const std::function<void(const QString&)>& progress) {
+MadePuzzle MakePuzzle(const MakeRequest& request,
+                      const std::function<void(const QString&)>& progress) {
   SourcePicture picture(request.picturePath);
   const BoardPlan plan = PlanForRequest(picture.Size(), request);
 
@@ -275,23 +300,31 @@ MadePuzzle MakePuzzle(const MakeRequest& request, const std::function<void(const
   const QString target = outputDir + u'/' + request.names.folder;
   const bool exists = QFileInfo::exists(target) || QFileInfo(target).isSymLink();
   if (exists && !request.replace) {
-    throw MakerError(QStringLiteral("%1 already exists; choose another --name or add --replace").arg(target));
+    throw MakerError(
+        QStringLiteral("%1 already exists; choose another --name or add --replace").arg(target));
   }
   if (exists) ReplaceableFiles(target);
   // Decoded before anything is written: a damaged picture leaves no trace.
   const QImage board = BoardPicture(picture.Read(SizeForBoard(picture.Size(), plan)), plan);
-  if (!QDir().mkpath(outputDir)) throw MakerError(QStringLiteral("cannot make the folder %1").arg(outputDir));
+  if (!QDir().mkpath(outputDir))
+    throw MakerError(QStringLiteral("cannot make the folder %1").arg(outputDir));
 
   QTemporaryDir work(outputDir + QStringLiteral("/.tessarino-mkpuzzle-XXXXXX"));
-  if (!work.isValid()) throw MakerError(QStringLiteral("cannot write into %1: %2").arg(outputDir, work.errorString()));
+  if (!work.isValid())
+    throw MakerError(QStringLiteral("cannot write into %1: %2").arg(outputDir, work.errorString()));
   // Built under its final name, because the game checks "dir" against it.
   const QString staging = work.path() + u'/' + request.names.folder;
-  if (!QDir().mkdir(staging)) throw MakerError(QStringLiteral("cannot make the folder %1").arg(staging));
+  if (!QDir().mkdir(staging))
+    throw MakerError(QStringLiteral("cannot make the folder %1").arg(staging));
 
   progress(QStringLiteral("making %1 x %2 pieces of %3 x %4 pixels")
-               .arg(plan.rows).arg(plan.cols).arg(plan.pieceWidth).arg(plan.pieceHeight));
+               .arg(plan.rows)
+               .arg(plan.cols)
+               .arg(plan.pieceWidth)
+               .arg(plan.pieceHeight));
   const std::int32_t selcolor = MarkerColourFor(board, plan);
-  SavePicture(board, staging + u'/' + request.names.fileBase + u'.' + request.format, request.format);
+  SavePicture(board, staging + u'/' + request.names.fileBase + u'.' + request.format,
+              request.format);
   WritePieces(staging, request, plan, board, progress);
   WriteIni(staging, request, plan, selcolor);
   progress(QStringLiteral("checking that the game opens it"));
@@ -308,18 +341,21 @@ MadePuzzle MakePuzzle(const MakeRequest& request, const std::function<void(const
       oldFiles = ReplaceableFiles(previous);
     } catch (const MakerError&) {
       QDir().rename(previous, target);
-      throw MakerError(QStringLiteral("will not replace %1: something was put into it meanwhile").arg(target));
+      throw MakerError(
+          QStringLiteral("will not replace %1: something was put into it meanwhile").arg(target));
     }
     if (!QDir().rename(staging, target)) {
       QDir().rename(previous, target);
-      throw MakerError(QStringLiteral("cannot move the new puzzle to %1; the old one is kept").arg(target));
+      throw MakerError(
+          QStringLiteral("cannot move the new puzzle to %1; the old one is kept").arg(target));
     }
     for (const QString& name : oldFiles) QFile::remove(previous + u'/' + name);
     // Whatever else is there now was never looked at: it stays, beside the
     // new puzzle, rather than being removed with the work folder.
     if (!QDir().rmdir(previous)) {
       work.setAutoRemove(false);
-      progress(QStringLiteral("kept files that appeared in the old puzzle folder in %1").arg(previous));
+      progress(
+          QStringLiteral("kept files that appeared in the old puzzle folder in %1").arg(previous));
     }
   } else {
     Move(staging, target);
@@ -330,6 +366,7 @@ MadePuzzle MakePuzzle(const MakeRequest& request, const std::function<void(const
 QString DefaultOutputDir() {
   QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
   // Relative values are to be ignored, as the XDG base directory rules say.
-  if (dataHome.isEmpty() || QDir::isRelativePath(dataHome)) dataHome = QDir::homePath() + QStringLiteral("/.local/share");
+  if (dataHome.isEmpty() || QDir::isRelativePath(dataHome))
+    dataHome = QDir::homePath() + QStringLiteral("/.local/share");
   return dataHome + QStringLiteral("/tessarino/puzzles");
 }

@@ -16,7 +16,7 @@ struct MakeRequest {
   std::optional<int> pieces;  // used when neither rows nor cols are given
   PuzzleNames names;
   QString format = QStringLiteral("jpg");
-  QString outputDir;          // the puzzle folder is made inside it
+  QString outputDir;  // the puzzle folder is made inside it
   bool replace = false;
   QString update;
 };
@@ -59,7 +59,8 @@ QImage BoardPicture(const QImage& source, const BoardPlan& plan);
 // beside its final place and only moved there once the game's own reader has
 // opened it, so a failure never leaves half a puzzle behind, and --replace
 // never loses the old puzzle to a failed new one.
-MadePuzzle MakePuzzle(const MakeRequest& request, const std::function<void(const QString&)>& progress);
+MadePuzzle MakePuzzle(const MakeRequest& request,
+                      const std::function<void(const QString&)>& progress);
 
 // $XDG_DATA_HOME/tessarino/puzzles, ~/.local/share/tessarino/puzzles when unset.
 QString DefaultOutputDir();

@@ -12,9 +12,7 @@ bool IsUnsafeInFolderName(QChar ch) {
          QStringView(u"/\\:*?\"<>|").contains(ch);
 }
 
-QString JoinBlanks(const QString& text) {
-  return text.simplified();
-}
+QString JoinBlanks(const QString& text) { return text.simplified(); }
 
 QString CleanTitle(const QString& name) {
   QString title;
@@ -32,7 +30,8 @@ QString SafeFolderName(const QString& title) {
   folder = JoinBlanks(folder);
   // No hidden folder, no "." or "..", and no trailing dot or blank, which
   // Windows drops silently.
-  while (!folder.isEmpty() && (folder.front() == u'.' || folder.front() == u' ')) folder.remove(0, 1);
+  while (!folder.isEmpty() && (folder.front() == u'.' || folder.front() == u' '))
+    folder.remove(0, 1);
   while (!folder.isEmpty() && (folder.back() == u'.' || folder.back() == u' ')) folder.chop(1);
   return folder;
 }
@@ -61,8 +60,9 @@ std::optional<PuzzleNames> NamesFor(const QString& name, std::optional<int> numb
 
   PuzzleNames names;
   names.title = title;
-  names.folder = number ? QStringLiteral("P%1 - %2").arg(*number, 3, 10, QChar(u'0')).arg(folderTitle)
-                        : folderTitle;
+  names.folder = number
+                     ? QStringLiteral("P%1 - %2").arg(*number, 3, 10, QChar(u'0')).arg(folderTitle)
+                     : folderTitle;
   names.fileBase = FileBaseFor(title);
   return names;
 }

@@ -6,9 +6,9 @@
 // The names one puzzle goes by: the title the game shows, the folder it lives
 // in and the common start of its picture files.
 struct PuzzleNames {
-  QString title;       // "Merry Xmas"
-  QString folder;      // "P016 - Merry Xmas" or "Merry Xmas"
-  QString fileBase;    // "merryxmas"
+  QString title;     // "Merry Xmas"
+  QString folder;    // "P016 - Merry Xmas" or "Merry Xmas"
+  QString fileBase;  // "merryxmas"
 };
 
 inline constexpr int kMaxTitleLength = 60;

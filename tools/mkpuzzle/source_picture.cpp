@@ -33,7 +33,8 @@ QString NotAPicture(const QString& path, const QString& why) {
 
 QString Damaged(const QString& path, QString why) {
   why = why.trimmed();
-  return QStringLiteral("%1 is damaged or incomplete (%2); nothing was made from it").arg(path, why);
+  return QStringLiteral("%1 is damaged or incomplete (%2); nothing was made from it")
+      .arg(path, why);
 }
 
 QString SystemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
@@ -53,7 +54,8 @@ struct stat StatOf(const QString& path) {
   struct stat info {};
   if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
     const int code = errno;
-    if (code == ENOENT || code == ENOTDIR) throw MakerError(QStringLiteral("there is no file %1").arg(path));
+    if (code == ENOENT || code == ENOTDIR)
+      throw MakerError(QStringLiteral("there is no file %1").arg(path));
     throw MakerError(QStringLiteral("cannot read %1: %2").arg(path, SystemError(code)));
   }
   return info;
@@ -64,7 +66,8 @@ struct stat StatOf(const QString& path) {
 // opened is looked at again, in case the file was swapped in between.
 int OpenRegular(const QString& path) {
   CheckKind(path, StatOf(path).st_mode);
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd =
+      ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     const int code = errno;
     if (code == ENOENT) throw MakerError(QStringLiteral("there is no file %1").arg(path));
@@ -85,7 +88,8 @@ QByteArray ReadAt(int fd, qint64 offset, qint64 size) {
   QByteArray bytes(size, Qt::Uninitialized);
   qint64 done = 0;
   while (done < size) {
-    const ssize_t got = ::pread(fd, bytes.data() + done, static_cast<size_t>(size - done), offset + done);
+    const ssize_t got =
+        ::pread(fd, bytes.data() + done, static_cast<size_t>(size - done), offset + done);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     done += got;
@@ -114,7 +118,9 @@ int ExifOrientation(QByteArrayView tiff) {
   const auto u16 = [&](qsizetype at) -> quint32 {
     return little ? p[at] | (p[at + 1] << 8) : (p[at] << 8) | p[at + 1];
   };
-  const auto u32 = [&](qsizetype at) -> quint32 { return little ? u16(at) | (u16(at + 2) << 16) : (u16(at) << 16) | u16(at + 2); };
+  const auto u32 = [&](qsizetype at) -> quint32 {
+    return little ? u16(at) | (u16(at + 2) << 16) : (u16(at) << 16) | u16(at + 2);
+  };
   const quint32 ifd = u32(4);
   if (ifd > static_cast<quint32>(tiff.size()) - 2) return 1;
   const quint32 entries = u16(ifd);
@@ -161,7 +167,8 @@ QImage Transformed(QImage image, QImageIOHandler::Transformations turn) {
   if (turn == QImageIOHandler::TransformationNone) return image;
   image = image.mirrored(turn.testFlag(QImageIOHandler::TransformationMirror),
                          turn.testFlag(QImageIOHandler::TransformationFlip));
-  if (turn.testFlag(QImageIOHandler::TransformationRotate90)) image = image.transformed(QTransform().rotate(90));
+  if (turn.testFlag(QImageIOHandler::TransformationRotate90))
+    image = image.transformed(QTransform().rotate(90));
   return image;
 }
 
@@ -200,8 +207,10 @@ QByteArrayView ChildBox(QByteArrayView parent, const char* type) {
     } else if (size == 0) {
       size = static_cast<quint64>(parent.size() - at);
     }
-    if (size < static_cast<quint64>(header) || size > static_cast<quint64>(parent.size() - at)) return {};
-    if (std::memcmp(p + 4, type, 4) == 0) return parent.sliced(at + header, static_cast<qsizetype>(size) - header);
+    if (size < static_cast<quint64>(header) || size > static_cast<quint64>(parent.size() - at))
+      return {};
+    if (std::memcmp(p + 4, type, 4) == 0)
+      return parent.sliced(at + header, static_cast<qsizetype>(size) - header);
     at += static_cast<qsizetype>(size);
   }
   return {};
@@ -293,7 +302,8 @@ bool BmpComplete(int fd, qint64 fileSize) {
 thread_local QStringList* tDecoderComplaints = nullptr;
 std::atomic<QtMessageHandler> gNextHandler{nullptr};
 
-void CollectDecoderComplaints(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+void CollectDecoderComplaints(QtMsgType type, const QMessageLogContext& context,
+                              const QString& text) {
   if (tDecoderComplaints != nullptr && type == QtWarningMsg && context.category != nullptr &&
       std::strcmp(context.category, "qt.gui.imageio.jpeg") == 0) {
     tDecoderComplaints->append(text);
@@ -326,7 +336,9 @@ void CheckAllocation(const QString& path, QSize size) {
   const int limitMb = QImageReader::allocationLimit();
   if (limitMb > 0 && qint64{size.width()} * size.height() * 4 > qint64{limitMb} << 20) {
     throw MakerError(QStringLiteral("%1 is too large to read: %2 x %3 pixels")
-                         .arg(path).arg(size.width()).arg(size.height()));
+                         .arg(path)
+                         .arg(size.width())
+                         .arg(size.height()));
   }
 }
 
@@ -381,14 +393,17 @@ struct SourcePicture::Impl {
 };
 
 void SourcePicture::Impl::OpenHeif() {
-  if (fileSize > kMaxWholeFileBytes) throw MakerError(QStringLiteral("%1 is too large to read").arg(path));
+  if (fileSize > kMaxWholeFileBytes)
+    throw MakerError(QStringLiteral("%1 is too large to read").arg(path));
   heifBytes = ReadAt(fd, 0, fileSize);
   heif.reset(heif_context_alloc());
-  heif_error error = heif_context_read_from_memory_without_copy(heif.get(), heifBytes.constData(),
-                                                                 static_cast<size_t>(heifBytes.size()), nullptr);
+  heif_error error = heif_context_read_from_memory_without_copy(
+      heif.get(), heifBytes.constData(), static_cast<size_t>(heifBytes.size()), nullptr);
   heif_image_handle* handle = nullptr;
-  if (error.code == heif_error_Ok) error = heif_context_get_primary_image_handle(heif.get(), &handle);
-  if (error.code != heif_error_Ok) throw MakerError(Damaged(path, QString::fromUtf8(error.message)));
+  if (error.code == heif_error_Ok)
+    error = heif_context_get_primary_image_handle(heif.get(), &handle);
+  if (error.code != heif_error_Ok)
+    throw MakerError(Damaged(path, QString::fromUtf8(error.message)));
   heifImage.reset(handle);
   // libheif applies the file's own rotation and mirroring; its size is after them.
   upright = {heif_image_handle_get_width(handle), heif_image_handle_get_height(handle)};
@@ -414,13 +429,15 @@ void SourcePicture::Impl::OpenWithQt(const QByteArray& head) {
   reader = std::make_unique<QImageReader>(&file, FormatFromSignature(head));
   format = reader->format();
   stored = reader->size();
-  if (format.isEmpty() || !stored.isValid() || stored.isEmpty()) throw MakerError(NotAPicture(path, reader->errorString()));
+  if (format.isEmpty() || !stored.isValid() || stored.isEmpty())
+    throw MakerError(NotAPicture(path, reader->errorString()));
   if (format == "webp") {
     turn = TransformationFor(WebpOrientation(fd, fileSize));
   } else {
     reader->setAutoTransform(true);
   }
-  const QImageIOHandler::Transformations turned = format == "webp" ? turn : reader->transformation();
+  const QImageIOHandler::Transformations turned =
+      format == "webp" ? turn : reader->transformation();
   upright = Turns(turned) ? stored.transposed() : stored;
 }
 
@@ -430,18 +447,22 @@ QImage SourcePicture::Impl::ReadHeif() {
   const bool alpha = heif_image_handle_has_alpha_channel(heifImage.get()) != 0;
   HeifPtr<heif_decoding_options> options(heif_decoding_options_alloc());
   heif_image* raw = nullptr;
-  const heif_error error = heif_decode_image(heifImage.get(), &raw, heif_colorspace_RGB,
-                                             alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,
-                                             options.get());
+  const heif_error error = heif_decode_image(
+      heifImage.get(), &raw, heif_colorspace_RGB,
+      alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get());
   HeifPtr<heif_image> image(raw);
-  if (error.code != heif_error_Ok) throw MakerError(Damaged(path, QString::fromUtf8(error.message)));
+  if (error.code != heif_error_Ok)
+    throw MakerError(Damaged(path, QString::fromUtf8(error.message)));
   int stride = 0;
-  const uint8_t* pixels = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
+  const uint8_t* pixels =
+      heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
   const int width = heif_image_get_width(image.get(), heif_channel_interleaved);
   const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
-  if (pixels == nullptr || width < 1 || height < 1) throw MakerError(Damaged(path, QStringLiteral("no pixels")));
+  if (pixels == nullptr || width < 1 || height < 1)
+    throw MakerError(Damaged(path, QStringLiteral("no pixels")));
   // A view of libheif's pixels, copied out before they are released.
-  const QImage view(pixels, width, height, stride, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+  const QImage view(pixels, width, height, stride,
+                    alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
   return view.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }
 
@@ -453,7 +474,8 @@ QImage SourcePicture::Impl::ReadWithQt(QSize atLeast) {
     // size is the stored one, before the turn.
     const QSize need = Turns(reader->transformation()) ? atLeast.transposed() : atLeast;
     for (const int divisor : {8, 4, 2}) {
-      const QSize reduced((stored.width() + divisor - 1) / divisor, (stored.height() + divisor - 1) / divisor);
+      const QSize reduced((stored.width() + divisor - 1) / divisor,
+                          (stored.height() + divisor - 1) / divisor);
       if (reduced.width() >= need.width() && reduced.height() >= need.height()) {
         size = reduced;
         reader->setScaledSize(size);
@@ -463,7 +485,8 @@ QImage SourcePicture::Impl::ReadWithQt(QSize atLeast) {
   }
   CheckAllocation(path, size);
   if (format == "gif") {
-    if (fileSize > kMaxWholeFileBytes) throw MakerError(QStringLiteral("%1 is too large to read").arg(path));
+    if (fileSize > kMaxWholeFileBytes)
+      throw MakerError(QStringLiteral("%1 is too large to read").arg(path));
     if (!GifComplete(ReadAt(fd, 0, fileSize))) {
       throw MakerError(Damaged(path, QStringLiteral("it ends before its picture does")));
     }
@@ -492,8 +515,8 @@ SourcePicture::SourcePicture(const QString& path) : d_(std::make_unique<Impl>())
   struct stat info {};
   if (::fstat(d_->fd, &info) == 0) d_->fileSize = info.st_size;
   const QByteArray head = ReadAt(d_->fd, 0, 64);
-  const heif_filetype_result kind =
-      heif_check_filetype(reinterpret_cast<const uint8_t*>(head.constData()), static_cast<int>(head.size()));
+  const heif_filetype_result kind = heif_check_filetype(
+      reinterpret_cast<const uint8_t*>(head.constData()), static_cast<int>(head.size()));
   if (kind == heif_filetype_yes_supported) {
     d_->OpenHeif();
   } else if (kind == heif_filetype_yes_unsupported) {
