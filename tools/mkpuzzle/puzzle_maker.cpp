@@ -150,11 +150,10 @@ IniReader ReadOldDescription(const QString& target, const QFileInfo& ini) {
         QStringLiteral("will not replace %1: its puzzle.ini is not a puzzle description")
             .arg(target));
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+  const std::optional<QByteArray> bytes = ReadRegularFile(path, kMaxIniBytes);
+  if (!bytes)
     throw MakerError(QStringLiteral("will not replace %1: cannot read %2").arg(target, path));
-  }
-  return IniReader::FromBytes(file.read(kMaxIniBytes));
+  return IniReader::FromBytes(*bytes);
 }
 
 // --replace stands for "this is my puzzle, make it again". It takes a

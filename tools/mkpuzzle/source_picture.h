@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <optional>
 
 // The photo a puzzle is made from, opened once. Only a regular file (a link
 // to one is followed) is ever opened, so a named pipe, a socket or a device
@@ -39,3 +40,7 @@ class SourcePicture {
 // Throws MakerError unless the path names a regular file (or a link to one);
 // never opens it.
 void CheckRegularFile(const QString& path);
+
+// Up to `limit` bytes of a regular file, opened as carefully as a picture
+// (never a pipe or a device, never waiting); nothing when it cannot be read.
+std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 limit);
