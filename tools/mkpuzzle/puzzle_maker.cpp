@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <future>
 #include <vector>
 
@@ -74,8 +75,8 @@ void WriteIni(const QString& folder, const MakeRequest& request, const BoardPlan
 }
 
 // Runs the work for every row of the board at once, a thread each: the
-// pieces are small files, so the time goes into opening, coding and closing
-// them, which the rows share out.
+// pieces are small files, so the time goes into opening, coding, closing and
+// reading them back, which the rows share out.
 std::vector<std::future<void>> EveryRow(const BoardPlan& plan,
                                         const std::function<void(int)>& work) {
   std::vector<std::future<void>> rows;
@@ -93,33 +94,42 @@ void ForEachRowDone(std::vector<std::future<void>>& rows, const std::function<vo
   }
 }
 
-// Each piece is the top left (width - 2) x (height - 2) of its cell: the game
-// shows a piece in a cell of exactly that size with a 2 pixel gap, so the
-// pieces appear pixel for pixel, unblurred, and line up across the gaps.
-void WritePieces(const QString& folder, const MakeRequest& request, const BoardPlan& plan,
-                 const QImage& board, const std::function<void(const QString&)>& progress) {
-  std::vector<std::future<void>> rows = EveryRow(plan, [&](int row) {
-    for (int col = 1; col <= plan.cols; ++col) {
-      const QImage piece = board.copy((col - 1) * plan.pieceWidth, (row - 1) * plan.pieceHeight,
-                                      plan.pieceWidth - 2, plan.pieceHeight - 2);
-      SavePicture(
-          piece, folder + u'/' + request.names.fileBase + PieceId(row, col) + u'.' + request.format,
-          request.format);
-    }
-  });
-  ForEachRowDone(
-      rows, [&](int row) { progress(QStringLiteral("cut row %1 of %2").arg(row).arg(plan.rows)); });
+// The game's complaint about what the maker wrote, as the maker's error.
+MakerError CannotOpen(const QString& why) {
+  return MakerError(QStringLiteral("the game cannot open the puzzle: ") + why);
 }
 
-// Opens the folder the way the game will, so what the maker hands over
-// always opens: the game's reader and the game's picture loader for every file.
+// Each piece is the top left (width - 2) x (height - 2) of its cell: the game
+// shows a piece in a cell of exactly that size with a 2 pixel gap, so the
+// pieces appear pixel for pixel, unblurred, and line up across the gaps. Each
+// is read back at once with the game's picture loader, so what the maker
+// hands over always opens.
+void WriteRow(const QString& folder, const MakeRequest& request, const BoardPlan& plan,
+              const QImage& board, int row) {
+  for (int col = 1; col <= plan.cols; ++col) {
+    const QImage piece = board.copy((col - 1) * plan.pieceWidth, (row - 1) * plan.pieceHeight,
+                                    plan.pieceWidth - 2, plan.pieceHeight - 2);
+    const QString path =
+        folder + u'/' + request.names.fileBase + PieceId(row, col) + u'.' + request.format;
+    SavePicture(piece, path, request.format);
+    try {
+      LoadPicture(path);
+    } catch (const TessarinoError& error) {
+      throw CannotOpen(error.Message());
+    }
+  }
+}
+
+// Opens the folder the way the game will: the game's reader must find the
+// puzzle as it was written (so its piece files are the ones written and read
+// back row by row), and the game's picture loader must open the complete
+// picture.
 void CheckWithTheGame(const QString& folder, const MakeRequest& request, const BoardPlan& plan,
                       std::int32_t selcolor) {
   TPuzzle puzzle;
   try {
     const QString errorText = ReadPuzzleFile(folder, puzzle);
-    if (!errorText.isEmpty())
-      throw MakerError(QStringLiteral("the game cannot open the puzzle: ") + errorText);
+    if (!errorText.isEmpty()) throw CannotOpen(errorText);
     const bool asMade = puzzle.name == request.names.title &&
                         puzzle.file_base == request.names.fileBase &&
                         puzzle.file_ext == request.format && puzzle.piece_rows == plan.rows &&
@@ -129,13 +139,8 @@ void CheckWithTheGame(const QString& folder, const MakeRequest& request, const B
       throw MakerError(
           QStringLiteral("the game reads the puzzle differently from how it was written"));
     LoadPicture(CompletePicturePath(puzzle));
-    std::vector<std::future<void>> rows = EveryRow(plan, [&](int row) {
-      for (int col = 1; col <= plan.cols; ++col)
-        LoadPicture(PiecePicturePath(puzzle, PieceId(row, col)));
-    });
-    ForEachRowDone(rows, [](int) {});
   } catch (const TessarinoError& error) {
-    throw MakerError(QStringLiteral("the game cannot open the puzzle: ") + error.Message());
+    throw CannotOpen(error.Message());
   }
 }
 
@@ -321,11 +326,24 @@ MadePuzzle MakePuzzle(const MakeRequest& request,
                .arg(plan.cols)
                .arg(plan.pieceWidth)
                .arg(plan.pieceHeight));
-  const std::int32_t selcolor = MarkerColourFor(board, plan);
-  SavePicture(board, staging + u'/' + request.names.fileBase + u'.' + request.format,
-              request.format);
-  WritePieces(staging, request, plan, board, progress);
-  WriteIni(staging, request, plan, selcolor);
+  // The rows are written on threads of their own while this one picks the
+  // marker colour and writes the complete picture and puzzle.ini; failures
+  // are still reported in the order of a single thread: rows first.
+  std::vector<std::future<void>> rows =
+      EveryRow(plan, [&](int row) { WriteRow(staging, request, plan, board, row); });
+  std::int32_t selcolor = 0;
+  std::exception_ptr failure;
+  try {
+    selcolor = MarkerColourFor(board, plan);
+    SavePicture(board, staging + u'/' + request.names.fileBase + u'.' + request.format,
+                request.format);
+    WriteIni(staging, request, plan, selcolor);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  ForEachRowDone(
+      rows, [&](int row) { progress(QStringLiteral("cut row %1 of %2").arg(row).arg(plan.rows)); });
+  if (failure) std::rethrow_exception(failure);
   progress(QStringLiteral("checking that the game opens it"));
   CheckWithTheGame(staging, request, plan, selcolor);
 
