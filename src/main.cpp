@@ -1,5 +1,7 @@
 #include "base/picture_file.h"
+#include "game/screen_fit.h"
 #include "game/tf_puzzle.h"
+#include "game/window_icon.h"
 #include "toolkit/qt_toolkit.h"
 #include "toolkit/randomness.h"
 #include "toolkit/tessarino_application.h"
@@ -7,13 +9,15 @@
 int main(int argc, char** argv) {
   TessarinoApplication app(argc, argv);
   TessarinoApplication::setApplicationName(QStringLiteral("Tessarino"));
+  TessarinoApplication::setDesktopFileName(QStringLiteral("tessarino"));
+  TessarinoApplication::setWindowIcon(GameIcon());
   ApplyPictureAllocationLimit();
   QtToolkit toolkit;
   SetToolkit(&toolkit);
   Pcg32Randomness randomness;
   SetRandomness(&randomness);
 
-  TfPuzzle window;
+  TfPuzzle window(FitToScreen());
   window.show();
   const int code = TessarinoApplication::exec();
   SetRandomness(nullptr);

@@ -61,4 +61,5 @@ void TfPuzzle::SetPhase(Phase phase) {
     case Phase::Completed: break;  // the caption stays as it was
   }
   btAction->setEnabled(phase != Phase::Completed);
+  emit PhaseChanged();
 }

@@ -96,3 +96,22 @@ inline constexpr char kCannotWriteSettings[] =
     QT_TRANSLATE_NOOP("Tessarino", "Cannot write the settings file %1: %2");
 inline constexpr char kCannotReadSettings[] =
     QT_TRANSLATE_NOOP("Tessarino", "Cannot read the settings file %1: %2");
+
+// Names and descriptions that assistive technology (screen readers, switch
+// access) reads for the controls; the player never sees them on the window.
+inline constexpr char kAccessiblePiece[] =
+    QT_TRANSLATE_NOOP("Tessarino", "Piece, row %1, column %2");
+inline constexpr char kAccessiblePiecePickedUp[] =
+    QT_TRANSLATE_NOOP("Tessarino", "Piece, row %1, column %2, picked up");
+inline constexpr char kAccessiblePreview[] = QT_TRANSLATE_NOOP("Tessarino", "Finished picture");
+inline constexpr char kAccessibleHelp[] = QT_TRANSLATE_NOOP("Tessarino", "Help");
+inline constexpr char kAccessibleMarker[] =
+    QT_TRANSLATE_NOOP("Tessarino", "Marker of the picked-up piece");
+inline constexpr char kAccessibleCursor[] = QT_TRANSLATE_NOOP("Tessarino", "Keyboard cursor");
+inline constexpr char kAccessibleActionDescription[] = QT_TRANSLATE_NOOP(
+    "Tessarino",
+    "Start scrambles the pieces, Show shows the finished picture, Restore brings the game back");
+inline constexpr char kAccessibleBoardDescription[] = QT_TRANSLATE_NOOP(
+    "Tessarino",
+    "Arrow keys move the keyboard cursor over the pieces, Enter picks up or puts down the piece "
+    "under it, Escape puts a picked-up piece down");

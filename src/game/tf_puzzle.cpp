@@ -14,13 +14,16 @@
 #include "files/piece_id.h"
 #include "files/puzzle_file.h"
 #include "game/display_puzzle.h"
+#include "game/accessible_names.h"
 #include "game/game.h"
+#include "game/keyboard_cursor.h"
 #include "game/layout.h"
 #include "game/read_puzzle.h"
 #include "game/settings.h"
 #include "toolkit/error_guard.h"
 #include "toolkit/image_control.h"
 #include "toolkit/randomness.h"
+#include "toolkit/scaled_window.h"
 #include "toolkit/shape_control.h"
 
 TfPuzzle* fPuzzle = nullptr;
@@ -112,13 +115,20 @@ QString InitialDocumentsDir() {
 
 }  // namespace
 
-TfPuzzle::TfPuzzle() {
+TfPuzzle::TfPuzzle(const ScreenFit& fit) {
   // The routines FormCreate calls reach the controls through fPuzzle.
   fPuzzle = this;
   BuildLayout();
   BuildMenus();
   ConnectHandlers();
+  // Before FormCreate, so that its pictures are decoded at the size drawn.
+  if (fit.scale < 1.0) {
+    DrawScaled(*this, fit.scale);
+    move(fit.place);
+  }
+  cursor_ = new KeyboardCursor(*this);
   Guarded([this] { FormCreate(this); });
+  accessibleNames_ = new AccessibleNames(*this);
 }
 
 TfPuzzle::~TfPuzzle() {
@@ -126,6 +136,14 @@ TfPuzzle::~TfPuzzle() {
 }
 
 int TfPuzzle::ClientWidth() const { return client_->width(); }
+
+int TfPuzzle::BoardRows() const { return RowsOf(Puzzle); }
+int TfPuzzle::BoardCols() const { return ColsOf(Puzzle); }
+
+std::optional<std::pair<int, int>> TfPuzzle::PickedUpPiece() const {
+  if (phase_ != Phase::Playing || NoPieceSelected) return std::nullopt;
+  return std::make_pair(static_cast<int>(SelRow), static_cast<int>(SelCol));
+}
 
 void TfPuzzle::BuildLayout() {
   setObjectName(QStringLiteral("fPuzzle"));

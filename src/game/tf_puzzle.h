@@ -2,16 +2,21 @@
 
 #include <QMainWindow>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "files/board.h"
 #include "files/puzzle_state.h"
 #include "files/tpuzzle.h"
 #include "game/phase.h"
 #include "game/piece_grids.h"
+#include "game/screen_fit.h"
 #include "game/texts.h"
 #include "toolkit/toolkit.h"
 
+class AccessibleNames;
 class ImageControl;
+class KeyboardCursor;
 class ShapeControl;
 class QAction;
 class QLabel;
@@ -27,7 +32,9 @@ class TfPuzzle : public QMainWindow {
   Q_OBJECT
 
  public:
-  TfPuzzle();
+  // A fit with a scale below 1 draws the whole window smaller, for a screen
+  // too small for the stored layout; the default keeps the stored layout.
+  explicit TfPuzzle(const ScreenFit& fit = {});
   ~TfPuzzle() override;
 
   // Controls, named as their objectName.
@@ -74,6 +81,14 @@ class TfPuzzle : public QMainWindow {
   Phase CurrentPhase() const { return phase_; }
   void SetPhase(Phase phase);
 
+  // What the keyboard cursor and assistive technology read of the board.
+  int BoardRows() const;
+  int BoardCols() const;
+  ImageControl* PieceControl(int row, int col) const { return PieceImages(row, col); }
+  // The cell of the picked-up piece while one is picked up during play.
+  std::optional<std::pair<int, int>> PickedUpPiece() const;
+  KeyboardCursor* Cursor() const { return cursor_; }
+
   // Event handlers.
   void FormCreate(QObject* sender);
   void btActionClick(QObject* sender);
@@ -94,6 +109,9 @@ class TfPuzzle : public QMainWindow {
   // imP0101Click ... imP0815Click: each calls PieceClick with its own cell.
   void PieceControlClick(int row, int col);
 
+ signals:
+  void PhaseChanged();
+
  private:
   friend struct TfPuzzleProbe;  // tests read the board state
 
@@ -103,6 +121,8 @@ class TfPuzzle : public QMainWindow {
 
   QWidget* client_ = nullptr;
   Phase phase_ = Phase::Ready;
+  KeyboardCursor* cursor_ = nullptr;
+  AccessibleNames* accessibleNames_ = nullptr;
 
   // Board state, in declaration order; all zero until FormCreate.
   std::int32_t SelRow = 0;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/picture_file.h"
+#include "toolkit/scaled_window.h"
 
 // Gathers the repaint requests of the image controls of one parent while a
 // handler runs and hands them to Qt as one request for the area they cover,
@@ -39,7 +40,7 @@ ImageControl::ImageControl(QWidget* parent, Fit fit)
     : QWidget(parent), fit_(fit), batch_(parent != nullptr ? RepaintBatch::Of(*parent) : nullptr) {}
 
 void ImageControl::LoadFromFile(const QString& path) {
-  const qreal ratio = devicePixelRatioF();
+  const qreal ratio = DrawnPixelRatio(*this);
   const QSize shown(qRound(width() * ratio), qRound(height() * ratio));
   picture_ =
       LoadPicture(path, shown, fit_ == Fit::Stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMetaMethod>
 #include <QWidget>
 
 class RepaintBatch;
@@ -25,6 +26,8 @@ class ImageControl : public QWidget {
   void Clear();
 
   const QImage& Picture() const { return picture_; }
+  // Whether anything listens to its clicks (a piece cell, not the preview).
+  bool Clickable() const { return isSignalConnected(QMetaMethod::fromSignal(&ImageControl::clicked)); }
 
  signals:
   void clicked();

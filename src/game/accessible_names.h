@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <optional>
+#include <utility>
+
+class TfPuzzle;
+
+// Gives the window's controls the names and roles assistive technology reads
+// ("Piece, row 2, column 3", with "picked up" while that piece is), and keeps
+// the picked-up piece's name current as the marker comes and goes.
+class AccessibleNames : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit AccessibleNames(TfPuzzle& window);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void NamePiece(int row, int col, bool pickedUp);
+  void Refresh();
+
+  TfPuzzle& window_;
+  std::optional<std::pair<int, int>> named_;  // the cell named as picked up
+  bool refreshDue_ = false;
+};

@@ -1,0 +1,37 @@
+#include "game/screen_fit.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+#include "game/layout.h"
+
+namespace {
+
+// Below this the pieces would be too small to tell apart anyway.
+constexpr double kSmallestScale = 0.25;
+
+}  // namespace
+
+ScreenFit FitInto(const QRect& available, const QMargins& frame) {
+  const int roomWidth = available.width() - frame.left() - frame.right();
+  const int roomHeight = available.height() - frame.top() - frame.bottom();
+  if (roomWidth >= kWindowWidth && roomHeight >= kWindowHeight) return {};
+  // Three decimals keep the drawn size a whole number of pixels close to it.
+  const double scale =
+      std::floor(1000.0 * std::min(static_cast<double>(roomWidth) / kWindowWidth,
+                                   static_cast<double>(roomHeight) / kWindowHeight)) /
+      1000.0;
+  return {std::max(scale, kSmallestScale), available.topLeft()};
+}
+
+ScreenFit FitToScreen() {
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return {};
+  QScreen* screen = QGuiApplication::screenAt(QPoint(kWindowLeft, kWindowTop));
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return {};
+  return FitInto(screen->availableGeometry(), kFrameAllowance);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QIcon>
+
+// The game's own icon, at the sizes title bars and task switchers ask for.
+// The pictures are rendered from the packaged icon when the game is built,
+// so no icon engine plugin has to load at start-up.
+QIcon GameIcon();

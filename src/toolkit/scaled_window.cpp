@@ -1,0 +1,94 @@
+#include "toolkit/scaled_window.h"
+
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+// The widget the scaled window's controls live on, at their own size.
+class Stage : public QWidget {
+ public:
+  explicit Stage(qreal factor) : factor_(factor) {
+    setObjectName(QStringLiteral("stage"));
+    // The stage is a top-level widget that only the view shows; closing the
+    // window must end the program as before.
+    setAttribute(Qt::WA_QuitOnClose, false);
+  }
+  qreal Factor() const { return factor_; }
+
+ private:
+  qreal factor_;
+};
+
+// The view is the window's only focusable child, so the keys reach the
+// stage's focus widget through it; it scales but never scrolls.
+class StageView : public QGraphicsView {
+ public:
+  StageView(QGraphicsScene* scene, QWidget* parent, qreal factor)
+      : QGraphicsView(scene, parent) {
+    setObjectName(QStringLiteral("stageView"));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                   QPainter::TextAntialiasing);
+    setTransformationAnchor(QGraphicsView::NoAnchor);
+    setResizeAnchor(QGraphicsView::NoAnchor);
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    setTransform(QTransform::fromScale(factor, factor));
+  }
+};
+
+// A popup opened from the stage would otherwise be drawn inside the view,
+// cut off at its edges: it stays a window of its own.
+void KeepPopupsWindows(QWidget& stage) {
+  for (QMenu* menu : stage.findChildren<QMenu*>()) {
+    menu->setWindowFlag(Qt::BypassGraphicsProxyWidget, true);
+  }
+}
+
+}  // namespace
+
+void DrawScaled(QMainWindow& window, qreal factor) {
+  QWidget* menu = window.menuWidget();
+  QWidget* focus = window.focusWidget();
+  const int menuHeight = menu != nullptr ? menu->height() : 0;
+  QWidget* central = window.takeCentralWidget();
+  const QSize stored(window.width(), menuHeight + (central != nullptr ? central->height() : 0));
+
+  auto* stage = new Stage(factor);
+  stage->setFont(window.font());
+  stage->setPalette(window.palette());
+  stage->resize(stored);
+  if (menu != nullptr) {
+    menu->setParent(stage);
+    menu->setGeometry(0, 0, stored.width(), menuHeight);
+    menu->show();
+  }
+  if (central != nullptr) {
+    central->setParent(stage);
+    central->move(0, menuHeight);
+    central->show();
+  }
+  KeepPopupsWindows(*stage);
+
+  auto* view = new StageView(nullptr, &window, factor);
+  auto* scene = new QGraphicsScene(view);
+  scene->addWidget(stage);
+  scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(stored)));
+  view->setScene(scene);
+  window.setCentralWidget(view);
+  window.resize(qRound(stored.width() * factor), qRound(stored.height() * factor));
+  if (focus != nullptr) focus->setFocus();
+  view->setFocus();
+}
+
+qreal DrawnScale(const QWidget& widget) {
+  const auto* stage = dynamic_cast<const Stage*>(widget.window());
+  return stage != nullptr ? stage->Factor() : 1.0;
+}
