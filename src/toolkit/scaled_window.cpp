@@ -52,11 +52,22 @@ void KeepPopupsWindows(QWidget& stage) {
   }
 }
 
+// A window gives its first Tab stop the focus when it becomes active; the
+// stage never does by itself, so the keys would find no widget on it.
+void FocusFirstTabStop(QWidget& stage) {
+  for (QWidget* widget = stage.nextInFocusChain(); widget != &stage;
+       widget = widget->nextInFocusChain()) {
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled()) {
+      widget->setFocus(Qt::ActiveWindowFocusReason);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 void DrawScaled(QMainWindow& window, qreal factor) {
   QWidget* menu = window.menuWidget();
-  QWidget* focus = window.focusWidget();
   const int menuHeight = menu != nullptr ? menu->height() : 0;
   QWidget* central = window.takeCentralWidget();
   const QSize stored(window.width(), menuHeight + (central != nullptr ? central->height() : 0));
@@ -84,7 +95,7 @@ void DrawScaled(QMainWindow& window, qreal factor) {
   view->setScene(scene);
   window.setCentralWidget(view);
   window.resize(qRound(stored.width() * factor), qRound(stored.height() * factor));
-  if (focus != nullptr) focus->setFocus();
+  FocusFirstTabStop(*stage);
   view->setFocus();
 }
 

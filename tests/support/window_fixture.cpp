@@ -35,8 +35,8 @@ QString WindowTest::AddDefaultPuzzle(const FixtureOptions& options) {
   return AddPuzzle(QString::fromLatin1(kDefaultPuzzleFolder), options);
 }
 
-TfPuzzle& WindowTest::CreateWindow() {
-  window_ = std::make_unique<TfPuzzle>();
+TfPuzzle& WindowTest::CreateWindow(const ScreenFit& fit) {
+  window_ = std::make_unique<TfPuzzle>(fit);
   window_->show();
   QApplication::processEvents();
   return *window_;

@@ -40,7 +40,7 @@ class WindowTest : public ::testing::Test {
   // The default puzzle folder FormCreate reads.
   QString AddDefaultPuzzle(const FixtureOptions& options);
 
-  TfPuzzle& CreateWindow();
+  TfPuzzle& CreateWindow(const ScreenFit& fit = {});
   TfPuzzle& Window() { return *window_; }
 
   // A real left click where the player points, in client-area coordinates:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -43,6 +44,24 @@ void WhenShown(std::function<void(T*)> act) {
   });
   poll->start(5);
   deadline->start(2000);
+}
+
+// Assistive technology announces a box as an alert and reads its text.
+TEST(QtToolkitTest, ABoxIsAnAlertThatCarriesItsText) {
+  QtToolkit toolkit;
+  QAccessible::Role role = QAccessible::NoRole;
+  QString texts;
+  WhenShown<QMessageBox>([&](QMessageBox* box) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+    role = face->role();
+    for (int i = 0; i < face->childCount(); ++i) texts += face->child(i)->text(QAccessible::Name);
+    box->button(QMessageBox::Ok)->click();
+  });
+  toolkit.MessageBox({QStringLiteral("Tessarino"),
+                      QStringLiteral("Puzzle \"Snow\" successfully completed!"),
+                      MsgKind::Information, MsgButtons::Ok, MsgAnswer::Ok});
+  EXPECT_EQ(role, QAccessible::AlertMessage);
+  EXPECT_TRUE(texts.contains(QStringLiteral("Puzzle \"Snow\" successfully completed!"))) << texts.toStdString();
 }
 
 MessageBoxRequest YesNo(MsgAnswer defaultButton) {

@@ -1,0 +1,86 @@
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QTest>
+
+#include "game_fixture.h"
+
+namespace {
+
+// What assistive technology reads, through Qt's accessibility interfaces.
+class AccessibilityTest : public GameTest {
+ protected:
+  static QAccessibleInterface& Read(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    EXPECT_NE(face, nullptr);
+    return *face;
+  }
+  static QString Name(QWidget* widget) { return Read(widget).text(QAccessible::Name); }
+};
+
+TEST_F(AccessibilityTest, EveryControlHasANameAndARole) {
+  AddDefaultPuzzle({});
+  TfPuzzle& w = CreateWindow();
+  QWidget* frame = w.ClientArea()->findChild<QWidget*>(QStringLiteral("cursorFrame"));
+  const struct {
+    QWidget* control;
+    QAccessible::Role role;
+    const char* name;
+  } kControls[] = {
+      {&Cell(1, 1), QAccessible::Button, "Piece, row 1, column 1"},
+      {&Cell(2, 3), QAccessible::Button, "Piece, row 2, column 3"},
+      {TfPuzzleProbe::PieceImages(w)(8, 15), QAccessible::Button, "Piece, row 8, column 15"},
+      {w.imP0000, QAccessible::Graphic, "Finished picture"},
+      {w.shSelect, QAccessible::Graphic, "Marker of the picked-up piece"},
+      {frame, QAccessible::Graphic, "Keyboard cursor"},
+      {w.edHelp, QAccessible::EditableText, "Help"},
+      {w.btAction, QAccessible::Button, "Start"},
+  };
+  for (const auto& c : kControls) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Read(c.control).role(), c.role);
+    EXPECT_EQ(Name(c.control), QString::fromUtf8(c.name));
+  }
+  EXPECT_EQ(Read(w.edHelp).text(QAccessible::Value), "Push the START button to begin...");
+  EXPECT_EQ(Read(w.btAction).text(QAccessible::Description),
+            "Start scrambles the pieces, Show shows the finished picture, Restore brings the game "
+            "back");
+  PushAction();
+  EXPECT_EQ(Name(w.btAction), "Show") << "the button's name is its caption";
+}
+
+TEST_F(AccessibilityTest, ThePickedUpPieceSaysSo) {
+  AddDefaultPuzzle({});
+  CreateWindow();
+  QueueScramble(3, 4, {{1, 1, 2, 2}});
+  PushAction();
+  ClickCell(2, 3);
+  QApplication::processEvents();
+  EXPECT_EQ(Name(&Cell(2, 3)), "Piece, row 2, column 3, picked up");
+  EXPECT_EQ(Name(&Cell(1, 1)), "Piece, row 1, column 1");
+  ClickCell(1, 1);  // exchanged: nothing is picked up
+  QApplication::processEvents();
+  EXPECT_EQ(Name(&Cell(2, 3)), "Piece, row 2, column 3");
+  EXPECT_EQ(Name(&Cell(1, 1)), "Piece, row 1, column 1");
+}
+
+TEST_F(AccessibilityTest, APieceCanBePressedLikeAClick) {
+  AddDefaultPuzzle({});
+  TfPuzzle& w = CreateWindow();
+  QueueScramble(3, 4, {{1, 1, 2, 2}});
+  PushAction();
+  QAccessibleActionInterface* actions = Read(&Cell(3, 2)).actionInterface();
+  ASSERT_NE(actions, nullptr);
+  ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  QApplication::processEvents();
+  EXPECT_TRUE(MarkerShown());
+  EXPECT_EQ(TfPuzzleProbe::SelRow(w), 3);
+  EXPECT_EQ(TfPuzzleProbe::SelCol(w), 2);
+  // The preview takes no clicks and offers no press.
+  QAccessibleActionInterface* preview = Read(w.imP0000).actionInterface();
+  EXPECT_TRUE(preview == nullptr ||
+              !preview->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#include <QApplication>
+#include <QTest>
+
+#include "game/keyboard_cursor.h"
+#include "game_fixture.h"
+
+namespace {
+
+// Play by keys, with the keys sent where the player's keys arrive: to the
+// window's focus widget (the action button), or the window when none has it.
+class KeyboardTest : public GameTest {
+ protected:
+  TfPuzzle& Open(const FixtureOptions& options = {}, const ScreenFit& fit = {}) {
+    AddDefaultPuzzle(options);
+    TfPuzzle& w = CreateWindow(fit);
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    return w;
+  }
+  void Key(Qt::Key key) {
+    QWidget* target = W().focusWidget();
+    QTest::keyClick(target != nullptr ? target : &W(), key);
+    QApplication::processEvents();
+  }
+  void Keys(std::initializer_list<Qt::Key> keys) {
+    for (Qt::Key key : keys) Key(key);
+  }
+  KeyboardCursor& Cursor() { return *W().Cursor(); }
+  QWidget& Frame() { return *W().ClientArea()->findChild<QWidget*>(QStringLiteral("cursorFrame")); }
+  std::pair<int, int> CursorCell() { return {Cursor().Row(), Cursor().Col()}; }
+  std::pair<int, int> Selected() {
+    return {TfPuzzleProbe::SelRow(W()), TfPuzzleProbe::SelCol(W())};
+  }
+};
+
+TEST_F(KeyboardTest, ArrowKeysMoveAFrameOverTheCellsDuringPlayOnly) {
+  Open();
+  Key(Qt::Key_Right);  // before Start nothing is played
+  EXPECT_FALSE(Cursor().Shown());
+  EXPECT_EQ(QApplication::focusWidget(), W().btAction);
+
+  QueueScramble(3, 4, {{1, 1, 2, 2}});
+  PushAction();
+  EXPECT_FALSE(Cursor().Shown()) << "the frame shows only after an arrow key";
+  Key(Qt::Key_Down);  // the first arrow shows the frame where it stands
+  ASSERT_TRUE(Cursor().Shown());
+  EXPECT_EQ(CursorCell(), std::make_pair(1, 1));
+
+  const struct {
+    std::initializer_list<Qt::Key> keys;
+    std::pair<int, int> cell;
+  } kMoves[] = {
+      {{Qt::Key_Right}, {1, 2}},
+      {{Qt::Key_Down, Qt::Key_Down}, {3, 2}},
+      {{Qt::Key_Down}, {3, 2}},  // the board's edges hold it
+      {{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}, {3, 4}},
+      {{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Left}, {1, 3}},
+      {{Qt::Key_Left, Qt::Key_Left, Qt::Key_Left}, {1, 1}},
+  };
+  for (const auto& move : kMoves) {
+    Keys(move.keys);
+    EXPECT_EQ(CursorCell(), move.cell);
+  }
+  // Arrow keys never take the focus from the only Tab stop.
+  EXPECT_EQ(QApplication::focusWidget(), W().btAction);
+
+  // The frame is black outside and white inside, on the cell's edge; the
+  // piece shows in the middle.
+  Keys({Qt::Key_Right, Qt::Key_Down});
+  const QRect cell = Cell(2, 2).geometry();
+  EXPECT_EQ(ColorAt(cell.topLeft() + QPoint(1, 1)), QColor(Qt::black));
+  EXPECT_EQ(ColorAt(cell.topLeft() + QPoint(5, 5)), QColor(Qt::white));
+  EXPECT_EQ(ColorAt(cell.bottomRight() - QPoint(1, 1)), QColor(Qt::black));
+  EXPECT_EQ(ColorAt(cell.center()), PieceColor(1, 1));  // (2, 2) holds (1, 1)
+}
+
+TEST_F(KeyboardTest, EnterDoesWhatAClickDoesAndEscapePutsThePieceDown) {
+  Open();
+  QueueScramble(3, 4, {{1, 1, 2, 2}, {1, 2, 3, 4}});
+  PushAction();
+  Key(Qt::Key_Enter);  // the first Enter only shows the frame
+  EXPECT_TRUE(Cursor().Shown());
+  EXPECT_FALSE(MarkerShown());
+
+  Keys({Qt::Key_Right, Qt::Key_Return});
+  ASSERT_TRUE(MarkerShown());
+  EXPECT_EQ(Selected(), std::make_pair(1, 2));
+  EXPECT_EQ(W().shSelect->geometry().topLeft(), Cell(1, 2).geometry().topLeft() + QPoint(25, 25));
+
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(MarkerShown());
+  EXPECT_TRUE(NoPieceSelected());
+  EXPECT_TRUE(StateSaved());
+  Key(Qt::Key_Escape);  // nothing picked up: nothing happens
+  EXPECT_FALSE(MarkerShown());
+
+  // Enter on (1, 2), then on (3, 4): the two pieces change places.
+  const std::vector<QString> before = Arrangement();
+  Keys({Qt::Key_Enter, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Enter});
+  std::vector<QString> expected = before;
+  std::swap(expected[1], expected[11]);
+  EXPECT_EQ(Arrangement(), expected);
+  EXPECT_FALSE(MarkerShown());
+  EXPECT_FALSE(StateSaved());
+  ExpectBoardShows();
+  EXPECT_EQ(QApplication::focusWidget(), W().btAction);
+}
+
+TEST_F(KeyboardTest, AMouseClickOrAChangeOfPhaseHidesTheFrame) {
+  Open();
+  QueueScramble(3, 4, {{1, 1, 2, 2}});
+  PushAction();
+  Key(Qt::Key_Right);
+  ASSERT_TRUE(Cursor().Shown());
+  ClickCell(3, 3);
+  EXPECT_FALSE(Cursor().Shown());
+  EXPECT_TRUE(MarkerShown()) << "the click itself counts as always";
+
+  Key(Qt::Key_Left);
+  ASSERT_TRUE(Cursor().Shown());
+  Key(Qt::Key_Space);  // the button keeps its key: Show
+  EXPECT_EQ(W().CurrentPhase(), Phase::Viewing);
+  EXPECT_FALSE(Cursor().Shown());
+  Key(Qt::Key_Right);
+  EXPECT_FALSE(Cursor().Shown());
+  EXPECT_FALSE(Frame().isVisible());
+}
+
+TEST_F(KeyboardTest, AWholeGameIsWonWithKeysAlone) {
+  for (const double scale : {1.0, 0.676}) {
+    SCOPED_TRACE(scale);
+    FixtureOptions options;
+    options.rows = 2;
+    options.cols = 2;
+    Open(options, {scale, {0, 0}});
+    // Start swaps (1, 1) with (2, 2) and (1, 2) with (2, 1).
+    toolkit.draws = {0, 0, 1, 1, 0, 1, 1, 0};
+    toolkit.draws.resize(2 * 10 * 2 * 4, 0);
+    toolkit.ClearRecords();
+    Key(Qt::Key_Tab);  // the button stays the only Tab stop
+    Key(Qt::Key_Space);
+    ASSERT_EQ(Arrangement(), (std::vector<QString>{"0202", "0201", "0102", "0101"}));
+
+    Keys({Qt::Key_Right, Qt::Key_Enter, Qt::Key_Down, Qt::Key_Right, Qt::Key_Enter});
+    Keys({Qt::Key_Left, Qt::Key_Enter, Qt::Key_Up, Qt::Key_Right, Qt::Key_Enter});
+
+    EXPECT_EQ(Arrangement(), (std::vector<QString>{"0101", "0102", "0201", "0202"}));
+    ExpectBoardShows();
+    ASSERT_EQ(toolkit.boxes.size(), 1u);
+    EXPECT_EQ(toolkit.boxes[0].text, "Puzzle \"Test Puzzle\" successfully completed!");
+    EXPECT_EQ(W().CurrentPhase(), Phase::Completed);
+    EXPECT_FALSE(Cursor().Shown());
+  }
+}
+
+}  // namespace

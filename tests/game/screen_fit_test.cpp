@@ -1,0 +1,99 @@
+#include "game/screen_fit.h"
+
+#include <QApplication>
+#include <QGraphicsView>
+#include <QMenuBar>
+#include <QTest>
+
+#include "game/layout.h"
+#include "game_fixture.h"
+#include "toolkit/scaled_window.h"
+
+namespace {
+
+TEST(ScreenFitTest, TheWindowIsScaledOnlyWhereItAndItsFrameDoNotFit) {
+  const QMargins frame(8, 40, 8, 8);
+  const struct {
+    QRect available;
+    double scale;
+  } kCases[] = {
+      {QRect(0, 0, 1600, 900), 1.0},
+      {QRect(0, 0, 1507, 816), 1.0},     // exactly room enough
+      {QRect(0, 0, 1506, 900), 0.999},   // one pixel short
+      {QRect(0, 0, 1366, 768), 0.905},   // limited by the width
+      {QRect(0, 0, 1024, 600), 0.676},
+      {QRect(0, 0, 1600, 600), 0.718},   // limited by the height
+      {QRect(0, 0, 200, 100), 0.25},     // the smallest scale
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.available.width() << "x" << c.available.height());
+    EXPECT_DOUBLE_EQ(FitInto(c.available, frame).scale, c.scale);
+  }
+  // A scaled window goes to the free area's corner, beside a panel on the left or top.
+  EXPECT_EQ(FitInto(QRect(64, 32, 1024, 568), frame).place, QPoint(64, 32));
+}
+
+TEST(ScreenFitTest, TheOffscreenPlatformKeepsTheStoredLayout) {
+  EXPECT_EQ(FitToScreen().scale, 1.0);
+}
+
+class ScaledWindowTest : public GameTest {
+ protected:
+  QGraphicsView& View() { return *W().findChild<QGraphicsView*>(QStringLiteral("stageView")); }
+  // A real click where the player sees a point of the stored client area.
+  void ClickSeen(QPoint clientPos, double scale) {
+    const QPointF seen = QPointF(clientPos + QPoint(0, kWindowHeight - kClientHeight)) * scale;
+    QTest::mouseClick(View().viewport(), Qt::LeftButton, Qt::NoModifier, seen.toPoint());
+  }
+};
+
+TEST_F(ScaledWindowTest, EverythingIsDrawnSmallerAndClicksLandWhereTheyAreSeen) {
+  for (const double scale : {0.5, 0.676, 0.905}) {
+    SCOPED_TRACE(scale);
+    AddDefaultPuzzle({});
+    TfPuzzle& w = CreateWindow({scale, {0, 0}});
+    EXPECT_EQ(w.size(), QSize(qRound(kWindowWidth * scale), qRound(kWindowHeight * scale)));
+    // Inside, every geometry is still the stored one.
+    EXPECT_EQ(w.ClientWidth(), kWindowWidth);
+    EXPECT_EQ(w.ClientArea()->height(), kClientHeight);
+    EXPECT_EQ(w.mMenu->height(), kWindowHeight - kClientHeight);
+    EXPECT_EQ(Cell(2, 3).geometry(), QRect(16 + 2 * 150, 64 + 100, 148, 98));
+    EXPECT_EQ(w.btAction->geometry(), QRect(1386, 705, 94, 31));
+    // Pictures are decoded at the size they are drawn.
+    EXPECT_EQ(Cell(2, 3).Picture().size(), QSize(qRound(148 * scale), qRound(98 * scale)));
+    EXPECT_EQ(DrawnPixelRatio(Cell(2, 3)), scale);
+
+    // The window shows cell (2, 3) where the stored layout, scaled, has it.
+    const QImage shown = w.grab().toImage();
+    const QPointF centre = QPointF(Cell(2, 3).geometry().center() + QPoint(0, 25)) * scale;
+    EXPECT_EQ(shown.pixelColor(centre.toPoint()), PieceColor(2, 3));
+
+    QueueScramble(3, 4, {{1, 1, 2, 2}});
+    ClickSeen(w.btAction->geometry().center(), scale);
+    ASSERT_EQ(w.CurrentPhase(), Phase::Playing) << "the Start button took no click";
+    ClickSeen(Cell(2, 3).geometry().center(), scale);
+    ASSERT_TRUE(MarkerShown());
+    EXPECT_EQ(TfPuzzleProbe::SelRow(w), 2);
+    EXPECT_EQ(TfPuzzleProbe::SelCol(w), 3);
+    // A click on the marker means the piece under it.
+    ClickSeen(w.shSelect->geometry().center(), scale);
+    EXPECT_FALSE(MarkerShown());
+    ClickSeen(Cell(1, 1).geometry().center(), scale);
+    ClickSeen(Cell(3, 4).geometry().center(), scale);
+    EXPECT_EQ(Ids()(1, 1), "0304");
+    EXPECT_EQ(Ids()(3, 4), "0202");
+    ExpectBoardShows();
+  }
+}
+
+TEST_F(ScaledWindowTest, MenusStayWindowsOfTheirOwn) {
+  AddDefaultPuzzle({});
+  TfPuzzle& w = CreateWindow({0.676, {0, 0}});
+  for (QMenu* menu : {w.mPuzzle, w.mUpdate, w.mOptions, w.mOptionsOverride, w.mHelp}) {
+    EXPECT_TRUE(menu->windowFlags() & Qt::BypassGraphicsProxyWidget) << menu->objectName().toStdString();
+  }
+  EXPECT_EQ(w.mMenu->actions().size(), 4);
+  EXPECT_EQ(w.mPuzzle->actions().size(), 4);
+}
+
+}  // namespace
