@@ -68,8 +68,12 @@ bool KeyboardCursor::HandleKey(int key, bool autoRepeat) {
       if (!Shown()) {
         ShowAt(row_, col_);
       } else {
-        MoveBy(key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0,
-               key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0);
+        MoveBy(key == Qt::Key_Up     ? -1
+               : key == Qt::Key_Down ? 1
+                                     : 0,
+               key == Qt::Key_Left    ? -1
+               : key == Qt::Key_Right ? 1
+                                      : 0);
       }
       return true;
     case Qt::Key_Return:
@@ -92,9 +96,7 @@ bool KeyboardCursor::HandleKey(int key, bool autoRepeat) {
   }
 }
 
-void KeyboardCursor::MoveBy(int rows, int cols) {
-  ShowAt(row_ + rows, col_ + cols);
-}
+void KeyboardCursor::MoveBy(int rows, int cols) { ShowAt(row_ + rows, col_ + cols); }
 
 // The frame lies on the cell's edge and half the gap around it.
 void KeyboardCursor::ShowAt(int row, int col) {

@@ -12,8 +12,8 @@ namespace {
 class AccessibleImage : public QAccessibleWidget {
  public:
   explicit AccessibleImage(ImageControl* control)
-      : QAccessibleWidget(control, control->Clickable() ? QAccessible::Button
-                                                        : QAccessible::Graphic) {
+      : QAccessibleWidget(control,
+                          control->Clickable() ? QAccessible::Button : QAccessible::Graphic) {
     if (control->Clickable()) addControllingSignal(QStringLiteral("clicked()"));
   }
 

@@ -27,7 +27,9 @@ class ImageControl : public QWidget {
 
   const QImage& Picture() const { return picture_; }
   // Whether anything listens to its clicks (a piece cell, not the preview).
-  bool Clickable() const { return isSignalConnected(QMetaMethod::fromSignal(&ImageControl::clicked)); }
+  bool Clickable() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&ImageControl::clicked));
+  }
 
  signals:
   void clicked();

@@ -28,8 +28,7 @@ class Stage : public QWidget {
 // stage's focus widget through it; it scales but never scrolls.
 class StageView : public QGraphicsView {
  public:
-  StageView(QGraphicsScene* scene, QWidget* parent, qreal factor)
-      : QGraphicsView(scene, parent) {
+  StageView(QGraphicsScene* scene, QWidget* parent, qreal factor) : QGraphicsView(scene, parent) {
     setObjectName(QStringLiteral("stageView"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

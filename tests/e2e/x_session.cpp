@@ -6,6 +6,11 @@
 #include <stdexcept>
 
 XSession::~XSession() {
+  if (windowManager_.state() != QProcess::NotRunning) {
+    windowManager_.terminate();
+    if (!windowManager_.waitForFinished(3000)) windowManager_.kill();
+    windowManager_.waitForFinished(3000);
+  }
   if (server_.state() != QProcess::NotRunning) {
     server_.terminate();
     if (!server_.waitForFinished(3000)) server_.kill();
@@ -13,12 +18,12 @@ XSession::~XSession() {
   }
 }
 
-bool XSession::Start(QString& whyNot) {
+bool XSession::Start(QString& whyNot, const QString& screenSize) {
   // Xvfb picks a free display itself and writes its number to stdout.
   server_.setProgram(QStringLiteral("Xvfb"));
   server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
                         QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"),
+                        screenSize + QStringLiteral("x24"), QStringLiteral("-nolisten"),
                         QStringLiteral("tcp")});
   server_.setProcessChannelMode(QProcess::SeparateChannels);
   server_.start();
@@ -41,6 +46,29 @@ bool XSession::Start(QString& whyNot) {
   }
   display_ = u':' + number;
   return true;
+}
+
+bool XSession::StartWindowManager(QString& whyNot) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("DISPLAY"), display_);
+  windowManager_.setProcessEnvironment(env);
+  windowManager_.setProgram(QStringLiteral("openbox"));
+  windowManager_.setArguments({QStringLiteral("--sm-disable")});
+  windowManager_.start();
+  if (!windowManager_.waitForStarted(5000)) {
+    whyNot = QStringLiteral("openbox could not be run: ") + windowManager_.errorString();
+    return false;
+  }
+  // openbox announces itself on the root window once it manages the screen.
+  const bool managing = WaitFor(
+      [&] {
+        return Run(QStringLiteral("xprop"),
+                   {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+            .contains("window id");
+      },
+      10000);
+  if (!managing) whyNot = QStringLiteral("openbox did not take over the screen");
+  return managing;
 }
 
 QByteArray XSession::Run(const QString& program, const QStringList& args) const {
@@ -79,6 +107,35 @@ std::vector<XSession::Window> XSession::WindowsOf(const QString& programName) co
     windows.push_back({QString::fromLatin1(id.trimmed()), QRect(x, y, width, height)});
   }
   return windows;
+}
+
+QRect XSession::ClientRect(const QString& id) const {
+  const QByteArray info = Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+  const auto value = [&](const char* key) {
+    const qsizetype at = info.indexOf(key);
+    if (at < 0) return 0;
+    return info.mid(at + static_cast<qsizetype>(qstrlen(key)))
+        .split('\n')
+        .front()
+        .trimmed()
+        .toInt();
+  };
+  return QRect(value("Absolute upper-left X:"), value("Absolute upper-left Y:"), value("Width:"),
+               value("Height:"));
+}
+
+QMargins XSession::FrameExtents(const QString& id) const {
+  // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+  const QByteArray line = Run(QStringLiteral("xprop"),
+                              {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
+  const QList<QByteArray> numbers = line.mid(line.indexOf('=') + 1).split(',');
+  if (numbers.size() != 4) return {};
+  return QMargins(numbers[0].trimmed().toInt(), numbers[2].trimmed().toInt(),
+                  numbers[1].trimmed().toInt(), numbers[3].trimmed().toInt());
+}
+
+void XSession::Activate(const QString& id) const {
+  Run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
 }
 
 QImage XSession::Screenshot() const {

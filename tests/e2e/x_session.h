@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMargins>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -16,8 +17,12 @@ class XSession {
  public:
   ~XSession();
 
-  // Starts Xvfb on a free display; false (with the reason) when none starts.
-  bool Start(QString& whyNot);
+  // Starts Xvfb on a free display with a screen of that size ("WxH"); false
+  // (with the reason) when none starts.
+  bool Start(QString& whyNot, const QString& screenSize = QStringLiteral("1600x1000"));
+  // Starts a real window manager (openbox) on the display: frames, focus,
+  // placement as on a desktop. False when it cannot run.
+  bool StartWindowManager(QString& whyNot);
   QString Display() const { return display_; }
 
   struct Window {
@@ -27,6 +32,12 @@ class XSession {
   // Every mapped window of the program (by its WM_CLASS instance name, the
   // program file's name): main window, open menus and boxes.
   std::vector<Window> WindowsOf(const QString& programName) const;
+
+  // The window's client area on the screen and its frame's extents, as the
+  // window manager reports them.
+  QRect ClientRect(const QString& id) const;
+  QMargins FrameExtents(const QString& id) const;
+  void Activate(const QString& id) const;
 
   QImage Screenshot() const;
   void Click(QPoint screenPos) const;
@@ -39,6 +50,7 @@ class XSession {
   QByteArray Run(const QString& program, const QStringList& args) const;
 
   QProcess server_;
+  QProcess windowManager_;
   QString display_;
 };
 

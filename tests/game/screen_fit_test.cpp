@@ -17,13 +17,11 @@ TEST(ScreenFitTest, TheWindowIsScaledOnlyWhereItAndItsFrameDoNotFit) {
     QRect available;
     double scale;
   } kCases[] = {
-      {QRect(0, 0, 1600, 900), 1.0},
-      {QRect(0, 0, 1507, 816), 1.0},     // exactly room enough
-      {QRect(0, 0, 1506, 900), 0.999},   // one pixel short
-      {QRect(0, 0, 1366, 768), 0.905},   // limited by the width
-      {QRect(0, 0, 1024, 600), 0.676},
-      {QRect(0, 0, 1600, 600), 0.718},   // limited by the height
-      {QRect(0, 0, 200, 100), 0.25},     // the smallest scale
+      {QRect(0, 0, 1600, 900), 1.0},   {QRect(0, 0, 1507, 816), 1.0},    // exactly room enough
+      {QRect(0, 0, 1506, 900), 0.999},                                   // one pixel short
+      {QRect(0, 0, 1366, 768), 0.905},                                   // limited by the width
+      {QRect(0, 0, 1024, 600), 0.676}, {QRect(0, 0, 1600, 600), 0.718},  // limited by the height
+      {QRect(0, 0, 200, 100), 0.25},                                     // the smallest scale
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.available.width() << "x" << c.available.height());
@@ -90,7 +88,8 @@ TEST_F(ScaledWindowTest, MenusStayWindowsOfTheirOwn) {
   AddDefaultPuzzle({});
   TfPuzzle& w = CreateWindow({0.676, {0, 0}});
   for (QMenu* menu : {w.mPuzzle, w.mUpdate, w.mOptions, w.mOptionsOverride, w.mHelp}) {
-    EXPECT_TRUE(menu->windowFlags() & Qt::BypassGraphicsProxyWidget) << menu->objectName().toStdString();
+    EXPECT_TRUE(menu->windowFlags() & Qt::BypassGraphicsProxyWidget)
+        << menu->objectName().toStdString();
   }
   EXPECT_EQ(w.mMenu->actions().size(), 4);
   EXPECT_EQ(w.mPuzzle->actions().size(), 4);

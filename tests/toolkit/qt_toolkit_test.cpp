@@ -61,7 +61,8 @@ TEST(QtToolkitTest, ABoxIsAnAlertThatCarriesItsText) {
                       QStringLiteral("Puzzle \"Snow\" successfully completed!"),
                       MsgKind::Information, MsgButtons::Ok, MsgAnswer::Ok});
   EXPECT_EQ(role, QAccessible::AlertMessage);
-  EXPECT_TRUE(texts.contains(QStringLiteral("Puzzle \"Snow\" successfully completed!"))) << texts.toStdString();
+  EXPECT_TRUE(texts.contains(QStringLiteral("Puzzle \"Snow\" successfully completed!")))
+      << texts.toStdString();
 }
 
 MessageBoxRequest YesNo(MsgAnswer defaultButton) {

@@ -1,0 +1,342 @@
+// The real program on small and large screens under a real window manager
+// (openbox): the whole window is on the screen and drawn smaller where it
+// does not fit, real clicks land where the player sees the controls, the
+// stored layout stays pixel for pixel where the window fits, and a whole
+// game is won with real key presses alone. Every check reads the screen.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "x_session.h"
+
+namespace {
+
+QString gProgram;
+
+constexpr int kRows = 3;
+constexpr int kCols = 4;
+constexpr int kPieceWidth = 150;
+constexpr int kPieceHeight = 100;
+constexpr int kStoredWidth = 1491;
+constexpr int kStoredHeight = 768;
+constexpr int kMenuBarHeight = 768 - 743;
+constexpr int kTimeoutMs = 15000;
+const QRgb kMarkerColour = qRgb(255, 255, 0);  // selcolor $00FFFF
+constexpr int kTolerance = 40;                 // JPEG and scaling blur colours a little
+
+using Cell = std::pair<int, int>;
+using Board = std::map<Cell, Cell>;  // cell -> the piece (its home cell) it shows
+
+// Twelve colours 30 degrees of hue apart, none near the marker's yellow,
+// black or white.
+QRgb PieceColour(Cell piece) {
+  const int index = (piece.first - 1) * kCols + (piece.second - 1);
+  return QColor::fromHsv(index * 30, 200, 160).rgb();
+}
+
+Board HomeBoard() {
+  Board board;
+  for (int row = 1; row <= kRows; ++row) {
+    for (int col = 1; col <= kCols; ++col) board[{row, col}] = {row, col};
+  }
+  return board;
+}
+
+void SaveJpeg(const QString& path, int width, int height, QRgb colour) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(colour);
+  ASSERT_TRUE(image.save(path, "jpeg", 95)) << path.toStdString();
+}
+
+class ScreensTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (HasFailure() && x_) {
+      const QString saved = QDir::current().absoluteFilePath(QStringLiteral("screens-failure.png"));
+      try {
+        x_->Screenshot().save(saved);
+        std::printf("screen at the failure: %s\n", qPrintable(saved));
+      } catch (const std::exception&) {
+      }
+    }
+    StopGame();
+  }
+
+  // A private X server with a screen of this size and openbox managing it.
+  void StartScreen(const QString& size) {
+    StopGame();
+    x_ = std::make_unique<XSession>();
+    QString whyNot;
+    if (!x_->Start(whyNot, size) || !x_->StartWindowManager(whyNot)) {
+      GTEST_SKIP() << whyNot.toStdString();
+    }
+  }
+
+  void WritePuzzle() {
+    ASSERT_TRUE(work_.isValid());
+    const QString folder = work_.path() + QStringLiteral("/puzzles/P016 - Merry Xmas");
+    if (QFileInfo::exists(folder)) return;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QDir().mkpath(work_.path() + QStringLiteral("/home")));
+    QFile ini(folder + QStringLiteral("/puzzle.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(
+        QStringLiteral("[Puzzle]\r\nversion=4.0\r\nname=Merry Xmas\r\nfile_base=xmas\r\n"
+                       "file_ext=jpg\r\npicture_display_width=240\r\npicture_display_height=160\r\n"
+                       "piece_rows=%1\r\npiece_cols=%2\r\npiece_width=%3\r\npiece_height=%4\r\n"
+                       "selcolor=$00FFFF\r\n")
+            .arg(kRows)
+            .arg(kCols)
+            .arg(kPieceWidth)
+            .arg(kPieceHeight)
+            .toUtf8());
+    ini.close();
+    SaveJpeg(folder + QStringLiteral("/xmas.jpg"), kCols * kPieceWidth, kRows * kPieceHeight,
+             qRgb(250, 250, 250));
+    for (const auto& [cell, piece] : HomeBoard()) {
+      SaveJpeg(folder + QStringLiteral("/xmas") +
+                   QString::asprintf("%02d%02d", piece.first, piece.second) +
+                   QStringLiteral(".jpg"),
+               kPieceWidth - 2, kPieceHeight - 2, PieceColour(piece));
+    }
+  }
+
+  void StartGame() {
+    WritePuzzle();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), x_->Display());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("HOME"), work_.path() + QStringLiteral("/home"));
+    env.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    game_.setProcessEnvironment(env);
+    game_.setWorkingDirectory(work_.path());
+    game_.start(gProgram, {});
+    ASSERT_TRUE(game_.waitForStarted(kTimeoutMs)) << game_.errorString().toStdString();
+    const QString name = QFileInfo(gProgram).fileName();
+    ASSERT_TRUE(XSession::WaitFor(
+        [&] {
+          const auto windows = x_->WindowsOf(name);
+          if (windows.size() != 1) return false;
+          id_ = windows.front().id;
+          client_ = x_->ClientRect(id_);
+          frame_ = x_->FrameExtents(id_);
+          return !frame_.isNull();
+        },
+        kTimeoutMs))
+        << "the main window never appeared with its frame";
+    scale_ = client_.width() / static_cast<double>(kStoredWidth);
+    // The board shows every piece at home once the window is drawn.
+    ASSERT_TRUE(XSession::WaitFor([&] { return BoardIs(HomeBoard()); }, kTimeoutMs))
+        << "the default puzzle never showed on the board";
+  }
+
+  void StopGame() {
+    if (game_.state() != QProcess::NotRunning) {
+      game_.kill();
+      game_.waitForFinished(5000);
+    }
+  }
+
+  // Where the player sees a point of the stored client area.
+  QPoint Seen(QPointF clientPos) const {
+    const QPointF inWindow = (clientPos + QPointF(0, kMenuBarHeight)) * scale_;
+    return client_.topLeft() + QPoint(static_cast<int>(std::floor(inWindow.x())),
+                                      static_cast<int>(std::floor(inWindow.y())));
+  }
+  static QPointF CellCorner(Cell cell) {
+    return QPointF(16 + (cell.second - 1) * kPieceWidth, 64 + (cell.first - 1) * kPieceHeight);
+  }
+  QPoint CellCentre(Cell cell) const {
+    return Seen(CellCorner(cell) + QPointF((kPieceWidth - 2) / 2.0, (kPieceHeight - 2) / 2.0));
+  }
+  // The marker is a 25-pixel circle 25 pixels right of and below the cell's corner.
+  QPoint MarkerCentre(Cell cell) const { return Seen(CellCorner(cell) + QPointF(37.5, 37.5)); }
+  QPoint StartButtonCentre() const { return Seen(QPointF(1386 + 47, 705 + 15.5)); }
+
+  std::optional<Board> ShownBoard(const QImage& shot) const {
+    Board board;
+    for (const auto& [cell, home] : HomeBoard()) {
+      const QRgb shown = shot.pixel(CellCentre(cell));
+      for (const auto& [piece, unused] : HomeBoard()) {
+        if (ColourDistance(shown, PieceColour(piece)) <= kTolerance) board[cell] = piece;
+      }
+      if (board.count(cell) == 0) return std::nullopt;
+    }
+    return board;
+  }
+  bool BoardIs(const Board& expected) const { return ShownBoard(x_->Screenshot()) == expected; }
+  bool MarkerOn(Cell cell) const {
+    return ColourDistance(x_->Screenshot().pixel(MarkerCentre(cell)), kMarkerColour) <= kTolerance;
+  }
+
+  // The keyboard cursor's frame: black on the cell's edge, white inside it.
+  bool FrameOn(Cell cell) const {
+    const QImage shot = x_->Screenshot();
+    const QPointF corner = CellCorner(cell);
+    const QPointF far = corner + QPointF(kPieceWidth - 2, kPieceHeight - 2);
+    return qGray(shot.pixel(Seen(corner + QPointF(0.5, 0.5)))) < 60 &&
+           qGray(shot.pixel(Seen(corner + QPointF(5.5, 5.5)))) > 200 &&
+           qGray(shot.pixel(Seen(far - QPointF(0.5, 0.5)))) < 60 &&
+           qGray(shot.pixel(Seen(far - QPointF(5.5, 5.5)))) > 200;
+  }
+
+  std::unique_ptr<XSession> x_;
+  QTemporaryDir work_;
+  QProcess game_;
+  QString id_;
+  QRect client_;
+  QMargins frame_;
+  double scale_ = 1.0;
+};
+
+TEST_F(ScreensTest, OnSmallScreensTheWholeWindowIsShownSmallerAndClicksLandWhereSeen) {
+  for (const char* size : {"1366x768", "1024x600"}) {
+    SCOPED_TRACE(size);
+    StartScreen(QString::fromLatin1(size));
+    if (IsSkipped()) return;
+    StartGame();
+    if (HasFatalFailure()) return;
+    const QRect screen(QPoint(0, 0), x_->Screenshot().size());
+    EXPECT_TRUE(screen.contains(client_.marginsAdded(frame_))) << "the window sticks out";
+    EXPECT_LT(scale_, 1.0);
+    EXPECT_NEAR(client_.height(), kStoredHeight * scale_, 1.5) << "not scaled uniformly";
+
+    x_->Click(StartButtonCentre());
+    std::optional<Board> scrambled;
+    ASSERT_TRUE(XSession::WaitFor(
+        [&] {
+          scrambled = ShownBoard(x_->Screenshot());
+          return scrambled && *scrambled != HomeBoard();
+        },
+        kTimeoutMs))
+        << "a click on the Start button's centre did not start the game";
+
+    // Two cells whose exchange does not finish the puzzle.
+    const Cell first{2, 3};
+    Cell second{0, 0};
+    for (const auto& [cell, piece] : *scrambled) {
+      Board swapped = *scrambled;
+      std::swap(swapped[first], swapped[cell]);
+      if (cell != first && second.first == 0 && swapped != HomeBoard()) second = cell;
+    }
+    x_->Click(CellCentre(first));
+    ASSERT_TRUE(XSession::WaitFor([&] { return MarkerOn(first); }, kTimeoutMs))
+        << "the marker does not sit on the picked piece";
+    x_->Click(CellCentre(second));
+    Board swapped = *scrambled;
+    std::swap(swapped[first], swapped[second]);
+    EXPECT_TRUE(XSession::WaitFor([&] { return BoardIs(swapped); }, kTimeoutMs))
+        << "the two cells did not exchange their pieces";
+    StopGame();
+  }
+}
+
+TEST_F(ScreensTest, WhereTheWindowFitsItIsTheStoredLayoutPixelForPixel) {
+  std::map<QString, QImage> windows;
+  for (const char* size : {"1600x900", "1920x1200"}) {
+    SCOPED_TRACE(size);
+    StartScreen(QString::fromLatin1(size));
+    if (IsSkipped()) return;
+    StartGame();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(client_.size(), QSize(kStoredWidth, kStoredHeight));
+    EXPECT_EQ(scale_, 1.0);
+    windows[QString::fromLatin1(size)] = x_->Screenshot().copy(client_);
+    StopGame();
+  }
+  ASSERT_EQ(windows.size(), 2u);
+  EXPECT_TRUE(windows.begin()->second == windows.rbegin()->second)
+      << "the window at 1600 x 900 differs from the one on a large screen";
+}
+
+TEST_F(ScreensTest, AWholeGameIsWonWithRealKeyPressesAlone) {
+  StartScreen(QStringLiteral("1024x600"));
+  if (IsSkipped()) return;
+  StartGame();
+  if (HasFatalFailure()) return;
+  x_->Activate(id_);
+  x_->Key(QStringLiteral("space"));  // the Start button has the focus
+  std::optional<Board> board;
+  ASSERT_TRUE(XSession::WaitFor(
+      [&] {
+        board = ShownBoard(x_->Screenshot());
+        return board && *board != HomeBoard();
+      },
+      kTimeoutMs))
+      << "Space did not start the game";
+
+  Cell cursor{1, 1};
+  x_->Key(QStringLiteral("Right"));  // the first arrow shows the frame where it stands
+  ASSERT_TRUE(XSession::WaitFor([&] { return FrameOn(cursor); }, kTimeoutMs))
+      << "the keyboard cursor did not show on the first cell";
+  const auto moveTo = [&](Cell target) {
+    while (cursor != target) {
+      QString key;
+      if (cursor.first < target.first) {
+        key = QStringLiteral("Down"), ++cursor.first;
+      } else if (cursor.first > target.first) {
+        key = QStringLiteral("Up"), --cursor.first;
+      } else if (cursor.second < target.second) {
+        key = QStringLiteral("Right"), ++cursor.second;
+      } else {
+        key = QStringLiteral("Left"), --cursor.second;
+      }
+      x_->Key(key);
+    }
+    ASSERT_TRUE(XSession::WaitFor([&] { return FrameOn(target); }, kTimeoutMs))
+        << "the frame is not on " << target.first << "," << target.second;
+  };
+
+  // Each cell in turn fetches its own piece from where it lies.
+  for (const auto& [home, unused] : HomeBoard()) {
+    if ((*board)[home] == home) continue;
+    Cell holder{};
+    for (const auto& [cell, piece] : *board) {
+      if (piece == home) holder = cell;
+    }
+    moveTo(holder);
+    x_->Key(QStringLiteral("Return"));
+    ASSERT_TRUE(XSession::WaitFor([&] { return MarkerOn(holder); }, kTimeoutMs))
+        << "Return did not pick up the piece under the frame";
+    moveTo(home);
+    x_->Key(QStringLiteral("KP_Enter"));
+    std::swap((*board)[holder], (*board)[home]);
+    if (*board == HomeBoard()) break;
+    ASSERT_TRUE(XSession::WaitFor([&] { return BoardIs(*board); }, kTimeoutMs))
+        << "Enter did not exchange the two pieces";
+  }
+
+  // The completion box comes up as a window of its own; Return answers it.
+  const QString name = QFileInfo(gProgram).fileName();
+  ASSERT_TRUE(XSession::WaitFor([&] { return x_->WindowsOf(name).size() == 2; }, kTimeoutMs))
+      << "the completion box did not appear";
+  XSession::WaitFor([] { return false; }, 300);
+  x_->Key(QStringLiteral("Return"));
+  EXPECT_TRUE(XSession::WaitFor([&] { return x_->WindowsOf(name).size() == 1; }, kTimeoutMs))
+      << "Return did not close the completion box";
+  EXPECT_TRUE(XSession::WaitFor([&] { return BoardIs(HomeBoard()); }, kTimeoutMs));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  QCoreApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <path of the tessarino program>\n", argv[0]);
+    return 2;
+  }
+  gProgram = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+  return RUN_ALL_TESTS();
+}
