@@ -7,12 +7,10 @@
 #include "files/board.h"
 #include "game/texts.h"
 #include "game/tf_puzzle.h"
-#include "toolkit/accessible_controls.h"
 #include "toolkit/image_control.h"
 #include "toolkit/shape_control.h"
 
 AccessibleNames::AccessibleNames(TfPuzzle& window) : QObject(&window), window_(window) {
-  InstallAccessibleControls();
   for (int row = 1; row <= kMaxRows; ++row) {
     for (int col = 1; col <= kMaxCols; ++col) NamePiece(row, col, false);
   }

@@ -20,6 +20,7 @@
 #include "game/layout.h"
 #include "game/read_puzzle.h"
 #include "game/settings.h"
+#include "toolkit/accessible_controls.h"
 #include "toolkit/error_guard.h"
 #include "toolkit/image_control.h"
 #include "toolkit/randomness.h"
@@ -118,6 +119,9 @@ QString InitialDocumentsDir() {
 TfPuzzle::TfPuzzle(const ScreenFit& fit) {
   // The routines FormCreate calls reach the controls through fPuzzle.
   fPuzzle = this;
+  // Before any control exists: Qt keeps the first accessibility interface
+  // it makes for a control.
+  InstallAccessibleControls();
   BuildLayout();
   BuildMenus();
   ConnectHandlers();

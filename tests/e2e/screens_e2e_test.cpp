@@ -252,6 +252,10 @@ TEST_F(ScreensTest, WhereTheWindowFitsItIsTheStoredLayoutPixelForPixel) {
     if (HasFatalFailure()) return;
     EXPECT_EQ(client_.size(), QSize(kStoredWidth, kStoredHeight));
     EXPECT_EQ(scale_, 1.0);
+    // The game's own icon for the title bar and the task switcher.
+    const QByteArray icon = x_->Property(id_, QStringLiteral("_NET_WM_ICON"));
+    EXPECT_TRUE(icon.contains("Icon (16 x 16)") && icon.contains("Icon (128 x 128)"))
+        << icon.left(200).constData();
     windows[QString::fromLatin1(size)] = x_->Screenshot().copy(client_);
     StopGame();
   }

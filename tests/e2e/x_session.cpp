@@ -134,6 +134,10 @@ QMargins XSession::FrameExtents(const QString& id) const {
                   numbers[1].trimmed().toInt(), numbers[3].trimmed().toInt());
 }
 
+QByteArray XSession::Property(const QString& id, const QString& name) const {
+  return Run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, name});
+}
+
 void XSession::Activate(const QString& id) const {
   Run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
 }

@@ -38,6 +38,8 @@ class XSession {
   QRect ClientRect(const QString& id) const;
   QMargins FrameExtents(const QString& id) const;
   void Activate(const QString& id) const;
+  // A window property as xprop prints it.
+  QByteArray Property(const QString& id, const QString& name) const;
 
   QImage Screenshot() const;
   void Click(QPoint screenPos) const;
