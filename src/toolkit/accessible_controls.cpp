@@ -5,21 +5,31 @@
 
 #include "toolkit/frame_control.h"
 #include "toolkit/image_control.h"
+#include "toolkit/scaled_window.h"
 #include "toolkit/shape_control.h"
 
 namespace {
 
-class AccessibleImage : public QAccessibleWidget {
+// On a window drawn smaller, a control is seen smaller than its geometry.
+class DrawnControl : public QAccessibleWidget {
+ public:
+  using QAccessibleWidget::QAccessibleWidget;
+  QRect rect() const override {
+    const QRect placed = QAccessibleWidget::rect();
+    return QRect(placed.topLeft(), (QSizeF(placed.size()) * DrawnScale(*widget())).toSize());
+  }
+};
+
+class AccessibleImage : public DrawnControl {
  public:
   explicit AccessibleImage(ImageControl* control)
-      : QAccessibleWidget(control,
-                          control->Clickable() ? QAccessible::Button : QAccessible::Graphic) {
+      : DrawnControl(control, control->Clickable() ? QAccessible::Button : QAccessible::Graphic) {
     if (control->Clickable()) addControllingSignal(QStringLiteral("clicked()"));
   }
 
   QStringList actionNames() const override {
-    if (!Control()->Clickable()) return QAccessibleWidget::actionNames();
-    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    if (!Control()->Clickable()) return DrawnControl::actionNames();
+    return QStringList{pressAction()} + DrawnControl::actionNames();
   }
 
   // Queued, so that the tool's call returns at once even when the click
@@ -29,7 +39,7 @@ class AccessibleImage : public QAccessibleWidget {
       QMetaObject::invokeMethod(Control(), &ImageControl::clicked, Qt::QueuedConnection);
       return;
     }
-    QAccessibleWidget::doAction(actionName);
+    DrawnControl::doAction(actionName);
   }
 
  private:
@@ -42,7 +52,7 @@ QAccessibleInterface* DrawnControlFactory(const QString& className, QObject* obj
     return new AccessibleImage(static_cast<ImageControl*>(object));
   }
   if (className == QLatin1String("ShapeControl") || className == QLatin1String("FrameControl")) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return new DrawnControl(static_cast<QWidget*>(object), QAccessible::Graphic);
   }
   return nullptr;
 }

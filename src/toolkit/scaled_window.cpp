@@ -1,5 +1,6 @@
 #include "toolkit/scaled_window.h"
 
+#include <QAccessibleWidget>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -11,6 +12,8 @@ namespace {
 
 // The widget the scaled window's controls live on, at their own size.
 class Stage : public QWidget {
+  Q_OBJECT
+
  public:
   explicit Stage(qreal factor) : factor_(factor) {
     setObjectName(QStringLiteral("stage"));
@@ -27,6 +30,8 @@ class Stage : public QWidget {
 // The view is the window's only focusable child, so the keys reach the
 // stage's focus widget through it; it scales but never scrolls.
 class StageView : public QGraphicsView {
+  Q_OBJECT
+
  public:
   StageView(QGraphicsScene* scene, QWidget* parent, qreal factor) : QGraphicsView(scene, parent) {
     setObjectName(QStringLiteral("stageView"));
@@ -41,7 +46,53 @@ class StageView : public QGraphicsView {
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     setTransform(QTransform::fromScale(factor, factor));
   }
+  QWidget* StageWidget() const { return stage_; }
+  void SetStage(QWidget* stage) { stage_ = stage; }
+
+ private:
+  QWidget* stage_ = nullptr;
 };
+
+// Assistive technology walks the window's widgets, and the stage is none of
+// them: the view reports the stage as its one child, the stage the view as
+// its parent. Places on the screen come out right by themselves, since a
+// widget on the stage maps its positions through the view.
+class AccessibleStageView : public QAccessibleWidget {
+ public:
+  explicit AccessibleStageView(StageView* view) : QAccessibleWidget(view, QAccessible::Client) {}
+  int childCount() const override { return Stage() != nullptr ? 1 : 0; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 && Stage() != nullptr ? QAccessible::queryAccessibleInterface(Stage())
+                                            : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr && child->object() == Stage() ? 0 : -1;
+  }
+
+ private:
+  QWidget* Stage() const { return static_cast<StageView*>(widget())->StageWidget(); }
+};
+
+class AccessibleStage : public QAccessibleWidget {
+ public:
+  explicit AccessibleStage(QWidget* stage) : QAccessibleWidget(stage, QAccessible::Client) {}
+  QAccessibleInterface* parent() const override {
+    QGraphicsProxyWidget* proxy = widget()->graphicsProxyWidget();
+    if (proxy == nullptr || proxy->scene() == nullptr || proxy->scene()->views().isEmpty()) {
+      return QAccessibleWidget::parent();
+    }
+    return QAccessible::queryAccessibleInterface(proxy->scene()->views().constFirst());
+  }
+};
+
+QAccessibleInterface* StageFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("StageView")) {
+    return new AccessibleStageView(static_cast<StageView*>(object));
+  }
+  if (className == QLatin1String("Stage"))
+    return new AccessibleStage(static_cast<QWidget*>(object));
+  return nullptr;
+}
 
 // A popup opened from the stage would otherwise be drawn inside the view,
 // cut off at its edges: it stays a window of its own.
@@ -66,6 +117,11 @@ void FocusFirstTabStop(QWidget& stage) {
 }  // namespace
 
 void DrawScaled(QMainWindow& window, qreal factor) {
+  static const bool accessible = [] {
+    QAccessible::installFactory(StageFactory);
+    return true;
+  }();
+  (void)accessible;
   QWidget* menu = window.menuWidget();
   const int menuHeight = menu != nullptr ? menu->height() : 0;
   QWidget* central = window.takeCentralWidget();
@@ -92,6 +148,7 @@ void DrawScaled(QMainWindow& window, qreal factor) {
   scene->addWidget(stage);
   scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(stored)));
   view->setScene(scene);
+  view->SetStage(stage);
   window.setCentralWidget(view);
   window.resize(qRound(stored.width() * factor), qRound(stored.height() * factor));
   FocusFirstTabStop(*stage);
@@ -102,3 +159,5 @@ qreal DrawnScale(const QWidget& widget) {
   const auto* stage = dynamic_cast<const Stage*>(widget.window());
   return stage != nullptr ? stage->Factor() : 1.0;
 }
+
+#include "scaled_window.moc"

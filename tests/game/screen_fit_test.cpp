@@ -1,9 +1,11 @@
 #include "game/screen_fit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGraphicsView>
 #include <QMenuBar>
 #include <QTest>
+#include <functional>
 
 #include "game/layout.h"
 #include "game_fixture.h"
@@ -82,6 +84,32 @@ TEST_F(ScaledWindowTest, EverythingIsDrawnSmallerAndClicksLandWhereTheyAreSeen) 
     EXPECT_EQ(Ids()(3, 4), "0202");
     ExpectBoardShows();
   }
+}
+
+// Assistive technology finds the pieces from the window down, and the window
+// from a piece up, at the places where they are seen.
+TEST_F(ScaledWindowTest, AssistiveTechnologyReachesTheControlsOnTheStage) {
+  AddDefaultPuzzle({});
+  TfPuzzle& w = CreateWindow({0.5, {0, 0}});
+  QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(&Cell(2, 3));
+  ASSERT_NE(cell, nullptr);
+  QAccessibleInterface* ancestor = cell;
+  while (ancestor != nullptr && ancestor->object() != &w) ancestor = ancestor->parent();
+  EXPECT_NE(ancestor, nullptr) << "the window is not among the piece's ancestors";
+
+  std::function<bool(QAccessibleInterface*)> holdsCell = [&](QAccessibleInterface* face) {
+    if (face->object() == &Cell(2, 3)) return true;
+    for (int i = 0; i < face->childCount(); ++i) {
+      if (face->child(i) != nullptr && holdsCell(face->child(i))) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(holdsCell(QAccessible::queryAccessibleInterface(&w)));
+
+  const QRect seen = cell->rect();
+  const QPoint corner = w.mapToGlobal(QPoint(0, 0));
+  EXPECT_EQ(seen.topLeft(), corner + QPoint(158, 95));  // (316, 164 + 25) halved
+  EXPECT_EQ(seen.size(), QSize(74, 49));
 }
 
 TEST_F(ScaledWindowTest, MenusStayWindowsOfTheirOwn) {
