@@ -42,6 +42,10 @@ TEST_F(HelpPageTest, DescribesWhatThePlayerSees) {
                                    .entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
     EXPECT_TRUE(page.contains(folder)) << folder.toStdString();
   }
+  // and how to play without a mouse.
+  for (const char* key : {"Space", "arrow keys", "Enter", "Escape"}) {
+    EXPECT_TRUE(page.contains(QString::fromLatin1(key))) << key;
+  }
   EXPECT_TRUE(page.contains(QStringLiteral("tessarino-mkpuzzle")));
   EXPECT_TRUE(page.contains(QStringLiteral("~/.local/share/tessarino/puzzles")));
 }
