@@ -118,7 +118,7 @@ ln -s "$launcher" "$scratch/elsewhere/my-tessarino"
 start_cases=(
   # how it is started | command
   "the launcher itself|$launcher"
-  "bin/tessarino|$stage/usr/bin/tessarino"
+  "games/tessarino|$bindir/tessarino"
   "a link in another folder|$scratch/elsewhere/my-tessarino"
   "its name on PATH|tessarino-launcher"
 )
@@ -127,7 +127,7 @@ for case in "${start_cases[@]}"; do
   command=${case#*|}
   rm -f "$report"
   (cd "$scratch" && env -u XDG_DATA_HOME HOME="$home" TESSARINO_TEST_REPORT="$report" \
-    PATH="$stage/usr/bin:$PATH" "$command" 2>"$scratch/launcher.err") ||
+    PATH="$bindir:$PATH" "$command" 2>"$scratch/launcher.err") ||
     fail "started through $how, the launcher failed: $(cat "$scratch/launcher.err")"
   [ "$(head -n 1 "$report" 2>/dev/null)" = "$work" ] ||
     fail "started through $how, the game did not start in $work"

@@ -38,14 +38,15 @@ cleanup() {
 trap cleanup EXIT
 
 # Installs the build into $scratch/stage as a package would (prefix /usr).
-# Sets stage, share, launcher and game.
+# Sets stage, bindir, share, launcher and game; the layout is Debian's for games.
 stage_install() {
   local build=$1
   stage="$scratch/stage"
   DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$scratch/install.log" 2>&1 ||
     die "cmake --install failed: $(cat "$scratch/install.log")"
-  share="$stage/usr/share/tessarino"
-  launcher="$stage/usr/bin/tessarino-launcher"
+  bindir="$stage/usr/games"
+  share="$stage/usr/share/games/tessarino"
+  launcher="$bindir/tessarino-launcher"
   game="$stage/usr/libexec/tessarino/tessarino"
 }
 
