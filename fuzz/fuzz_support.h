@@ -19,7 +19,8 @@ class QuietToolkit : public Toolkit, public Randomness {
   std::optional<QString> SelectFolder(const DialogRequest&) override { return std::nullopt; }
   std::optional<QString> OpenFile(const DialogRequest&) override { return openAnswer; }
   std::optional<QString> SaveFile(const DialogRequest&) override { return std::nullopt; }
-  void OpenDocument(const QString&) override {}
+  void OpenDocument(const QString&, std::function<void()>) override {}
+  bool ShowPage(const QString&) override { return true; }
   void ReportError(const QString& message) override { errors.push_back(message); }
   void SeedRandom(std::uint64_t) override {}
   std::uint32_t Random(std::uint32_t n) override { return n == 0 ? 0 : (draw_++ % n); }

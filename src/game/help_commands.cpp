@@ -1,19 +1,21 @@
 #include "base/version.h"
+#include "game/help_pages.h"
 #include "game/texts.h"
 #include "game/tf_puzzle.h"
 #include "toolkit/toolkit.h"
 
 // The address is a setting of the build (the CMake cache variable of the same
-// name), never a copy kept here that could drift from it.
+// name, empty for the help page's own section), never a copy kept here that
+// could drift from it.
 #ifndef TESSARINO_DOWNLOAD_URL
 #error "TESSARINO_DOWNLOAD_URL must be defined by the build"
 #endif
 
 void TfPuzzle::mUpdateDownloadClick(QObject*) {
-  TheToolkit().OpenDocument(QStringLiteral(TESSARINO_DOWNLOAD_URL));
+  OpenDownloadPage(QStringLiteral(TESSARINO_DOWNLOAD_URL));
 }
 
-void TfPuzzle::mHelpHelpClick(QObject*) { TheToolkit().OpenDocument(QStringLiteral("help.html")); }
+void TfPuzzle::mHelpHelpClick(QObject*) { ShowHelpPage(QStringLiteral("help.html")); }
 
 void TfPuzzle::mHelpAboutClick(QObject*) {
   ShowMessage(Text(kCaptionAbout), Text(kAboutText).arg(QString::fromLatin1(kApplicationVersion)),

@@ -92,6 +92,12 @@ inline constexpr char kAboutText[] = QT_TRANSLATE_NOOP(
     "Tessarino",
     "Classic puzzle game for kids.\r\n\r\nVersion %1, made with love by the Tessarino developers, "
     "2025-2026");
+inline constexpr char kHelpPageNotShown[] = QT_TRANSLATE_NOOP(
+    "Tessarino",
+    "The help page cannot be shown: no program could open it, and the file %1 cannot be read.");
+inline constexpr char kWebPageNotOpened[] = QT_TRANSLATE_NOOP(
+    "Tessarino",
+    "No web browser could open the page %1. Please open this address in a web browser yourself.");
 inline constexpr char kCannotWriteSettings[] =
     QT_TRANSLATE_NOOP("Tessarino", "Cannot write the settings file %1: %2");
 inline constexpr char kCannotReadSettings[] =

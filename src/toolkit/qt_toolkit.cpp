@@ -3,10 +3,18 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
+#include <memory>
+
+#include "toolkit/error_guard.h"
+#include "toolkit/page_window.h"
 
 namespace {
 
@@ -14,10 +22,14 @@ QWidget* DialogParent() { return QApplication::activeWindow(); }
 
 QMessageBox::Icon IconOf(MsgKind kind) {
   switch (kind) {
-    case MsgKind::Warning: return QMessageBox::Warning;
-    case MsgKind::Error: return QMessageBox::Critical;
-    case MsgKind::Confirmation: return QMessageBox::Question;
-    case MsgKind::Information: break;
+    case MsgKind::Warning:
+      return QMessageBox::Warning;
+    case MsgKind::Error:
+      return QMessageBox::Critical;
+    case MsgKind::Confirmation:
+      return QMessageBox::Question;
+    case MsgKind::Information:
+      break;
   }
   return QMessageBox::Information;
 }
@@ -41,7 +53,35 @@ std::optional<QString> RunFileDialog(const DialogRequest& request, QFileDialog::
   return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 
+// On X11 and Wayland, Qt hands documents to xdg-open and reports success as
+// soon as xdg-open has started, so a desktop without a browser for the page
+// looks like one that shows it. Run there by the toolkit, xdg-open's exit
+// status tells. Elsewhere (no xdg-open, other platforms) Qt's answer is all
+// there is.
+QString DesktopOpener() {
+  const QString platform = QGuiApplication::platformName();
+  if (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland"))) return {};
+  return QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+}
+
 }  // namespace
+
+QUrl DocumentUrl(const QString& nameOrAddress) {
+  const QUrl asUrl(nameOrAddress, QUrl::StrictMode);
+  if (asUrl.isValid() && !asUrl.scheme().isEmpty() && asUrl.scheme().size() > 1) return asUrl;
+  // A plain name is a file in the working folder.
+  const qsizetype hash = nameOrAddress.indexOf(u'#');
+  QUrl file = QUrl::fromLocalFile(QDir::current().absoluteFilePath(nameOrAddress.left(hash)));
+  if (hash >= 0) file.setFragment(nameOrAddress.mid(hash + 1));
+  return file;
+}
+
+QtToolkit::~QtToolkit() {
+  // Openers still running are left to finish without anyone to report to.
+  for (QProcess* opener : openers_.findChildren<QProcess*>()) opener->disconnect();
+  // Normally the game window has taken its page window with it already.
+  delete pageWindow_.data();
+}
 
 QString QtFilterFromPairs(const QString& pairs) {
   const QStringList parts = pairs.split(u'|');
@@ -74,10 +114,14 @@ MsgAnswer QtToolkit::MessageBox(const MessageBoxRequest& request) {
   QAbstractButton* clicked = box.clickedButton();
   if (clicked == nullptr) return MsgAnswer::Cancel;
   switch (box.standardButton(clicked)) {
-    case QMessageBox::Yes: return MsgAnswer::Yes;
-    case QMessageBox::No: return MsgAnswer::No;
-    case QMessageBox::Ok: return MsgAnswer::Ok;
-    default: return MsgAnswer::Cancel;
+    case QMessageBox::Yes:
+      return MsgAnswer::Yes;
+    case QMessageBox::No:
+      return MsgAnswer::No;
+    case QMessageBox::Ok:
+      return MsgAnswer::Ok;
+    default:
+      return MsgAnswer::Cancel;
   }
 }
 
@@ -93,14 +137,39 @@ std::optional<QString> QtToolkit::SaveFile(const DialogRequest& request) {
   return RunFileDialog(request, QFileDialog::AcceptSave, QFileDialog::AnyFile);
 }
 
-void QtToolkit::OpenDocument(const QString& nameOrAddress) {
-  const QUrl asUrl(nameOrAddress, QUrl::StrictMode);
-  if (asUrl.isValid() && !asUrl.scheme().isEmpty() && asUrl.scheme().size() > 1) {
-    QDesktopServices::openUrl(asUrl);
-  } else {
-    // A plain name is a file in the working folder.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(nameOrAddress)));
+void QtToolkit::OpenDocument(const QString& nameOrAddress, std::function<void()> whenNotOpened) {
+  const QUrl url = DocumentUrl(nameOrAddress);
+  const QString opener = DesktopOpener();
+  if (opener.isEmpty()) {
+    if (!QDesktopServices::openUrl(url)) whenNotOpened();
+    return;
   }
+  // xdg-open may stay as long as the browser it started, so the game does
+  // not wait for it: its end, if it fails, brings the report.
+  auto* process = new QProcess(&openers_);
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  auto report = std::make_shared<std::function<void()>>(std::move(whenNotOpened));
+  QObject::connect(process, &QProcess::finished, &openers_,
+                   [process, report](int code, QProcess::ExitStatus status) {
+                     process->deleteLater();
+                     if (status != QProcess::NormalExit || code != 0) Guarded(*report);
+                   });
+  QObject::connect(process, &QProcess::errorOccurred, &openers_,
+                   [process, report](QProcess::ProcessError error) {
+                     if (error != QProcess::FailedToStart) return;
+                     process->deleteLater();
+                     Guarded(*report);
+                   });
+  process->start(opener, {QString::fromLatin1(url.toEncoded())});
+}
+
+bool QtToolkit::ShowPage(const QString& nameOrFile) {
+  const QUrl page = DocumentUrl(nameOrFile);
+  if (!page.isLocalFile() || !QFileInfo(page.toLocalFile()).isFile()) return false;
+  if (QFile file(page.toLocalFile()); !file.open(QIODevice::ReadOnly)) return false;
+  if (pageWindow_.isNull()) pageWindow_ = new PageWindow(DialogParent());
+  pageWindow_->ShowPage(page);
+  return true;
 }
 
 void QtToolkit::ReportError(const QString& message) {

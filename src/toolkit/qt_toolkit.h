@@ -1,20 +1,43 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include "toolkit/page_window.h"
 #include "toolkit/toolkit.h"
 
 class QWidget;
 
 // The toolkit on Qt: real message boxes and dialogs, the desktop's handler
-// for documents and web addresses.
+// for documents and web addresses, a window of its own for pages.
 class QtToolkit : public Toolkit {
  public:
+  QtToolkit() = default;
+  QtToolkit(const QtToolkit&) = delete;
+  QtToolkit& operator=(const QtToolkit&) = delete;
+  ~QtToolkit() override;
+
   MsgAnswer MessageBox(const MessageBoxRequest& request) override;
   std::optional<QString> SelectFolder(const DialogRequest& request) override;
   std::optional<QString> OpenFile(const DialogRequest& request) override;
   std::optional<QString> SaveFile(const DialogRequest& request) override;
-  void OpenDocument(const QString& nameOrAddress) override;
+  void OpenDocument(const QString& nameOrAddress, std::function<void()> whenNotOpened) override;
+  bool ShowPage(const QString& nameOrFile) override;
   void ReportError(const QString& message) override;
+
+  // The window ShowPage uses, while it is open.
+  PageWindow* OpenPageWindow() const { return pageWindow_; }
+
+ private:
+  // Parent of the desktop's openers still running.
+  QObject openers_;
+  QPointer<PageWindow> pageWindow_;
 };
+
+// What a name or address given to OpenDocument stands for: a web address as
+// it is, a plain name as a file in the working folder, "#part" as a fragment.
+QUrl DocumentUrl(const QString& nameOrAddress);
 
 // "Text|*.a|Other|*.*" -> "Text (*.a);;Other (*.*)"
 QString QtFilterFromPairs(const QString& pairs);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 // Everything that waits for a person or leaves the process goes through this
@@ -41,8 +42,14 @@ class Toolkit {
   virtual std::optional<QString> SelectFolder(const DialogRequest& request) = 0;
   virtual std::optional<QString> OpenFile(const DialogRequest& request) = 0;
   virtual std::optional<QString> SaveFile(const DialogRequest& request) = 0;
-  // Hands a web address or a file name to the system; the outcome is ignored.
-  virtual void OpenDocument(const QString& nameOrAddress) = 0;
+  // Hands a web address or a document to the desktop. A plain name is a file
+  // in the working folder, and "#part" after it a place in that file.
+  // whenNotOpened runs, once, if the desktop reports that it could not open
+  // it: at once, or later from the event loop when the desktop's opener fails.
+  virtual void OpenDocument(const QString& nameOrAddress, std::function<void()> whenNotOpened) = 0;
+  // Shows an HTML file, named as for OpenDocument, in a window of the game's
+  // own that follows the links inside it; false when the file cannot be read.
+  virtual bool ShowPage(const QString& nameOrFile) = 0;
   // The top-level report of a failure no routine handled.
   virtual void ReportError(const QString& message) = 0;
 };

@@ -17,6 +17,10 @@
 namespace {
 
 const QString kDownloadUrl = QStringLiteral(TESSARINO_DOWNLOAD_URL);
+// What Puzzle download hands to the desktop: the build's address, or without
+// one the help page's own section on more puzzles.
+const QString kDownloadPage =
+    kDownloadUrl.isEmpty() ? QStringLiteral("help.html#more-puzzles") : kDownloadUrl;
 
 class HelpCommandsTest : public WindowTest {
  protected:
@@ -123,8 +127,8 @@ TEST_F(HelpCommandsTest, DownloadHandsTheBuildsAddress) {
   TfPuzzle& w = CreateWindow();
   toolkit.ClearRecords();
   w.mUpdateDownload->trigger();
-  EXPECT_EQ(toolkit.documents, std::vector<QString>{kDownloadUrl});
-  EXPECT_TRUE(QUrl(kDownloadUrl, QUrl::StrictMode).isValid());
+  EXPECT_EQ(toolkit.documents, std::vector<QString>{kDownloadPage});
+  EXPECT_TRUE(kDownloadUrl.isEmpty() || QUrl(kDownloadUrl, QUrl::StrictMode).isValid());
   EXPECT_TRUE(toolkit.boxes.empty());
   EXPECT_TRUE(toolkit.errors.empty());
 }
@@ -219,7 +223,10 @@ TEST_F(HelpCommandsTest, TheSystemIsAskedForTheHelpPageInTheWorkingFolder) {
   EXPECT_EQ(
       desktop.opened[1],
       QUrl::fromLocalFile(QDir(elsewhere.path()).absoluteFilePath(QStringLiteral("help.html"))));
-  EXPECT_EQ(desktop.opened[2], QUrl(kDownloadUrl));
+  QUrl downloadPage =
+      QUrl::fromLocalFile(QDir(WorkDir()).absoluteFilePath(QStringLiteral("help.html")));
+  downloadPage.setFragment(QStringLiteral("more-puzzles"));
+  EXPECT_EQ(desktop.opened[2], kDownloadUrl.isEmpty() ? downloadPage : QUrl(kDownloadUrl));
 }
 
 }  // namespace

@@ -39,8 +39,26 @@ std::optional<QString> ScriptedToolkit::SaveFile(const DialogRequest& request) {
   return Dialog(DialogKind::Save, request);
 }
 
-void ScriptedToolkit::OpenDocument(const QString& nameOrAddress) {
+namespace {
+
+bool NextAnswer(std::deque<bool>& answers) {
+  if (answers.empty()) return true;
+  const bool answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+}  // namespace
+
+void ScriptedToolkit::OpenDocument(const QString& nameOrAddress,
+                                   std::function<void()> whenNotOpened) {
   documents.push_back(nameOrAddress);
+  if (!NextAnswer(desktopOpens)) whenNotOpened();
+}
+
+bool ScriptedToolkit::ShowPage(const QString& nameOrFile) {
+  pages.push_back(nameOrFile);
+  return NextAnswer(pagesShown);
 }
 
 void ScriptedToolkit::ReportError(const QString& message) { errors.push_back(message); }
@@ -68,6 +86,7 @@ void ScriptedToolkit::ClearRecords() {
   boxes.clear();
   dialogs.clear();
   documents.clear();
+  pages.clear();
   errors.clear();
   drawLimits.clear();
 }

@@ -24,7 +24,8 @@ class ScriptedToolkit : public Toolkit, public Randomness {
   std::optional<QString> SelectFolder(const DialogRequest& request) override;
   std::optional<QString> OpenFile(const DialogRequest& request) override;
   std::optional<QString> SaveFile(const DialogRequest& request) override;
-  void OpenDocument(const QString& nameOrAddress) override;
+  void OpenDocument(const QString& nameOrAddress, std::function<void()> whenNotOpened) override;
+  bool ShowPage(const QString& nameOrFile) override;
   void ReportError(const QString& message) override;
   void SeedRandom(std::uint64_t seed) override;
   std::uint32_t Random(std::uint32_t n) override;
@@ -33,7 +34,8 @@ class ScriptedToolkit : public Toolkit, public Randomness {
   // What was shown, in order.
   std::vector<MessageBoxRequest> boxes;
   std::vector<ShownDialog> dialogs;
-  std::vector<QString> documents;
+  std::vector<QString> documents;  // handed to the desktop
+  std::vector<QString> pages;      // shown in the game's own page window
   std::vector<QString> errors;
   std::vector<std::uint64_t> seeds;
   std::vector<std::uint32_t> drawLimits;  // the n of every Random(n), in order
@@ -41,6 +43,10 @@ class ScriptedToolkit : public Toolkit, public Randomness {
   // Answers to give. OK-only boxes need none.
   std::deque<MsgAnswer> answers;
   std::deque<std::optional<QString>> dialogAnswers;
+  // Whether the desktop opens each document and the page window each page;
+  // both do when nothing is queued.
+  std::deque<bool> desktopOpens;
+  std::deque<bool> pagesShown;
   // Draws to return before falling back to a fixed-seed generator.
   std::deque<std::uint32_t> draws;
   std::uint64_t tickCount = 424242;
