@@ -22,14 +22,10 @@ QWidget* DialogParent() { return QApplication::activeWindow(); }
 
 QMessageBox::Icon IconOf(MsgKind kind) {
   switch (kind) {
-    case MsgKind::Warning:
-      return QMessageBox::Warning;
-    case MsgKind::Error:
-      return QMessageBox::Critical;
-    case MsgKind::Confirmation:
-      return QMessageBox::Question;
-    case MsgKind::Information:
-      break;
+    case MsgKind::Warning: return QMessageBox::Warning;
+    case MsgKind::Error: return QMessageBox::Critical;
+    case MsgKind::Confirmation: return QMessageBox::Question;
+    case MsgKind::Information: break;
   }
   return QMessageBox::Information;
 }
@@ -114,14 +110,10 @@ MsgAnswer QtToolkit::MessageBox(const MessageBoxRequest& request) {
   QAbstractButton* clicked = box.clickedButton();
   if (clicked == nullptr) return MsgAnswer::Cancel;
   switch (box.standardButton(clicked)) {
-    case QMessageBox::Yes:
-      return MsgAnswer::Yes;
-    case QMessageBox::No:
-      return MsgAnswer::No;
-    case QMessageBox::Ok:
-      return MsgAnswer::Ok;
-    default:
-      return MsgAnswer::Cancel;
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    case QMessageBox::Ok: return MsgAnswer::Ok;
+    default: return MsgAnswer::Cancel;
   }
 }
 

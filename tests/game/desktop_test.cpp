@@ -143,7 +143,9 @@ TEST_F(DesktopTest, AWorkingDesktopIsHandedTheRightAddresses) {
   FakeOpener(0);
   WriteHelpPages();
   TfPuzzle& w = CreateWindowOnTheDesktop();
+  // One at a time: the stand-ins write to the same log.
   w.mHelpHelp->trigger();
+  WaitForOpeners(1);
   w.mUpdateDownload->trigger();
   WaitForOpeners(2);
   const QString download =
