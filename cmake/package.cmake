@@ -70,8 +70,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The puzzle maker reads WebP photos through Qt's extra image plugins (which
 # also read TIFF puzzles); libheif, for HEIC photos, comes in through the
-# shared-library dependencies. Puzzle download hands its page to xdg-open; the
-# game runs without it.
+# shared-library dependencies. Help and Puzzle download hand their pages to
+# xdg-open; the game runs without it, and shows its help page itself.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-image-formats-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)
