@@ -9,7 +9,8 @@
 int main(int argc, char** argv) {
   TessarinoApplication app(argc, argv);
   TessarinoApplication::setApplicationName(QStringLiteral("Tessarino"));
-  TessarinoApplication::setDesktopFileName(QStringLiteral("tessarino"));
+  // Desktops match the window to its menu entry by this name (Wayland's app id).
+  TessarinoApplication::setDesktopFileName(QStringLiteral(TESSARINO_APP_ID));
   TessarinoApplication::setWindowIcon(GameIcon());
   ApplyPictureAllocationLimit();
   QtToolkit toolkit;
