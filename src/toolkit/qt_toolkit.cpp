@@ -73,7 +73,8 @@ QUrl DocumentUrl(const QString& nameOrAddress) {
 }
 
 QtToolkit::~QtToolkit() {
-  // Openers still running are left to finish without anyone to report to.
+  // Openers still running end with the game, with nobody left to report to;
+  // a browser one of them started stays open.
   for (QProcess* opener : openers_.findChildren<QProcess*>()) opener->disconnect();
   // Normally the game window has taken its page window with it already.
   delete pageWindow_.data();
