@@ -15,11 +15,13 @@ for tool in lintian appstreamcli; do
   command -v "$tool" >/dev/null || die "$tool is not installed (scripts/install-deps installs it)"
 done
 
-# The packager's name and address, as Debian's tools take them.
-maintainer="Pat Packager <pat@packagers.example.net>"
+# The packager's name and address, as Debian's tools take them; a maintainer
+# configured into the build comes first.
+maintainer=$(sed -n 's/^TESSARINO_PACKAGE_MAINTAINER:STRING=//p' "$build/CMakeCache.txt")
+maintainer=${maintainer:-"Pat Packager <pat@packagers.example.net>"}
 out="$scratch/package"
-(cd "$build" && env -u TESSARINO_PACKAGE_MAINTAINER DEBFULLNAME="Pat Packager" \
-  DEBEMAIL="pat@packagers.example.net" cpack -G DEB -B "$out") >"$scratch/cpack.log" 2>&1 ||
+(cd "$build" && DEBFULLNAME="Pat Packager" DEBEMAIL="pat@packagers.example.net" \
+  cpack -G DEB -B "$out") >"$scratch/cpack.log" 2>&1 ||
   die "cpack failed: $(tail -n 20 "$scratch/cpack.log")"
 debs=("$out"/tessarino_*_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || die "cpack made no single tessarino_*.deb: ${debs[*]}"
