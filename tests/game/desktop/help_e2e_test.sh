@@ -87,9 +87,14 @@ choose() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$game")"
   xdotool mousemove $((X + 25)) $((Y + 12)) click 1
-  sleep 0.4
-  xdotool key "$1"
+  # An open menu is a window of the game's own beside the main one.
+  for _ in $(seq 50); do
+    [ "$(xdotool search --onlyvisible --classname '^tessarino$' 2>/dev/null | wc -l)" -ge 2 ] && break
+    sleep 0.1
+  done
   sleep 0.2
+  xdotool key "$1"
+  sleep 0.4
   xdotool key Return
 }
 
