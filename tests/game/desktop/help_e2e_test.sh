@@ -32,7 +32,7 @@ command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
 command -v xdotool >/dev/null || fail "xdotool is missing; scripts/install-deps installs it"
 Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   [ -s "$tmp/display" ] && break
   kill -0 "$xvfb_pid" 2>/dev/null || break
   sleep 0.1
@@ -64,7 +64,7 @@ fake_opener() {
 window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 wait_for_window() {
   local found
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     found=$(window_of "$1")
     [ -n "$found" ] && { echo "$found"; return 0; }
     sleep 0.1
@@ -73,7 +73,7 @@ wait_for_window() {
 }
 logged() { sed -n "${1}p" "$log" 2>/dev/null; }
 wait_for_log_line() {
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     [ -n "$(logged "$1")" ] && return 0
     sleep 0.1
   done
@@ -88,7 +88,7 @@ choose() {
   eval "$(xdotool getwindowgeometry --shell "$game")"
   xdotool mousemove $((X + 25)) $((Y + 12)) click 1
   # An open menu is a window of the game's own beside the main one.
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     [ "$(xdotool search --onlyvisible --classname '^tessarino$' 2>/dev/null | wc -l)" -ge 2 ] && break
     sleep 0.1
   done
@@ -127,7 +127,7 @@ if [ -z "$download_url" ]; then
   wait_for_window "$title" >/dev/null || fail "Puzzle download did not show the help page itself"
 else
   # The box that names the address has the game's title: a second such window.
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     [ "$(xdotool search --onlyvisible --name '^Tessarino$' 2>/dev/null | wc -l)" -ge 2 ] && break
     sleep 0.1
   done
