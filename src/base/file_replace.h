@@ -10,8 +10,17 @@ struct ReplaceResult {
   QString systemError;  // the system's description when not replaced
 };
 
-// Writes the bytes to a temporary file beside path and moves it over path
-// only once every byte is written, so a failed write leaves the old file as it
-// was. The temporary file is unbuffered: a buffered QSaveFile commits a file
-// cut short by a full disk without noticing.
+// Gives the file at path exactly these bytes, following links to the file
+// they lead to.
+//
+// Where it can, it writes a new file beside the old one and moves it into
+// place only once every byte is written and on the disk, so a failed write
+// leaves the old file as it was. The new file takes the old one's owner,
+// group and permissions; a file that cannot keep them that way (it belongs
+// to someone else), one with other hard links, and one in a folder where no
+// file can be created but this one may be written, are written in place
+// instead, as an editor would: over the old bytes, then cut to length.
+//
+// A folder, a pipe, a socket or a device at path is never written; nothing
+// here waits for a reader.
 ReplaceResult ReplaceFileContents(const QString& path, const QByteArray& bytes);

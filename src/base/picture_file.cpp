@@ -1,9 +1,11 @@
 #include "base/picture_file.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
 #include "base/errors.h"
+#include "base/regular_file.h"
 
 namespace {
 
@@ -19,6 +21,19 @@ QByteArray FormatForExtension(const QString& extension) {
   return {};
 }
 
+// Opens the picture for its decoder; a pipe, socket or device is refused
+// unopened, so a picture never blocks the window.
+void OpenPictureFile(const QString& path, QFile& file) {
+  const OpenResult opened = OpenRegularFile(path, file);
+  if (opened.outcome == OpenOutcome::Missing || opened.outcome == OpenOutcome::Folder) {
+    throw PictureError(QStringLiteral("Picture file not found: %1").arg(path));
+  }
+  if (opened.outcome != OpenOutcome::Opened) {
+    throw PictureError(
+        QStringLiteral("Cannot read the picture %1 (%2)").arg(path, opened.systemError));
+  }
+}
+
 }  // namespace
 
 void ApplyPictureAllocationLimit() { QImageReader::setAllocationLimit(kPictureAllocationLimitMb); }
@@ -32,10 +47,9 @@ QImage LoadPicture(const QString& path, const QSize& fitInto, Qt::AspectRatioMod
     throw PictureError(
         QStringLiteral("Unknown picture file extension \"%1\": %2").arg(info.suffix(), path));
   }
-  if (!info.exists() || info.isDir()) {
-    throw PictureError(QStringLiteral("Picture file not found: %1").arg(path));
-  }
-  QImageReader reader(path, format);
+  QFile file(path);
+  OpenPictureFile(path, file);
+  QImageReader reader(&file, format);
   reader.setAutoDetectImageFormat(false);
   reader.setDecideFormatFromContent(false);
   // The size the file claims is checked before any decoder sees it, so a

@@ -1,11 +1,16 @@
 #include "files/ini_reader.h"
 
-#include <QFile>
+#include <QCoreApplication>
 
 #include "base/errors.h"
 #include "base/paths.h"
 
 namespace {
+
+constexpr char kIniFileTooLarge[] =
+    QT_TRANSLATE_NOOP("Tessarino",
+                      "Cannot read %1: the file is larger than 1 MB, more than any puzzle "
+                      "description needs");
 
 QString KeyOf(const QString& section, const QString& key) {
   return section.toLower() + u'\n' + key.toLower();
@@ -24,15 +29,20 @@ QString Unquoted(const QString& value) {
 }  // namespace
 
 IniReader::IniReader(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw InOutError(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
+  const ReadResult read = ReadRegularFile(path, kMaxIniFileBytes);
+  if (read.outcome != ReadOutcome::Read) throw IniFileError(path, read);
+  Parse(read.bytes);
+}
+
+InOutError IniFileError(const QString& path, const ReadResult& read) {
+  switch (read.outcome) {
+    case ReadOutcome::TooLarge:
+      return InOutError(QCoreApplication::translate("Tessarino", kIniFileTooLarge).arg(path));
+    case ReadOutcome::NotRead:
+      return InOutError(QStringLiteral("Cannot read %1: %2").arg(path, read.systemError));
+    default:
+      return InOutError(QStringLiteral("Cannot open %1: %2").arg(path, read.systemError));
   }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    throw InOutError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
-  }
-  Parse(bytes);
 }
 
 IniReader IniReader::FromBytes(const QByteArray& bytes) {

@@ -30,7 +30,7 @@ bool Exceeds(std::int32_t count, std::int32_t size, std::uint64_t limit) {
 
 class PuzzleIni {
  public:
-  explicit PuzzleIni(const QString& path) : reader_(path) {}
+  explicit PuzzleIni(const QByteArray& bytes) : reader_(IniReader::FromBytes(bytes)) {}
   QString Text(const char* key, const QString& defaultValue = {}) const {
     return TrimControls(reader_.ReadString(kSection, QString::fromLatin1(key), defaultValue));
   }
@@ -99,13 +99,25 @@ QString ReadPuzzleFile(const QString& folder, TPuzzle& puzzle) {
   puzzle = TPuzzle{};
   QString errorText;
   const QString iniPath = ToPlatformPath(folder + QStringLiteral("/puzzle.ini"));
-  if (!FileExists(iniPath)) {
-    errorText = EndsWithExactly(folder, QString::fromLatin1(kDefaultPuzzleFolder))
-                    ? QStringLiteral("Default puzzle configuration file not found!")
-                    : QStringLiteral("Puzzle configuration file not found!");
-  } else {
-    const PuzzleIni ini(iniPath);
-    ReadInto(folder, ini, puzzle, errorText);
+  // A pipe, socket or device of that name counts as no file at all.
+  const ReadResult read = ReadRegularFile(iniPath, kMaxIniFileBytes);
+  switch (read.outcome) {
+    case ReadOutcome::Missing:
+    case ReadOutcome::Folder:
+    case ReadOutcome::NotRegular:
+      errorText = EndsWithExactly(folder, QString::fromLatin1(kDefaultPuzzleFolder))
+                      ? QStringLiteral("Default puzzle configuration file not found!")
+                      : QStringLiteral("Puzzle configuration file not found!");
+      break;
+    case ReadOutcome::TooLarge:
+      errorText = IniFileError(iniPath, read).Message();
+      break;
+    case ReadOutcome::NotOpened:
+    case ReadOutcome::NotRead:
+      throw IniFileError(iniPath, read);
+    case ReadOutcome::Read:
+      ReadInto(folder, PuzzleIni(read.bytes), puzzle, errorText);
+      break;
   }
   return errorText;
 }

@@ -1,5 +1,6 @@
 #include "files/puzzle_state.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,14 @@
 #include "base/errors.h"
 #include "base/file_replace.h"
 #include "base/paths.h"
+#include "base/regular_file.h"
+
+namespace {
+
+constexpr char kCannotReadStateFile[] =
+    QT_TRANSLATE_NOOP("Tessarino", "Cannot read the state file %1: %2");
+
+}  // namespace
 
 QString TPuzzleState::Dir() const { return QString::fromUtf8(dirText, dirLength); }
 
@@ -34,9 +43,20 @@ void TPuzzleState::SetCell(int row, int col, const QString& id) {
 
 void ReadState(const QString& fileName, TPuzzleState& state) {
   const QString path = ToPlatformPath(fileName);
-  if (!FileExists(path)) throw InOutError(QStringLiteral("File not found"));
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw InOutError(QStringLiteral("Access denied"));
+  const OpenResult opened = OpenRegularFile(path, file);
+  switch (opened.outcome) {
+    case OpenOutcome::Opened:
+      break;
+    case OpenOutcome::Missing:
+    case OpenOutcome::Folder:
+      throw InOutError(QStringLiteral("File not found"));
+    case OpenOutcome::NotRegular:
+      throw InOutError(QCoreApplication::translate("Tessarino", kCannotReadStateFile)
+                           .arg(path, opened.systemError));
+    case OpenOutcome::Failed:
+      throw InOutError(QStringLiteral("Access denied"));
+  }
   const qint64 got = file.read(reinterpret_cast<char*>(&state), kStateFileSize);
   if (got != kStateFileSize) throw InOutError(QStringLiteral("Read past end of file"));
   file.close();

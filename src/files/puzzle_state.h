@@ -35,7 +35,8 @@ static_assert(sizeof(TPuzzleState) == 856, "a state file is exactly 856 bytes");
 inline constexpr int kStateFileSize = 856;
 
 // Reads the first 856 bytes of the file; throws InOutError "File not found"
-// or "Read past end of file".
+// or "Read past end of file", and one naming the file when it is a pipe, a
+// socket or a device, which is never opened.
 void ReadState(const QString& fileName, TPuzzleState& state);
 // Writes the 856 bytes, replacing the file only once it is complete; throws
 // InOutError ("Access denied" where the file or folder cannot be written).

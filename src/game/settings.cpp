@@ -7,6 +7,7 @@
 #include "base/errors.h"
 #include "base/file_replace.h"
 #include "base/paths.h"
+#include "base/regular_file.h"
 #include "game/texts.h"
 #include "game/tf_puzzle.h"
 
@@ -39,13 +40,15 @@ void SaveSettings() {
 
 void LoadSettings() {
   const QString path = SettingsPath();
-  if (!FileExists(path)) {
+  QFile file(path);
+  const OpenResult opened = OpenRegularFile(path, file);
+  if (opened.outcome == OpenOutcome::Missing || opened.outcome == OpenOutcome::Folder) {
     SaveSettings();
     return;
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw InOutError(Text(kCannotReadSettings).arg(path, file.errorString()));
+  // A pipe, socket or device of that name is refused unopened.
+  if (opened.outcome != OpenOutcome::Opened) {
+    throw InOutError(Text(kCannotReadSettings).arg(path, opened.systemError));
   }
   // Only the first seven characters of the first line count; it ends at LF,
   // CR LF or CR, and nothing behind them is read.
