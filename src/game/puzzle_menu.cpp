@@ -112,14 +112,21 @@ void TfPuzzle::mPuzzleSaveClick(QObject*) {
 }
 
 void TfPuzzle::mPuzzleExitClick(QObject*) {
+  if (PrepareExit()) {
+    exitPrepared_ = true;  // the close event this sends asks nothing again
+    close();
+    exitPrepared_ = false;
+  }
+}
+
+bool TfPuzzle::PrepareExit() {
   SaveNotRefused = true;
   if (mOptionsAskForSave->isChecked() && !PuzzleDone(Puzzle, PieceIds) && !StateSaved) {
     if (Ask(kAskSaveOnExit, MsgKind::Warning, MsgAnswer::Yes) == MsgAnswer::Yes) {
       mPuzzleSaveClick(mPuzzleSave);  // its failure ends Exit too
     }
   }
-  if (SaveNotRefused) {
-    SaveSettings();
-    close();
-  }
+  if (!SaveNotRefused) return false;
+  SaveSettings();
+  return true;
 }

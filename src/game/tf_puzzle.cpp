@@ -1,6 +1,7 @@
 #include "game/tf_puzzle.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
@@ -318,6 +319,19 @@ void TfPuzzle::FormCreate(QObject*) {
     DisplayPuzzle(Puzzle, PieceImages, PieceIds);
   }
   StateSaved = true;
+}
+
+void TfPuzzle::closeEvent(QCloseEvent* event) {
+  if (exitPrepared_) {
+    event->accept();
+    return;
+  }
+  // Kept open unless Exit's work goes through; an error in it is reported
+  // like any handler's, and the window stays.
+  event->ignore();
+  Guarded([this, event] {
+    if (PrepareExit()) event->accept();
+  });
 }
 
 void TfPuzzle::PieceControlClick(int row, int col) {

@@ -17,6 +17,7 @@
 class AccessibleNames;
 class ImageControl;
 class KeyboardCursor;
+class QCloseEvent;
 class ShapeControl;
 class QAction;
 class QLabel;
@@ -112,17 +113,29 @@ class TfPuzzle : public QMainWindow {
  signals:
   void PhaseChanged();
 
+ protected:
+  // The window's close box (or the desktop's close command) takes the same
+  // path as Puzzle > Exit: the save question, the settings file, and the
+  // window stays open when that save was refused or failed.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   friend struct TfPuzzleProbe;  // tests read the board state
 
   void BuildLayout();
   void BuildMenus();
   void ConnectHandlers();
+  // Exit's work before the window closes: asks to save an unfinished,
+  // unsaved game when the option says so, then writes the settings file.
+  // False when that save was refused or failed; a failed settings write
+  // throws.
+  bool PrepareExit();
 
   QWidget* client_ = nullptr;
   Phase phase_ = Phase::Ready;
   KeyboardCursor* cursor_ = nullptr;
   AccessibleNames* accessibleNames_ = nullptr;
+  bool exitPrepared_ = false;  // Exit has asked and written; its close() closes at once
 
   // Board state, in declaration order; all zero until FormCreate.
   std::int32_t SelRow = 0;
