@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -192,22 +193,44 @@ TEST_F(FileReplaceTest, ALinkKeepsLeadingToTheFileItNowFills) {
   EXPECT_EQ(FileBytes(target).value(), kNew);
 }
 
+// No link to a device of the system's own here: a writer that replaced what
+// the link leads to would replace it for the whole machine when the tests
+// run as root. A device node of the test's own stands for them.
 TEST_F(FileReplaceTest, NothingButARegularFileIsEverWritten) {
+  enum class Kind { Folder, Device, Fifo, Socket, LinkToFifo };
   struct Case {
     const char* label;
-    std::optional<SpecialFile> special;  // nullopt: a folder
+    Kind kind;
     const char* error;
   };
-  const Case kCases[] = {{"folder", std::nullopt, "Filename refers to a directory"},
-                         {"named pipe", SpecialFile::Fifo, "Not a regular file"},
-                         {"unix socket", SpecialFile::Socket, "Not a regular file"},
-                         {"link to /dev/zero", SpecialFile::DevZero, "Not a regular file"},
-                         {"link to a named pipe", SpecialFile::LinkToFifo, "Not a regular file"}};
+  const Case kCases[] = {{"folder", Kind::Folder, "Filename refers to a directory"},
+                         {"device node", Kind::Device, "Not a regular file"},
+                         {"named pipe", Kind::Fifo, "Not a regular file"},
+                         {"unix socket", Kind::Socket, "Not a regular file"},
+                         {"link to a named pipe", Kind::LinkToFifo, "Not a regular file"}};
+  const auto make = [](Kind kind, const QString& path) {
+    switch (kind) {
+      case Kind::Folder:
+        return QDir().mkpath(path);
+      case Kind::Device:  // the null device's numbers
+        return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+      case Kind::Fifo:
+        return MakeSpecialFile(SpecialFile::Fifo, path);
+      case Kind::Socket:
+        return MakeSpecialFile(SpecialFile::Socket, path);
+      case Kind::LinkToFifo:
+        return MakeSpecialFile(SpecialFile::LinkToFifo, path);
+    }
+    return false;
+  };
   int number = 0;
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.label);
     const QString path = PathOf(QStringLiteral("special%1").arg(++number));
-    ASSERT_TRUE(c.special ? MakeSpecialFile(*c.special, path) : QDir().mkpath(path));
+    if (!make(c.kind, path)) {
+      EXPECT_TRUE(c.kind == Kind::Device && ::geteuid() != 0) << "could not be made";
+      continue;  // only root makes device nodes
+    }
     const QStringList entries = EntriesOf(PathOf({}));
     const Watchdog watchdog(c.label, 5s);
     const ReplaceResult result = ReplaceFileContents(path, kNew);
