@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -379,10 +380,10 @@ TEST_F(ReadPuzzleTest, BadDescriptionFilesNeverCrash) {
   std::mt19937 random(20261220);
   QByteArray garbage(64 * 1024, '\0');
   for (char& byte : garbage) byte = static_cast<char>(random() & 0xFF);
+  // Just under the 1 MB a description may take.
   QByteArray manyLines;
-  while (manyLines.size() < 4 * 1024 * 1024)
-    manyLines += "; a comment line that goes on and on\r\n";
-  const QByteArray oneLongLine(3 * 1024 * 1024, 'x');
+  while (manyLines.size() < 1000 * 1000) manyLines += "; a comment line that goes on and on\r\n";
+  const QByteArray oneLongLine(1000 * 1000, 'x');
 
   struct BadCase {
     const char* label;
@@ -394,8 +395,8 @@ TEST_F(ReadPuzzleTest, BadDescriptionFilesNeverCrash) {
       {"empty file", QByteArray(), "", "\"\" is an invalid integer"},
       {"binary garbage", garbage, "", "\"\" is an invalid integer"},
       {"garbage before the section", garbage + "\n" + PuzzleIni({}), "", nullptr},
-      {"4 MB of comments, then the puzzle", manyLines + PuzzleIni({}), "", nullptr},
-      {"one line of 3 MB", oneLongLine, "", "\"\" is an invalid integer"},
+      {"1 MB of comments, then the puzzle", manyLines + PuzzleIni({}), "", nullptr},
+      {"one line of 1 MB", oneLongLine, "", "\"\" is an invalid integer"},
       {"no Puzzle section", PuzzleIni({}).replace("[Puzzle]", "[Puzzles]"), "",
        "\"\" is an invalid integer"},
       {"only the section line", QByteArray("[Puzzle]"), "", "\"\" is an invalid integer"},
@@ -421,6 +422,45 @@ TEST_F(ReadPuzzleTest, BadDescriptionFilesNeverCrash) {
     ReadPuzzle(folder, puzzle, error);
     EXPECT_EQ(error, QString::fromUtf8(c.error));
     EXPECT_EQ(toolkit.boxes.size(), *c.error == '\0' ? 0u : 1u);
+  }
+}
+
+// A description is read up to 1 MB; a larger one is refused unread with a
+// text naming it, whatever it holds, and the "Program error" box shows it.
+TEST_F(ReadPuzzleTest, ADescriptionLargerThan1MBIsRefusedUnread) {
+  constexpr qsizetype kLimit = 1024 * 1024;
+  const QByteArray puzzle = PuzzleIni({});
+  QByteArray keys;  // 50 MB of distinct keys, each of which a reader would keep
+  for (int key = 0; keys.size() < 50 * 1024 * 1024; ++key) keys += "key" + QByteArray::number(key) + "=v\n";
+  struct SizeCase {
+    const char* label;
+    QByteArray ini;
+    bool refused;
+  };
+  const SizeCase cases[] = {
+      {"the puzzle padded to exactly 1 MB", puzzle + QByteArray(kLimit - puzzle.size(), ';'), false},
+      {"one byte more", puzzle + QByteArray(kLimit - puzzle.size() + 1, ';'), true},
+      {"50 MB of keys", puzzle + keys, true},
+  };
+  int number = 0;
+  for (const SizeCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    toolkit.ClearRecords();
+    const QString folder = Make(QStringLiteral("size%1/").arg(++number) + kSea, c.ini, kShellsPng);
+    const QString iniPath = folder + QStringLiteral("/puzzle.ini");
+    TPuzzle puzzle;
+    QString error;
+    QElapsedTimer clock;
+    clock.start();
+    ReadPuzzle(folder, puzzle, error);
+    EXPECT_LT(clock.elapsed(), 1000);
+    const QString refusal =
+        QStringLiteral("Cannot read %1: the file is larger than 1 MB, more than any puzzle "
+                       "description needs")
+            .arg(iniPath);
+    EXPECT_EQ(error, c.refused ? refusal : QString());
+    EXPECT_EQ(toolkit.BoxTexts(), c.refused ? std::vector<QString>{refusal} : std::vector<QString>{});
+    EXPECT_EQ(puzzle.name, c.refused ? QString() : QStringLiteral("Sea Shells"));
   }
 }
 
