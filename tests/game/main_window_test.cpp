@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -17,6 +19,7 @@
 #include <set>
 
 #include "base/errors.h"
+#include "support/file_bytes.h"
 #include "support/qstring_print.h"
 #include "support/window_fixture.h"
 #include "toolkit/image_control.h"
@@ -494,18 +497,39 @@ TEST_F(MainWindowTest, TheApplicationCatchesWhatAHandlerLetsThrough) {
   EXPECT_TRUE(w.shSelect->isVisible());
 }
 
-TEST_F(MainWindowTest, TheCloseBoxEndsWithoutQuestionsOrSettings) {
+// A close event (what the close box sends) is accepted only when Exit's work
+// goes through: a save that fails keeps the window, and nothing is written.
+TEST_F(MainWindowTest, ACloseEventIsAcceptedOnlyWhenExitsWorkGoesThrough) {
   AddDefaultPuzzle(FixtureOptions{});
   TfPuzzle& w = CreateWindow();
   PushAction();
   ClickCell(1, 1);
   ClickCell(1, 2);
   ASSERT_FALSE(TfPuzzleProbe::StateSaved(w));
-  ASSERT_TRUE(QFile::remove(WorkDir() + QStringLiteral("/tessarino.conf")));
+  const QString conf = WorkDir() + QStringLiteral("/tessarino.conf");
+  ASSERT_TRUE(QFile::remove(conf));
   toolkit.ClearRecords();
-  EXPECT_TRUE(w.close());
-  EXPECT_TRUE(toolkit.boxes.empty());
-  EXPECT_FALSE(QFile::exists(WorkDir() + QStringLiteral("/tessarino.conf")));
+
+  // Yes, into a folder that does not exist: the save fails.
+  toolkit.answers = {MsgAnswer::Yes};
+  toolkit.dialogAnswers = {WorkDir() + QStringLiteral("/no such folder/game.tqs")};
+  QCloseEvent refused;
+  QApplication::sendEvent(&w, &refused);
+  EXPECT_FALSE(refused.isAccepted());
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(toolkit.errors, std::vector<QString>{"Path not found"});
+  EXPECT_FALSE(QFile::exists(conf));
+
+  // No: the game is given up, the settings are written.
+  toolkit.ClearRecords();
+  toolkit.answers = {MsgAnswer::No};
+  QCloseEvent accepted;
+  QApplication::sendEvent(&w, &accepted);
+  EXPECT_TRUE(accepted.isAccepted());
+  EXPECT_EQ(toolkit.BoxTexts(),
+            std::vector<QString>{"Puzzle state not saved. Do you want to save it before exiting?"});
+  EXPECT_TRUE(toolkit.errors.empty());
+  EXPECT_EQ(FileBytes(conf), "1000101\r\n");
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWindow>
 #include <random>
 
 #include "base/paths.h"
@@ -12,6 +15,7 @@
 #include "files/puzzle_state.h"
 #include "game/game.h"
 #include "game/texts.h"
+#include "support/as_player.h"
 #include "support/file_bytes.h"
 #include "support/window_fixture.h"
 #include "toolkit/image_control.h"
@@ -115,6 +119,20 @@ class PuzzleMenuTest : public WindowTest {
         ids.push_back(TfPuzzleProbe::PieceIds(W())(row, col));
     }
     return ids;
+  }
+
+  // Puzzle > Exit, or the window's close box as the desktop delivers it: a
+  // close request from the platform to the shown window.
+  enum class Leave { Exit, CloseBox };
+  static constexpr Leave kWaysOut[] = {Leave::Exit, Leave::CloseBox};
+  static const char* NameOf(Leave way) { return way == Leave::Exit ? "Exit" : "close box"; }
+  void LeaveBy(Leave way) {
+    if (way == Leave::Exit) {
+      W().mPuzzleExit->trigger();
+    } else {
+      ASSERT_NE(W().windowHandle(), nullptr);
+      W().windowHandle()->close();
+    }
   }
 
   void SaveAs(const QString& path) {
@@ -733,8 +751,11 @@ TEST_F(PuzzleMenuTest, ExitAsksOnlyForAnUnsavedUnfinishedGameWhenTheOptionIsOn) 
       {"completed", true, true, false, false},          {"saved", true, false, true, false},
       {"completed and saved", true, true, true, false},
   };
+  for (const Leave way : kWaysOut) {
   for (const ExitCase& c : kCases) {
     SCOPED_TRACE(c.what);
+    SCOPED_TRACE(NameOf(way));
+    QFile::remove(ConfPath());  // each case starts from the default marks
     TfPuzzle& w = PlayAtHome(Size(2, 2));
     if (!c.askOption) w.mOptionsAskForSave->trigger();
     Swap(1, 1, 1, 2);
@@ -742,7 +763,7 @@ TEST_F(PuzzleMenuTest, ExitAsksOnlyForAnUnsavedUnfinishedGameWhenTheOptionIsOn) 
     StateSaved() = c.saved;
     toolkit.ClearRecords();
     if (c.asked) toolkit.answers.push_back(MsgAnswer::No);
-    w.mPuzzleExit->trigger();
+    LeaveBy(way);
     if (c.asked) {
       ASSERT_EQ(toolkit.boxes.size(), 1u);
       ExpectBox(toolkit.boxes[0], kExitQuestion, MsgKind::Warning, MsgButtons::YesNo,
@@ -753,6 +774,7 @@ TEST_F(PuzzleMenuTest, ExitAsksOnlyForAnUnsavedUnfinishedGameWhenTheOptionIsOn) 
     EXPECT_TRUE(toolkit.dialogs.empty());
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(SaveNotRefused());
+  }
   }
 }
 
@@ -765,15 +787,24 @@ TEST_F(PuzzleMenuTest, ExitBeforeAnyExchangeDoesNotAsk) {
 
 TEST_F(PuzzleMenuTest, ExitAfterOpenThatDeletedTheFileAsksToSave) {
   const QString folder = AddDefaultPuzzle(Size(2, 2));
-  TfPuzzle& w = CreateWindow();
-  WriteTextFile(Doc(QStringLiteral("once.tqs")),
-                StateBytes(folder, 2, {"0102", "0101", "0201", "0202"}));
-  Open(Doc(QStringLiteral("once.tqs")));
-  ASSERT_FALSE(QFileInfo::exists(Doc(QStringLiteral("once.tqs"))));
-  toolkit.answers.push_back(MsgAnswer::No);
-  w.mPuzzleExit->trigger();
-  EXPECT_EQ(toolkit.BoxTexts(), std::vector<QString>({kExitQuestion}));
-  EXPECT_FALSE(w.isVisible());
+  for (const Leave way : kWaysOut) {
+    SCOPED_TRACE(NameOf(way));
+    TfPuzzle& w = CreateWindow();
+    WriteTextFile(Doc(QStringLiteral("once.tqs")),
+                  StateBytes(folder, 2, {"0102", "0101", "0201", "0202"}));
+    Open(Doc(QStringLiteral("once.tqs")));
+    ASSERT_FALSE(QFileInfo::exists(Doc(QStringLiteral("once.tqs"))));
+    // The game now lives only on the board: saying Yes keeps it.
+    toolkit.ClearRecords();
+    toolkit.answers.push_back(MsgAnswer::Yes);
+    toolkit.dialogAnswers.push_back(Doc(QStringLiteral("kept.tqs")));
+    LeaveBy(way);
+    EXPECT_EQ(toolkit.BoxTexts(), std::vector<QString>({kExitQuestion}));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(FileBytes(Doc(QStringLiteral("kept.tqs"))),
+              StateBytes(folder, 2, {"0102", "0101", "0201", "0202"}));
+    QFile::remove(Doc(QStringLiteral("kept.tqs")));
+  }
 }
 
 // Exit with the save question answered: what the save does decides whether
@@ -805,8 +836,10 @@ TEST_F(PuzzleMenuTest, ExitEndsTheProgramUnlessItsSaveWasRefusedOrFailed) {
       {"yes, write fails", MsgAnswer::Yes, QStringLiteral("folder.tqs"), "010", std::nullopt, false,
        false, "Access denied"},
   };
+  for (const Leave way : kWaysOut) {
   for (const ExitSaveCase& c : kCases) {
     SCOPED_TRACE(c.what);
+    SCOPED_TRACE(NameOf(way));
     QFile::remove(ConfPath());
     TfPuzzle& w = PlayAtHome(Size(2, 2));
     ASSERT_EQ(FileBytes(ConfPath()), "1000101\r\n");
@@ -822,9 +855,11 @@ TEST_F(PuzzleMenuTest, ExitEndsTheProgramUnlessItsSaveWasRefusedOrFailed) {
     if (c.answer == MsgAnswer::Yes)
       toolkit.dialogAnswers.push_back(c.chosen ? std::optional(Doc(*c.chosen)) : std::nullopt);
 
-    w.mPuzzleExit->trigger();
+    LeaveBy(way);
 
     EXPECT_EQ(toolkit.boxes.front().text, kExitQuestion);
+    const std::vector<QString> texts = toolkit.BoxTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), kExitQuestion), 1) << "asked once";
     EXPECT_EQ(toolkit.dialogs.size(), c.answer == MsgAnswer::Yes ? 1u : 0u);
     EXPECT_TRUE(toolkit.answers.empty());
     EXPECT_EQ(w.isVisible(), !c.closes);
@@ -837,6 +872,7 @@ TEST_F(PuzzleMenuTest, ExitEndsTheProgramUnlessItsSaveWasRefusedOrFailed) {
       EXPECT_EQ(FileBytes(Doc(QStringLiteral("old.tqs"))), "an older file");
       EXPECT_FALSE(QFileInfo::exists(Doc(QStringLiteral("new.tqs"))));
     }
+  }
   }
 }
 
@@ -857,6 +893,63 @@ TEST_F(PuzzleMenuTest, AFailedSaveAsKeepsThePreviousSaveAndCountsAsNotSaved) {
   EXPECT_EQ(QDir(Doc(QString())).entryList(QDir::Files | QDir::Hidden), QStringList({"kept.tqs"}));
   EXPECT_FALSE(StateSaved());
   EXPECT_TRUE(SaveNotRefused());
+}
+
+// A shared folder, a school machine: the player may write the settings file
+// and a saved game, but not add files to their folders. Save As and Exit
+// then write both files in place, keeping who owns them.
+TEST_F(PuzzleMenuTest, SaveAsAndExitWriteInPlaceWhereThePlayerCannotAddFiles) {
+  const std::optional<PlayerIds> player = Player();
+  if (!player) GTEST_SKIP() << "no user without rights to run as";
+  TfPuzzle& w = PlayAtHome(Size(2, 2));
+  Swap(1, 1, 2, 2);
+  const QString saved = Doc(QStringLiteral("game.tqs"));
+  WriteTextFile(saved, "an older save");
+  const auto handOver = [&](const QString& path, mode_t mode) {
+    return ::chown(QFile::encodeName(path).constData(), player->uid, player->gid) == 0 &&
+           ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+  };
+  ASSERT_TRUE(handOver(saved, 0640));
+  ASSERT_TRUE(handOver(ConfPath(), 0600));
+  // Folders the player may enter but not add to (root keeps owning them).
+  for (const QString& folder : {WorkDir(), Doc(QString())}) {
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+  }
+  const auto inode = [](const QString& path) {
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info.st_ino;
+  };
+  const ino_t savedInode = inode(saved);
+  const ino_t confInode = inode(ConfPath());
+
+  const PlayerRun run = RunAsPlayer([&] {
+    w.mOptionsOverrideAuto->trigger();
+    SaveAs(saved);
+    QStringList report = {StateSaved() ? QStringLiteral("saved") : QStringLiteral("not saved")};
+    w.mPuzzleExit->trigger();
+    report << (w.isVisible() ? QStringLiteral("open") : QStringLiteral("closed"));
+    for (const QString& error : toolkit.errors) report << error;
+    return report.join(u'|');
+  });
+  for (const QString& folder : {WorkDir(), Doc(QString())}) {
+    ::chmod(QFile::encodeName(folder).constData(), 0700);
+  }
+  if (run.outcome == PlayerRun::Outcome::NoPlayer) GTEST_SKIP() << run.why.toStdString();
+  ASSERT_EQ(run.outcome, PlayerRun::Outcome::Ran) << run.why.toStdString();
+
+  EXPECT_EQ(run.text, "saved|closed");
+  EXPECT_EQ(FileBytes(saved).value().size(), 856);
+  EXPECT_EQ(FileBytes(ConfPath()), "0100101\r\n");
+  EXPECT_EQ(inode(saved), savedInode) << "written in place";
+  EXPECT_EQ(inode(ConfPath()), confInode) << "written in place";
+  const QFileInfo savedInfo(saved);
+  EXPECT_EQ(savedInfo.ownerId(), player->uid);
+  EXPECT_EQ(savedInfo.permissions() & 0x7777, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                  QFileDevice::ReadGroup);
+  EXPECT_EQ(QDir(Doc(QString())).entryList(QDir::Files | QDir::Hidden), QStringList({"game.tqs"}));
+  EXPECT_EQ(QDir(WorkDir()).entryList(QDir::Files | QDir::Hidden), QStringList({"tessarino.conf"}));
 }
 
 }  // namespace

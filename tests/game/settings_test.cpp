@@ -164,7 +164,8 @@ TEST_F(SettingsTest, EveryExitThatClosesTheWindowWritesTheMarks) {
   EXPECT_EQ(Conf(), "0000011\r\n");
 }
 
-TEST_F(SettingsTest, ClosingTheWindowByItsCloseBoxAsksAndWritesNothing) {
+// The close box takes Exit's path: the question, then the marks are kept.
+TEST_F(SettingsTest, ClosingTheWindowByItsCloseBoxAsksAndWritesTheMarks) {
   AddDefaultPuzzle({});
   TfPuzzle& w = CreateWindow();
   w.mOptionsOverrideNo->trigger();
@@ -174,11 +175,13 @@ TEST_F(SettingsTest, ClosingTheWindowByItsCloseBoxAsksAndWritesNothing) {
   ClickCell(1, 2);  // a game in progress, not saved
   ASSERT_FALSE(TfPuzzleProbe::StateSaved(w));
   toolkit.ClearRecords();
+  toolkit.answers = {MsgAnswer::No};
   EXPECT_TRUE(w.close());
   EXPECT_FALSE(w.isVisible());
-  EXPECT_TRUE(toolkit.boxes.empty());
+  EXPECT_EQ(toolkit.BoxTexts(),
+            std::vector<QString>{"Puzzle state not saved. Do you want to save it before exiting?"});
   EXPECT_TRUE(toolkit.dialogs.empty());
-  EXPECT_EQ(Conf(), "1000101\r\n");
+  EXPECT_EQ(Conf(), "0010011\r\n");
 }
 
 TEST_F(SettingsTest, OddSettingsFilesAreReadQuicklyAndWithoutHarm) {
