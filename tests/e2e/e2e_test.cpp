@@ -1,7 +1,8 @@
 // The real program in a real X server, played like a child would: from a
 // working folder of its own (not the program's folder) holding the default
 // puzzle, push Start, move a piece with two clicks, choose an option in the
-// menus, leave with Puzzle > Exit and answer the real save question. Every
+// menus, leave with Puzzle > Exit (or the close button) and answer the real
+// save question. Every
 // check reads the screen or the files the program wrote.
 #include <gtest/gtest.h>
 
@@ -204,6 +205,67 @@ class EndToEndTest : public ::testing::Test {
                      menu.top() + (item - 1) * rowHeight + rowHeight / 2));
   }
 
+  // Start, then one exchange of two cells that does not finish the puzzle
+  // (which would bring up the completion box instead); the board it leaves.
+  Board ScrambleAndMovePiece() {
+    // Start: the action button sits at 1386, 705 with size 94 x 31.
+    gX->Click(ClientPoint(1386 + 47, 705 + 15));
+    std::optional<Board> scrambled;
+    EXPECT_TRUE(XSession::WaitFor(
+        [&] {
+          scrambled = ShownBoard(gX->Screenshot());
+          return scrambled && *scrambled != HomeBoard();
+        },
+        kTimeoutMs))
+        << "Start did not scramble the board";
+    if (!scrambled) return {};
+
+    const Cell first{1, 1};
+    Cell second{0, 0};
+    for (const auto& [cell, piece] : *scrambled) {
+      if (cell == first || second.first != 0) continue;
+      Board swapped = *scrambled;
+      std::swap(swapped[first], swapped[cell]);
+      if (swapped != HomeBoard()) second = cell;
+    }
+    EXPECT_NE(second.first, 0);
+
+    gX->Click(CellCentre(first));
+    EXPECT_TRUE(XSession::WaitFor(
+        [&] {
+          return ColourDistance(gX->Screenshot().pixel(MarkerCentre(first)), kMarkerColour) <=
+                 kTolerance;
+        },
+        kTimeoutMs))
+        << "the selection marker did not appear on the first cell";
+    EXPECT_TRUE(BoardIs(*scrambled));
+
+    gX->Click(CellCentre(second));
+    Board swapped = *scrambled;
+    std::swap(swapped[first], swapped[second]);
+    EXPECT_TRUE(XSession::WaitFor([&] { return BoardIs(swapped); }, kTimeoutMs))
+        << "the two cells did not exchange their pieces";
+    const QImage afterMove = gX->Screenshot();
+    EXPECT_LE(ColourDistance(afterMove.pixel(MarkerCentre(first)), PieceColour(swapped[first])),
+              kTolerance)
+        << "the marker is still shown";
+    return swapped;
+  }
+
+  // The question about the unsaved game appears: No, with its button.
+  void AnswerNoToTheSaveQuestion() const {
+    ASSERT_TRUE(XSession::WaitFor([&] { return OtherWindows().size() == 1; }, kTimeoutMs))
+        << "nothing asked about saving";
+    const QRect box = OtherWindows().front().geometry;
+    XSession::WaitFor([] { return false; }, 300);  // let the box paint itself
+    const QImage question = gX->Screenshot();
+    const QRect buttonBand(box.left() + box.width() / 2, box.bottom() - 40, box.width() / 2 - 4,
+                           36);
+    const auto buttons = DarkColumnGroups(question, buttonBand, 12);
+    ASSERT_GE(buttons.size(), 2u) << "no Yes and No buttons in the box";
+    gX->Click(QPoint((buttons.back().first + buttons.back().second) / 2, buttonBand.center().y()));
+  }
+
   QByteArray SettingsBytes() const {
     QFile file(work_.path() + QStringLiteral("/tessarino.conf"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -221,49 +283,8 @@ TEST_F(EndToEndTest, PlaysAMoveSetsAnOptionAndExits) {
       << "the default puzzle never showed every piece at home";
   // The first start without a settings file writes the start-up marks.
   EXPECT_EQ(SettingsBytes(), QByteArray("1000101\r\n"));
-
-  // Start: the action button sits at 1386, 705 with size 94 x 31.
-  gX->Click(ClientPoint(1386 + 47, 705 + 15));
-  std::optional<Board> scrambled;
-  ASSERT_TRUE(XSession::WaitFor(
-      [&] {
-        scrambled = ShownBoard(gX->Screenshot());
-        return scrambled && *scrambled != HomeBoard();
-      },
-      kTimeoutMs))
-      << "Start did not scramble the board";
-
-  // Two cells whose exchange does not finish the puzzle (which would bring
-  // up the completion box instead).
-  const Cell first{1, 1};
-  Cell second{0, 0};
-  for (const auto& [cell, piece] : *scrambled) {
-    if (cell == first || second.first != 0) continue;
-    Board swapped = *scrambled;
-    std::swap(swapped[first], swapped[cell]);
-    if (swapped != HomeBoard()) second = cell;
-  }
-  ASSERT_NE(second.first, 0);
-
-  gX->Click(CellCentre(first));
-  ASSERT_TRUE(XSession::WaitFor(
-      [&] {
-        return ColourDistance(gX->Screenshot().pixel(MarkerCentre(first)), kMarkerColour) <=
-               kTolerance;
-      },
-      kTimeoutMs))
-      << "the selection marker did not appear on the first cell";
-  EXPECT_TRUE(BoardIs(*scrambled));
-
-  gX->Click(CellCentre(second));
-  Board swapped = *scrambled;
-  std::swap(swapped[first], swapped[second]);
-  ASSERT_TRUE(XSession::WaitFor([&] { return BoardIs(swapped); }, kTimeoutMs))
-      << "the two cells did not exchange their pieces";
-  const QImage afterMove = gX->Screenshot();
-  EXPECT_LE(ColourDistance(afterMove.pixel(MarkerCentre(first)), PieceColour(swapped[first])),
-            kTolerance)
-      << "the marker is still shown";
+  Board board;
+  ASSERT_NO_FATAL_FAILURE(board = ScrambleAndMovePiece());
 
   // Options > State files override > Never override state files.
   const QRect options = OpenMenu(2);
@@ -279,20 +300,30 @@ TEST_F(EndToEndTest, PlaysAMoveSetsAnOptionAndExits) {
   const QRect puzzle = OpenMenu(0);
   ASSERT_FALSE(puzzle.isNull()) << "the Puzzle menu did not open";
   ChooseItem(puzzle, 4, 4);
-  ASSERT_TRUE(XSession::WaitFor([&] { return OtherWindows().size() == 1; }, kTimeoutMs))
-      << "Exit did not ask about saving";
-  const QRect box = OtherWindows().front().geometry;
-  XSession::WaitFor([] { return false; }, 300);  // let the box paint itself
-  const QImage question = gX->Screenshot();
-  const QRect buttonBand(box.left() + box.width() / 2, box.bottom() - 40, box.width() / 2 - 4, 36);
-  const auto buttons = DarkColumnGroups(question, buttonBand, 12);
-  ASSERT_GE(buttons.size(), 2u) << "no Yes and No buttons in the box";
-  gX->Click(QPoint((buttons.back().first + buttons.back().second) / 2, buttonBand.center().y()));
+  ASSERT_NO_FATAL_FAILURE(AnswerNoToTheSaveQuestion());
 
   ASSERT_TRUE(game_.waitForFinished(kTimeoutMs)) << "the program did not end after Exit";
   EXPECT_EQ(game_.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(game_.exitCode(), 0) << game_.readAllStandardError().constData();
   EXPECT_EQ(SettingsBytes(), QByteArray("0010101\r\n"));
+}
+
+// The window's close button, as a window manager passes it on: the
+// WM_DELETE_WINDOW request. It asks like Exit and writes the settings file.
+TEST_F(EndToEndTest, TheCloseButtonAsksLikeExitAndWritesTheSettings) {
+  StartGame();
+  ASSERT_TRUE(XSession::WaitFor([&] { return BoardIs(HomeBoard()); }, kTimeoutMs))
+      << "the default puzzle never showed every piece at home";
+  ASSERT_NO_FATAL_FAILURE(ScrambleAndMovePiece());
+  ASSERT_TRUE(QFile::remove(work_.path() + QStringLiteral("/tessarino.conf")));
+
+  gX->RequestClose(mainId_);
+  ASSERT_NO_FATAL_FAILURE(AnswerNoToTheSaveQuestion());
+
+  ASSERT_TRUE(game_.waitForFinished(kTimeoutMs)) << "the program did not end after the close";
+  EXPECT_EQ(game_.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(game_.exitCode(), 0) << game_.readAllStandardError().constData();
+  EXPECT_EQ(SettingsBytes(), QByteArray("1000101\r\n"));
 }
 
 }  // namespace

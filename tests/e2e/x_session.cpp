@@ -5,6 +5,9 @@
 #include <QThread>
 #include <stdexcept>
 
+// Last: Xlib's macros (None, Bool, Status...) clash with Qt's names.
+#include <X11/Xlib.h>
+
 XSession::~XSession() {
   if (windowManager_.state() != QProcess::NotRunning) {
     windowManager_.terminate();
@@ -159,6 +162,20 @@ void XSession::Click(QPoint screenPos) const {
 
 void XSession::Key(const QString& key) const {
   Run(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+}
+
+void XSession::RequestClose(const QString& windowId) const {
+  ::Display* display = XOpenDisplay(display_.toLatin1().constData());
+  if (display == nullptr) throw std::runtime_error("cannot connect to the X server");
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = static_cast<::Window>(windowId.toULong());
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+  XCloseDisplay(display);  // flushes the request
 }
 
 bool XSession::WaitFor(const std::function<bool()>& condition, int timeoutMs) {

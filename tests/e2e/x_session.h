@@ -44,6 +44,9 @@ class XSession {
   QImage Screenshot() const;
   void Click(QPoint screenPos) const;
   void Key(const QString& key) const;
+  // What a window manager sends when the window's close button is clicked:
+  // the WM_DELETE_WINDOW request of the window's WM_PROTOCOLS.
+  void RequestClose(const QString& windowId) const;
 
   // Polls until the condition holds; false after the timeout.
   static bool WaitFor(const std::function<bool()>& condition, int timeoutMs);

@@ -11,6 +11,7 @@
 #include <random>
 
 #include "base/errors.h"
+#include "support/as_player.h"
 #include "support/file_bytes.h"
 #include "support/fixture_puzzle.h"
 
@@ -176,11 +177,18 @@ TEST_F(PuzzleStateTest, WriteWhereNoFileCanBeMadeFailsAndLeavesNothing) {
 }
 
 TEST_F(PuzzleStateTest, WriteToAWriteProtectedFileIsAccessDenied) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  const std::optional<PlayerIds> player = Player();
+  if (!player) GTEST_SKIP() << "no user without rights to run as";
   const QString path = PathOf(QStringLiteral("locked.tqs"));
   WriteTextFile(path, "old");
+  ASSERT_EQ(::chown(QFile::encodeName(path).constData(), player->uid, player->gid), 0);
   ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
-  EXPECT_EQ(IoErrorOf([&] { WriteState(path, SampleState()); }), "Access denied");
+  ASSERT_TRUE(QFile::setPermissions(PathOf(QString()), QFile::permissions(PathOf(QString())) |
+                                                           QFileDevice::ExeOther));
+  const PlayerRun run = RunAsPlayer([&] { return IoErrorOf([&] { WriteState(path, SampleState()); }); });
+  if (run.outcome == PlayerRun::Outcome::NoPlayer) GTEST_SKIP() << run.why.toStdString();
+  ASSERT_EQ(run.outcome, PlayerRun::Outcome::Ran) << run.why.toStdString();
+  EXPECT_EQ(run.text, "Access denied");
   EXPECT_EQ(FileBytes(path).value(), "old");
 }
 
