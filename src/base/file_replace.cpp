@@ -37,8 +37,8 @@ QString FinalTarget(const QString& path) {
 int WriteAll(int fd, const QByteArray& bytes) {
   qsizetype done = 0;
   while (done < bytes.size()) {
-    const ssize_t wrote = ::pwrite(fd, bytes.constData() + done,
-                                   static_cast<std::size_t>(bytes.size() - done), done);
+    const ssize_t wrote =
+        ::pwrite(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done), done);
     if (wrote < 0) {
       if (errno == EINTR) continue;
       return errno;
@@ -59,8 +59,8 @@ int CreateBeside(const QString& target, QByteArray& name) {
         target + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate() % 0x1000000u, 6,
                                            36, QChar(u'0'));
     name = QFile::encodeName(candidate);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
-                          0666);
+    const int fd =
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
@@ -124,8 +124,8 @@ Beside ReplaceBeside(const QString& target, const QByteArray& bytes, const struc
 ReplaceResult WriteInPlace(const QString& target, const QByteArray& bytes) {
   int fd = -1;
   do {
-    fd = ::open(QFile::encodeName(target).constData(),
-                O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    fd =
+        ::open(QFile::encodeName(target).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return {ReplaceOutcome::NotCreated, SystemError(errno)};
   struct stat opened {};

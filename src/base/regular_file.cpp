@@ -25,14 +25,10 @@ OpenResult OpenRegularFile(const QString& path, QFile& file) {
   // Judged first by its name: a device is never opened, since opening some
   // of them does something of its own.
   switch (KindOfFile(path)) {
-    case FileKind::Missing:
-      return {OpenOutcome::Missing, SystemError(ENOENT)};
-    case FileKind::Folder:
-      return {OpenOutcome::Folder, SystemError(EISDIR)};
-    case FileKind::Other:
-      return {OpenOutcome::NotRegular, NotRegularFileReason()};
-    case FileKind::Regular:
-      break;
+    case FileKind::Missing: return {OpenOutcome::Missing, SystemError(ENOENT)};
+    case FileKind::Folder: return {OpenOutcome::Folder, SystemError(EISDIR)};
+    case FileKind::Other: return {OpenOutcome::NotRegular, NotRegularFileReason()};
+    case FileKind::Regular: break;
   }
   // Without O_NONBLOCK, a pipe put in the file's place since the check would
   // make open() wait for a writer that never comes.
@@ -66,16 +62,11 @@ ReadResult ReadRegularFile(const QString& path, qint64 limit) {
   QFile file(path);
   const OpenResult opened = OpenRegularFile(path, file);
   switch (opened.outcome) {
-    case OpenOutcome::Opened:
-      break;
-    case OpenOutcome::Missing:
-      return {ReadOutcome::Missing, {}, opened.systemError};
-    case OpenOutcome::Folder:
-      return {ReadOutcome::Folder, {}, opened.systemError};
-    case OpenOutcome::NotRegular:
-      return {ReadOutcome::NotRegular, {}, opened.systemError};
-    case OpenOutcome::Failed:
-      return {ReadOutcome::NotOpened, {}, opened.systemError};
+    case OpenOutcome::Opened: break;
+    case OpenOutcome::Missing: return {ReadOutcome::Missing, {}, opened.systemError};
+    case OpenOutcome::Folder: return {ReadOutcome::Folder, {}, opened.systemError};
+    case OpenOutcome::NotRegular: return {ReadOutcome::NotRegular, {}, opened.systemError};
+    case OpenOutcome::Failed: return {ReadOutcome::NotOpened, {}, opened.systemError};
   }
   if (file.size() > limit) return {ReadOutcome::TooLarge, {}, {}};
   // One byte beyond the limit tells a file that grew since it was measured.

@@ -40,8 +40,7 @@ InOutError IniFileError(const QString& path, const ReadResult& read) {
       return InOutError(QCoreApplication::translate("Tessarino", kIniFileTooLarge).arg(path));
     case ReadOutcome::NotRead:
       return InOutError(QStringLiteral("Cannot read %1: %2").arg(path, read.systemError));
-    default:
-      return InOutError(QStringLiteral("Cannot open %1: %2").arg(path, read.systemError));
+    default: return InOutError(QStringLiteral("Cannot open %1: %2").arg(path, read.systemError));
   }
 }
 

@@ -109,15 +109,10 @@ QString ReadPuzzleFile(const QString& folder, TPuzzle& puzzle) {
                       ? QStringLiteral("Default puzzle configuration file not found!")
                       : QStringLiteral("Puzzle configuration file not found!");
       break;
-    case ReadOutcome::TooLarge:
-      errorText = IniFileError(iniPath, read).Message();
-      break;
+    case ReadOutcome::TooLarge: errorText = IniFileError(iniPath, read).Message(); break;
     case ReadOutcome::NotOpened:
-    case ReadOutcome::NotRead:
-      throw IniFileError(iniPath, read);
-    case ReadOutcome::Read:
-      ReadInto(folder, PuzzleIni(read.bytes), puzzle, errorText);
-      break;
+    case ReadOutcome::NotRead: throw IniFileError(iniPath, read);
+    case ReadOutcome::Read: ReadInto(folder, PuzzleIni(read.bytes), puzzle, errorText); break;
   }
   return errorText;
 }

@@ -46,16 +46,13 @@ void ReadState(const QString& fileName, TPuzzleState& state) {
   QFile file(path);
   const OpenResult opened = OpenRegularFile(path, file);
   switch (opened.outcome) {
-    case OpenOutcome::Opened:
-      break;
+    case OpenOutcome::Opened: break;
     case OpenOutcome::Missing:
-    case OpenOutcome::Folder:
-      throw InOutError(QStringLiteral("File not found"));
+    case OpenOutcome::Folder: throw InOutError(QStringLiteral("File not found"));
     case OpenOutcome::NotRegular:
       throw InOutError(QCoreApplication::translate("Tessarino", kCannotReadStateFile)
                            .arg(path, opened.systemError));
-    case OpenOutcome::Failed:
-      throw InOutError(QStringLiteral("Access denied"));
+    case OpenOutcome::Failed: throw InOutError(QStringLiteral("Access denied"));
   }
   const qint64 got = file.read(reinterpret_cast<char*>(&state), kStateFileSize);
   if (got != kStateFileSize) throw InOutError(QStringLiteral("Read past end of file"));

@@ -148,8 +148,9 @@ TEST_F(FileReplaceTest, APlayerWithoutRightsToTheFolderMakesNoNewFile) {
   });
   if (run.outcome == PlayerRun::Outcome::NoPlayer) GTEST_SKIP() << run.why.toStdString();
   ASSERT_EQ(run.outcome, PlayerRun::Outcome::Ran) << run.why.toStdString();
-  EXPECT_EQ(run.text, QStringLiteral("%1|Permission denied")
-                          .arg(static_cast<int>(ReplaceOutcome::NotCreated)));
+  EXPECT_EQ(
+      run.text,
+      QStringLiteral("%1|Permission denied").arg(static_cast<int>(ReplaceOutcome::NotCreated)));
   EXPECT_TRUE(EntriesOf(folder).isEmpty());
 }
 
@@ -162,7 +163,8 @@ TEST_F(FileReplaceTest, RootsReplacementKeepsThePlayersOwnershipAndMode) {
     const char* label;
     mode_t mode;
   };
-  const Case kCases[] = {{"private file", 0600}, {"write-protected file", 0444},
+  const Case kCases[] = {{"private file", 0600},
+                         {"write-protected file", 0444},
                          {"file with the set-group-id bit", 02664}};
   int number = 0;
   for (const Case& c : kCases) {
@@ -210,16 +212,12 @@ TEST_F(FileReplaceTest, NothingButARegularFileIsEverWritten) {
                          {"link to a named pipe", Kind::LinkToFifo, "Not a regular file"}};
   const auto make = [](Kind kind, const QString& path) {
     switch (kind) {
-      case Kind::Folder:
-        return QDir().mkpath(path);
+      case Kind::Folder: return QDir().mkpath(path);
       case Kind::Device:  // the null device's numbers
         return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
-      case Kind::Fifo:
-        return MakeSpecialFile(SpecialFile::Fifo, path);
-      case Kind::Socket:
-        return MakeSpecialFile(SpecialFile::Socket, path);
-      case Kind::LinkToFifo:
-        return MakeSpecialFile(SpecialFile::LinkToFifo, path);
+      case Kind::Fifo: return MakeSpecialFile(SpecialFile::Fifo, path);
+      case Kind::Socket: return MakeSpecialFile(SpecialFile::Socket, path);
+      case Kind::LinkToFifo: return MakeSpecialFile(SpecialFile::LinkToFifo, path);
     }
     return false;
   };

@@ -49,7 +49,9 @@ TEST_F(RegularFileTest, OnlyARegularFileIsOpenedAndNothingWaits) {
       {"folder", [](const QString& path) { return QDir().mkpath(path); }, FileKind::Folder,
        OpenOutcome::Folder, ReadOutcome::Folder},
       {"link that leads nowhere",
-       [](const QString& path) { return ::symlink("/no/such/file", path.toUtf8().constData()) == 0; },
+       [](const QString& path) {
+         return ::symlink("/no/such/file", path.toUtf8().constData()) == 0;
+       },
        FileKind::Missing, OpenOutcome::Missing, ReadOutcome::Missing},
       {"link to a regular file",
        [](const QString& path) {
@@ -61,8 +63,8 @@ TEST_F(RegularFileTest, OnlyARegularFileIsOpenedAndNothingWaits) {
        ReadOutcome::NotRegular},
       {"unix socket", special(SpecialFile::Socket), FileKind::Other, OpenOutcome::NotRegular,
        ReadOutcome::NotRegular},
-      {"link to /dev/zero", special(SpecialFile::DevZero), FileKind::Other,
-       OpenOutcome::NotRegular, ReadOutcome::NotRegular},
+      {"link to /dev/zero", special(SpecialFile::DevZero), FileKind::Other, OpenOutcome::NotRegular,
+       ReadOutcome::NotRegular},
       {"link to a named pipe", special(SpecialFile::LinkToFifo), FileKind::Other,
        OpenOutcome::NotRegular, ReadOutcome::NotRegular},
   };
@@ -128,7 +130,8 @@ TEST_F(RegularFileTest, APipeSwappedInDuringTheOpenNeverBlocks) {
   std::atomic<bool> stop{false};
   std::thread swapper([&] {
     while (!stop) {
-      if (::mkfifo(spareFifo.constData(), 0666) == 0) ::rename(spareFifo.constData(), target.constData());
+      if (::mkfifo(spareFifo.constData(), 0666) == 0)
+        ::rename(spareFifo.constData(), target.constData());
       WriteTextFile(QString::fromUtf8(spareFile), "regular");
       ::rename(spareFile.constData(), target.constData());
     }

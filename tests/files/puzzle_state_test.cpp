@@ -183,9 +183,10 @@ TEST_F(PuzzleStateTest, WriteToAWriteProtectedFileIsAccessDenied) {
   WriteTextFile(path, "old");
   ASSERT_EQ(::chown(QFile::encodeName(path).constData(), player->uid, player->gid), 0);
   ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
-  ASSERT_TRUE(QFile::setPermissions(PathOf(QString()), QFile::permissions(PathOf(QString())) |
-                                                           QFileDevice::ExeOther));
-  const PlayerRun run = RunAsPlayer([&] { return IoErrorOf([&] { WriteState(path, SampleState()); }); });
+  ASSERT_TRUE(QFile::setPermissions(PathOf(QString()),
+                                    QFile::permissions(PathOf(QString())) | QFileDevice::ExeOther));
+  const PlayerRun run =
+      RunAsPlayer([&] { return IoErrorOf([&] { WriteState(path, SampleState()); }); });
   if (run.outcome == PlayerRun::Outcome::NoPlayer) GTEST_SKIP() << run.why.toStdString();
   ASSERT_EQ(run.outcome, PlayerRun::Outcome::Ran) << run.why.toStdString();
   EXPECT_EQ(run.text, "Access denied");

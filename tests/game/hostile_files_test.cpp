@@ -22,34 +22,26 @@ namespace {
 using namespace std::chrono_literals;
 
 enum class Place {
-  StartupIni,     // puzzle.ini of the default puzzle, at start-up
-  NewIni,         // puzzle.ini of the folder chosen in Puzzle > New
-  StateFolderIni, // puzzle.ini of the folder a state file names, in Puzzle > Open
-  Preview,        // the complete picture, at start-up
-  Piece,          // a piece picture, at start-up
-  StateFile,      // the state file chosen in Puzzle > Open
-  Settings,       // tessarino.conf at start-up, and at Exit
-  SaveAs,         // the file chosen in Puzzle > Save As
+  StartupIni,      // puzzle.ini of the default puzzle, at start-up
+  NewIni,          // puzzle.ini of the folder chosen in Puzzle > New
+  StateFolderIni,  // puzzle.ini of the folder a state file names, in Puzzle > Open
+  Preview,         // the complete picture, at start-up
+  Piece,           // a piece picture, at start-up
+  StateFile,       // the state file chosen in Puzzle > Open
+  Settings,        // tessarino.conf at start-up, and at Exit
+  SaveAs,          // the file chosen in Puzzle > Save As
 };
 
 const char* NameOf(Place place) {
   switch (place) {
-    case Place::StartupIni:
-      return "StartupIni";
-    case Place::NewIni:
-      return "NewIni";
-    case Place::StateFolderIni:
-      return "StateFolderIni";
-    case Place::Preview:
-      return "Preview";
-    case Place::Piece:
-      return "Piece";
-    case Place::StateFile:
-      return "StateFile";
-    case Place::Settings:
-      return "Settings";
-    case Place::SaveAs:
-      return "SaveAs";
+    case Place::StartupIni: return "StartupIni";
+    case Place::NewIni: return "NewIni";
+    case Place::StateFolderIni: return "StateFolderIni";
+    case Place::Preview: return "Preview";
+    case Place::Piece: return "Piece";
+    case Place::StateFile: return "StateFile";
+    case Place::Settings: return "Settings";
+    case Place::SaveAs: return "SaveAs";
   }
   return "?";
 }
@@ -159,15 +151,16 @@ TEST_P(HostileFileTest, IsRefusedWithoutWaitingAndTheGameGoesOn) {
     case Place::Preview:
     case Place::Piece: {
       const QString picture =
-          defaultFolder + (place == Place::Preview ? QStringLiteral("/pic.png")
-                                                   : QStringLiteral("/pic0102.png"));
+          defaultFolder +
+          (place == Place::Preview ? QStringLiteral("/pic.png") : QStringLiteral("/pic0102.png"));
       Plant(picture);
       clock.start();
       CreateWindow();
       EXPECT_TRUE(toolkit.boxes.empty());
-      EXPECT_EQ(toolkit.errors,
-                std::vector<QString>{
-                    QStringLiteral("Cannot read the picture %1 (Not a regular file)").arg(picture)});
+      EXPECT_EQ(
+          toolkit.errors,
+          std::vector<QString>{
+              QStringLiteral("Cannot read the picture %1 (Not a regular file)").arg(picture)});
       break;
     }
     case Place::StateFile: {
@@ -179,10 +172,10 @@ TEST_P(HostileFileTest, IsRefusedWithoutWaitingAndTheGameGoesOn) {
       clock.start();
       w.mPuzzleOpen->trigger();
       EXPECT_TRUE(toolkit.boxes.empty());
-      EXPECT_EQ(toolkit.errors,
-                std::vector<QString>{QStringLiteral(
-                    "Cannot read the state file %1: Not a regular file")
-                                         .arg(stateFile)});
+      EXPECT_EQ(
+          toolkit.errors,
+          std::vector<QString>{
+              QStringLiteral("Cannot read the state file %1: Not a regular file").arg(stateFile)});
       EXPECT_EQ(w.stPuzzle->text(), "Puzzle: Test Puzzle (12 pieces).");
       EXPECT_TRUE(StillSpecial(stateFile));
       break;
@@ -194,18 +187,18 @@ TEST_P(HostileFileTest, IsRefusedWithoutWaitingAndTheGameGoesOn) {
       // As for any settings file that cannot be read: start-up ends there.
       EXPECT_TRUE(toolkit.boxes.empty());
       EXPECT_EQ(toolkit.errors,
-                std::vector<QString>{QStringLiteral(
-                    "Cannot read the settings file %1: Not a regular file")
-                                         .arg(confPath)});
+                std::vector<QString>{
+                    QStringLiteral("Cannot read the settings file %1: Not a regular file")
+                        .arg(confPath)});
       EXPECT_EQ(w.stPuzzle->text(), "Puzzle: Easter (12 pieces).");
       // Exit cannot write it either, and the window stays.
       toolkit.ClearRecords();
       w.mOptionsAskForSave->trigger();
       w.mPuzzleExit->trigger();
       EXPECT_EQ(toolkit.errors,
-                std::vector<QString>{QStringLiteral(
-                    "Cannot write the settings file %1: Not a regular file")
-                                         .arg(confPath)});
+                std::vector<QString>{
+                    QStringLiteral("Cannot write the settings file %1: Not a regular file")
+                        .arg(confPath)});
       EXPECT_TRUE(w.isVisible());
       EXPECT_TRUE(StillSpecial(confPath));
       break;

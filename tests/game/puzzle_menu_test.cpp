@@ -752,29 +752,29 @@ TEST_F(PuzzleMenuTest, ExitAsksOnlyForAnUnsavedUnfinishedGameWhenTheOptionIsOn) 
       {"completed and saved", true, true, true, false},
   };
   for (const Leave way : kWaysOut) {
-  for (const ExitCase& c : kCases) {
-    SCOPED_TRACE(c.what);
-    SCOPED_TRACE(NameOf(way));
-    QFile::remove(ConfPath());  // each case starts from the default marks
-    TfPuzzle& w = PlayAtHome(Size(2, 2));
-    if (!c.askOption) w.mOptionsAskForSave->trigger();
-    Swap(1, 1, 1, 2);
-    if (c.done) Swap(1, 1, 1, 2);  // back home: completed
-    StateSaved() = c.saved;
-    toolkit.ClearRecords();
-    if (c.asked) toolkit.answers.push_back(MsgAnswer::No);
-    LeaveBy(way);
-    if (c.asked) {
-      ASSERT_EQ(toolkit.boxes.size(), 1u);
-      ExpectBox(toolkit.boxes[0], kExitQuestion, MsgKind::Warning, MsgButtons::YesNo,
-                MsgAnswer::Yes);
-    } else {
-      EXPECT_TRUE(toolkit.boxes.empty());
+    for (const ExitCase& c : kCases) {
+      SCOPED_TRACE(c.what);
+      SCOPED_TRACE(NameOf(way));
+      QFile::remove(ConfPath());  // each case starts from the default marks
+      TfPuzzle& w = PlayAtHome(Size(2, 2));
+      if (!c.askOption) w.mOptionsAskForSave->trigger();
+      Swap(1, 1, 1, 2);
+      if (c.done) Swap(1, 1, 1, 2);  // back home: completed
+      StateSaved() = c.saved;
+      toolkit.ClearRecords();
+      if (c.asked) toolkit.answers.push_back(MsgAnswer::No);
+      LeaveBy(way);
+      if (c.asked) {
+        ASSERT_EQ(toolkit.boxes.size(), 1u);
+        ExpectBox(toolkit.boxes[0], kExitQuestion, MsgKind::Warning, MsgButtons::YesNo,
+                  MsgAnswer::Yes);
+      } else {
+        EXPECT_TRUE(toolkit.boxes.empty());
+      }
+      EXPECT_TRUE(toolkit.dialogs.empty());
+      EXPECT_FALSE(w.isVisible());
+      EXPECT_TRUE(SaveNotRefused());
     }
-    EXPECT_TRUE(toolkit.dialogs.empty());
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(SaveNotRefused());
-  }
   }
 }
 
@@ -837,42 +837,44 @@ TEST_F(PuzzleMenuTest, ExitEndsTheProgramUnlessItsSaveWasRefusedOrFailed) {
        false, "Access denied"},
   };
   for (const Leave way : kWaysOut) {
-  for (const ExitSaveCase& c : kCases) {
-    SCOPED_TRACE(c.what);
-    SCOPED_TRACE(NameOf(way));
-    QFile::remove(ConfPath());
-    TfPuzzle& w = PlayAtHome(Size(2, 2));
-    ASSERT_EQ(FileBytes(ConfPath()), "1000101\r\n");
-    SetMarks(w.mOptionsOverrideAsk, w.mOptionsOverrideAuto, w.mOptionsOverrideNo, c.overrideMarks);
-    const QByteArray marks = QByteArray(c.overrideMarks) + "0101\r\n";
-    Swap(1, 1, 2, 2);
-    QDir(Doc(QString())).removeRecursively();
-    WriteTextFile(Doc(QStringLiteral("old.tqs")), "an older file");
-    QDir().mkpath(Doc(QStringLiteral("folder.tqs")));
-    toolkit.ClearRecords();
-    toolkit.answers.push_back(c.answer);
-    if (c.overrideAnswer) toolkit.answers.push_back(*c.overrideAnswer);
-    if (c.answer == MsgAnswer::Yes)
-      toolkit.dialogAnswers.push_back(c.chosen ? std::optional(Doc(*c.chosen)) : std::nullopt);
+    for (const ExitSaveCase& c : kCases) {
+      SCOPED_TRACE(c.what);
+      SCOPED_TRACE(NameOf(way));
+      QFile::remove(ConfPath());
+      TfPuzzle& w = PlayAtHome(Size(2, 2));
+      ASSERT_EQ(FileBytes(ConfPath()), "1000101\r\n");
+      SetMarks(w.mOptionsOverrideAsk, w.mOptionsOverrideAuto, w.mOptionsOverrideNo,
+               c.overrideMarks);
+      const QByteArray marks = QByteArray(c.overrideMarks) + "0101\r\n";
+      Swap(1, 1, 2, 2);
+      QDir(Doc(QString())).removeRecursively();
+      WriteTextFile(Doc(QStringLiteral("old.tqs")), "an older file");
+      QDir().mkpath(Doc(QStringLiteral("folder.tqs")));
+      toolkit.ClearRecords();
+      toolkit.answers.push_back(c.answer);
+      if (c.overrideAnswer) toolkit.answers.push_back(*c.overrideAnswer);
+      if (c.answer == MsgAnswer::Yes)
+        toolkit.dialogAnswers.push_back(c.chosen ? std::optional(Doc(*c.chosen)) : std::nullopt);
 
-    LeaveBy(way);
+      LeaveBy(way);
 
-    EXPECT_EQ(toolkit.boxes.front().text, kExitQuestion);
-    const std::vector<QString> texts = toolkit.BoxTexts();
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), kExitQuestion), 1) << "asked once";
-    EXPECT_EQ(toolkit.dialogs.size(), c.answer == MsgAnswer::Yes ? 1u : 0u);
-    EXPECT_TRUE(toolkit.answers.empty());
-    EXPECT_EQ(w.isVisible(), !c.closes);
-    EXPECT_EQ(FileBytes(ConfPath()), c.closes ? marks : QByteArray("1000101\r\n"));
-    EXPECT_EQ(toolkit.errors, *c.error ? std::vector<QString>({c.error}) : std::vector<QString>());
-    EXPECT_EQ(StateSaved(), c.written);
-    if (c.written) {
-      EXPECT_EQ(FileBytes(Doc(*c.chosen)).value().size(), 856);
-    } else {
-      EXPECT_EQ(FileBytes(Doc(QStringLiteral("old.tqs"))), "an older file");
-      EXPECT_FALSE(QFileInfo::exists(Doc(QStringLiteral("new.tqs"))));
+      EXPECT_EQ(toolkit.boxes.front().text, kExitQuestion);
+      const std::vector<QString> texts = toolkit.BoxTexts();
+      EXPECT_EQ(std::count(texts.begin(), texts.end(), kExitQuestion), 1) << "asked once";
+      EXPECT_EQ(toolkit.dialogs.size(), c.answer == MsgAnswer::Yes ? 1u : 0u);
+      EXPECT_TRUE(toolkit.answers.empty());
+      EXPECT_EQ(w.isVisible(), !c.closes);
+      EXPECT_EQ(FileBytes(ConfPath()), c.closes ? marks : QByteArray("1000101\r\n"));
+      EXPECT_EQ(toolkit.errors,
+                *c.error ? std::vector<QString>({c.error}) : std::vector<QString>());
+      EXPECT_EQ(StateSaved(), c.written);
+      if (c.written) {
+        EXPECT_EQ(FileBytes(Doc(*c.chosen)).value().size(), 856);
+      } else {
+        EXPECT_EQ(FileBytes(Doc(QStringLiteral("old.tqs"))), "an older file");
+        EXPECT_FALSE(QFileInfo::exists(Doc(QStringLiteral("new.tqs"))));
+      }
     }
-  }
   }
 }
 

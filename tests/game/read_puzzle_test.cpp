@@ -431,14 +431,16 @@ TEST_F(ReadPuzzleTest, ADescriptionLargerThan1MBIsRefusedUnread) {
   constexpr qsizetype kLimit = 1024 * 1024;
   const QByteArray puzzle = PuzzleIni({});
   QByteArray keys;  // 50 MB of distinct keys, each of which a reader would keep
-  for (int key = 0; keys.size() < 50 * 1024 * 1024; ++key) keys += "key" + QByteArray::number(key) + "=v\n";
+  for (int key = 0; keys.size() < 50 * 1024 * 1024; ++key)
+    keys += "key" + QByteArray::number(key) + "=v\n";
   struct SizeCase {
     const char* label;
     QByteArray ini;
     bool refused;
   };
   const SizeCase cases[] = {
-      {"the puzzle padded to exactly 1 MB", puzzle + QByteArray(kLimit - puzzle.size(), ';'), false},
+      {"the puzzle padded to exactly 1 MB", puzzle + QByteArray(kLimit - puzzle.size(), ';'),
+       false},
       {"one byte more", puzzle + QByteArray(kLimit - puzzle.size() + 1, ';'), true},
       {"50 MB of keys", puzzle + keys, true},
   };
@@ -455,11 +457,13 @@ TEST_F(ReadPuzzleTest, ADescriptionLargerThan1MBIsRefusedUnread) {
     ReadPuzzle(folder, puzzle, error);
     EXPECT_LT(clock.elapsed(), 1000);
     const QString refusal =
-        QStringLiteral("Cannot read %1: the file is larger than 1 MB, more than any puzzle "
-                       "description needs")
+        QStringLiteral(
+            "Cannot read %1: the file is larger than 1 MB, more than any puzzle "
+            "description needs")
             .arg(iniPath);
     EXPECT_EQ(error, c.refused ? refusal : QString());
-    EXPECT_EQ(toolkit.BoxTexts(), c.refused ? std::vector<QString>{refusal} : std::vector<QString>{});
+    EXPECT_EQ(toolkit.BoxTexts(),
+              c.refused ? std::vector<QString>{refusal} : std::vector<QString>{});
     EXPECT_EQ(puzzle.name, c.refused ? QString() : QStringLiteral("Sea Shells"));
   }
 }

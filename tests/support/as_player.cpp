@@ -29,9 +29,8 @@ PlayerRun RunAsPlayer(const std::function<QString()>& body) {
   if (child < 0) return {Outcome::Failed, {}, QStringLiteral("no child process")};
   if (child == 0) {
     ::close(channel[0]);
-    if (::geteuid() == 0 &&
-        (::setgroups(0, nullptr) != 0 || ::setgid(player->gid) != 0 ||
-         ::setuid(player->uid) != 0 || ::setuid(0) == 0)) {
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(player->gid) != 0 ||
+                             ::setuid(player->uid) != 0 || ::setuid(0) == 0)) {
       ::_exit(2);  // still privileged: the test would prove nothing
     }
     const QByteArray text = body().toUtf8();
@@ -64,7 +63,8 @@ PlayerRun RunAsPlayer(const std::function<QString()>& body) {
     return {Outcome::NoPlayer, {}, QStringLiteral("root's rights could not be given up")};
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    return {Outcome::Failed, {}, QStringLiteral("the child process failed (status %1)").arg(status)};
+    return {
+        Outcome::Failed, {}, QStringLiteral("the child process failed (status %1)").arg(status)};
   }
   return {Outcome::Ran, QString::fromUtf8(text), {}};
 }
