@@ -58,7 +58,7 @@ OpenResult OpenRegularFile(const QString& path, QFile& file) {
   return {OpenOutcome::Opened, {}};
 }
 
-ReadResult ReadRegularFile(const QString& path, qint64 limit) {
+ReadResult ReadWholeFile(const QString& path, qint64 limit) {
   QFile file(path);
   const OpenResult opened = OpenRegularFile(path, file);
   switch (opened.outcome) {

@@ -51,4 +51,4 @@ struct ReadResult {
 
 // Reads a whole regular file of at most limit bytes. A larger one is refused
 // as TooLarge, and no more than limit + 1 bytes are ever read of it.
-ReadResult ReadRegularFile(const QString& path, qint64 limit);
+ReadResult ReadWholeFile(const QString& path, qint64 limit);

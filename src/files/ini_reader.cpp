@@ -29,7 +29,7 @@ QString Unquoted(const QString& value) {
 }  // namespace
 
 IniReader::IniReader(const QString& path) {
-  const ReadResult read = ReadRegularFile(path, kMaxIniFileBytes);
+  const ReadResult read = ReadWholeFile(path, kMaxIniFileBytes);
   if (read.outcome != ReadOutcome::Read) throw IniFileError(path, read);
   Parse(read.bytes);
 }

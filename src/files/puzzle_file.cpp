@@ -100,7 +100,7 @@ QString ReadPuzzleFile(const QString& folder, TPuzzle& puzzle) {
   QString errorText;
   const QString iniPath = ToPlatformPath(folder + QStringLiteral("/puzzle.ini"));
   // A pipe, socket or device of that name counts as no file at all.
-  const ReadResult read = ReadRegularFile(iniPath, kMaxIniFileBytes);
+  const ReadResult read = ReadWholeFile(iniPath, kMaxIniFileBytes);
   switch (read.outcome) {
     case ReadOutcome::Missing:
     case ReadOutcome::Folder:

@@ -85,7 +85,7 @@ TEST_F(RegularFileTest, OnlyARegularFileIsOpenedAndNothingWaits) {
     if (c.open == OpenOutcome::NotRegular) {
       EXPECT_EQ(opened.systemError, "Not a regular file");
     }
-    const ReadResult read = ReadRegularFile(path, 100);
+    const ReadResult read = ReadWholeFile(path, 100);
     EXPECT_EQ(read.outcome, c.read);
     EXPECT_EQ(read.bytes, c.read == ReadOutcome::Read ? QByteArray("bytes") : QByteArray());
   }
@@ -112,7 +112,7 @@ TEST_F(RegularFileTest, AWholeReadStopsAtItsLimit) {
     file.close();
     QElapsedTimer clock;
     clock.start();
-    const ReadResult read = ReadRegularFile(path, kLimit);
+    const ReadResult read = ReadWholeFile(path, kLimit);
     EXPECT_LT(clock.elapsed(), 500);
     EXPECT_EQ(read.outcome, c.outcome);
     EXPECT_EQ(read.bytes.size(), c.outcome == ReadOutcome::Read ? c.size : 0);
