@@ -24,6 +24,24 @@ foreach(dir BINDIR DATADIR LIBEXECDIR)
   endif()
 endforeach()
 
+# The game and the maker find their translations relative to their own
+# folder: in the build folder's translations/, and once installed in the data
+# folder's translations/, wherever the prefix is.
+function(tessarino_translation_folders target installed_in)
+  get_target_property(built_in ${target} RUNTIME_OUTPUT_DIRECTORY)
+  if(NOT built_in)
+    get_target_property(built_in ${target} BINARY_DIR)
+  endif()
+  file(RELATIVE_PATH from_build "${built_in}" "${CMAKE_BINARY_DIR}/translations")
+  file(RELATIVE_PATH from_install "${installed_in}" "${TESSARINO_INSTALL_FULL_DATADIR}/translations")
+  target_compile_definitions(${target} PRIVATE
+    TESSARINO_TRANSLATION_FOLDERS="${from_build}|${from_install}")
+endfunction()
+tessarino_translation_folders(tessarino "${TESSARINO_INSTALL_FULL_LIBEXECDIR}")
+if(TARGET tessarino-mkpuzzle)
+  tessarino_translation_folders(tessarino-mkpuzzle "${TESSARINO_INSTALL_FULL_BINDIR}")
+endif()
+
 install(TARGETS tessarino RUNTIME DESTINATION "${TESSARINO_INSTALL_LIBEXECDIR}")
 if(TARGET tessarino-mkpuzzle)
   install(TARGETS tessarino-mkpuzzle RUNTIME DESTINATION "${TESSARINO_INSTALL_BINDIR}")
@@ -35,7 +53,8 @@ install(DIRECTORY "${CMAKE_BINARY_DIR}/puzzles/"
         DESTINATION "${TESSARINO_INSTALL_DATADIR}/puzzles"
         OPTIONAL
         USE_SOURCE_PERMISSIONS)
-install(FILES "${CMAKE_BINARY_DIR}/help.html" DESTINATION "${TESSARINO_INSTALL_DATADIR}")
+install(FILES "${CMAKE_BINARY_DIR}/help.html" ${TESSARINO_HELP_PAGES} DESTINATION "${TESSARINO_INSTALL_DATADIR}")
+install(FILES ${TESSARINO_QM_FILES} DESTINATION "${TESSARINO_INSTALL_DATADIR}/translations")
 
 # The launcher finds the game and its data relative to its own folder, so the
 # same script works under /usr, /usr/local, a DESTDIR staging folder or an

@@ -1,3 +1,4 @@
+#include "base/language.h"
 #include "base/picture_file.h"
 #include "game/screen_fit.h"
 #include "game/tf_puzzle.h"
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
   // Desktops match the window to its menu entry by this name (Wayland's app id).
   TessarinoApplication::setDesktopFileName(QStringLiteral(TESSARINO_APP_ID));
   TessarinoApplication::setWindowIcon(GameIcon());
+  // In the build folder's translations/, or the installed data folder's.
+  InstallTranslations(QStringLiteral(TESSARINO_TRANSLATION_FOLDERS).split(u'|'));
   ApplyPictureAllocationLimit();
   QtToolkit toolkit;
   SetToolkit(&toolkit);

@@ -1,5 +1,6 @@
 #include "base/picture_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -26,11 +27,12 @@ QByteArray FormatForExtension(const QString& extension) {
 void OpenPictureFile(const QString& path, QFile& file) {
   const OpenResult opened = OpenRegularFile(path, file);
   if (opened.outcome == OpenOutcome::Missing || opened.outcome == OpenOutcome::Folder) {
-    throw PictureError(QStringLiteral("Picture file not found: %1").arg(path));
+    throw PictureError(
+        QCoreApplication::translate("Tessarino", "Picture file not found: %1").arg(path));
   }
   if (opened.outcome != OpenOutcome::Opened) {
-    throw PictureError(
-        QStringLiteral("Cannot read the picture %1 (%2)").arg(path, opened.systemError));
+    throw PictureError(QCoreApplication::translate("Tessarino", "Cannot read the picture %1 (%2)")
+                           .arg(path, opened.systemError));
   }
 }
 
@@ -45,7 +47,8 @@ QImage LoadPicture(const QString& path, const QSize& fitInto, Qt::AspectRatioMod
   const QByteArray format = FormatForExtension(info.suffix());
   if (format.isEmpty()) {
     throw PictureError(
-        QStringLiteral("Unknown picture file extension \"%1\": %2").arg(info.suffix(), path));
+        QCoreApplication::translate("Tessarino", "Unknown picture file extension \"%1\": %2")
+            .arg(info.suffix(), path));
   }
   QFile file(path);
   OpenPictureFile(path, file);
@@ -58,7 +61,8 @@ QImage LoadPicture(const QString& path, const QSize& fitInto, Qt::AspectRatioMod
   if (claimed.isValid() && qint64{claimed.width()} * claimed.height() * 4 >
                                qint64{kPictureAllocationLimitMb} * 1024 * 1024) {
     throw PictureError(
-        QStringLiteral("The picture %1 claims %2 x %3 pixels, more than a puzzle may use")
+        QCoreApplication::translate(
+            "Tessarino", "The picture %1 claims %2 x %3 pixels, more than a puzzle may use")
             .arg(path)
             .arg(claimed.width())
             .arg(claimed.height()));
@@ -74,8 +78,8 @@ QImage LoadPicture(const QString& path, const QSize& fitInto, Qt::AspectRatioMod
   }
   QImage image;
   if (!reader.read(&image) || image.isNull()) {
-    throw PictureError(
-        QStringLiteral("Cannot read the picture %1 (%2)").arg(path, reader.errorString()));
+    throw PictureError(QCoreApplication::translate("Tessarino", "Cannot read the picture %1 (%2)")
+                           .arg(path, reader.errorString()));
   }
   return image;
 }

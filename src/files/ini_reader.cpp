@@ -39,8 +39,11 @@ InOutError IniFileError(const QString& path, const ReadResult& read) {
     case ReadOutcome::TooLarge:
       return InOutError(QCoreApplication::translate("Tessarino", kIniFileTooLarge).arg(path));
     case ReadOutcome::NotRead:
-      return InOutError(QStringLiteral("Cannot read %1: %2").arg(path, read.systemError));
-    default: return InOutError(QStringLiteral("Cannot open %1: %2").arg(path, read.systemError));
+      return InOutError(QCoreApplication::translate("Tessarino", "Cannot read %1: %2")
+                            .arg(path, read.systemError));
+    default:
+      return InOutError(QCoreApplication::translate("Tessarino", "Cannot open %1: %2")
+                            .arg(path, read.systemError));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "files/int_text.h"
 
+#include <QCoreApplication>
+
 #include "base/errors.h"
 
 namespace {
@@ -58,6 +60,8 @@ std::optional<std::int32_t> ParseIntText(const QString& text) {
 
 std::int32_t StrToInt(const QString& text) {
   const auto value = ParseIntText(text);
-  if (!value) throw ConversionError(QStringLiteral("\"%1\" is an invalid integer").arg(text));
+  if (!value)
+    throw ConversionError(
+        QCoreApplication::translate("Tessarino", "\"%1\" is an invalid integer").arg(text));
   return *value;
 }

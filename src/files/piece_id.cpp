@@ -1,5 +1,7 @@
 #include "files/piece_id.h"
 
+#include <QCoreApplication>
+
 #include "base/errors.h"
 #include "base/paths.h"
 
@@ -23,8 +25,9 @@ bool IsFourDigits(const QString& id) {
 
 QString PiecePicturePath(const TPuzzle& puzzle, const QString& id) {
   if (!IsFourDigits(id)) {
-    throw PictureError(
-        QStringLiteral("Invalid piece id \"%1\": no picture can be loaded for it").arg(id));
+    throw PictureError(QCoreApplication::translate(
+                           "Tessarino", "Invalid piece id \"%1\": no picture can be loaded for it")
+                           .arg(id));
   }
   return ToPlatformPath(puzzle.dir + u'/' + puzzle.file_base + id + u'.' + puzzle.file_ext);
 }

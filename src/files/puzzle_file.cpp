@@ -1,7 +1,9 @@
 #include "files/puzzle_file.h"
 
+#include <QCoreApplication>
 #include <optional>
 
+#include "base/language.h"
 #include "base/paths.h"
 #include "base/version.h"
 #include "files/board.h"
@@ -11,7 +13,13 @@
 namespace {
 
 const QString kSection = QStringLiteral("Puzzle");
-const QString kInvalidConfiguration = QStringLiteral("Invalid configuration file: ");
+// Translated where it is used: the translations are loaded after start-up.
+const char* const kInvalidConfiguration =
+    QT_TRANSLATE_NOOP("Tessarino", "Invalid configuration file: ");
+
+QString InvalidConfiguration(const QString& what) {
+  return QCoreApplication::translate("Tessarino", kInvalidConfiguration) + what;
+}
 
 bool EndsWithExactly(const QString& path, const QString& tail) {
   return path.right(tail.size()) == tail;
@@ -32,7 +40,10 @@ class PuzzleIni {
  public:
   explicit PuzzleIni(const QByteArray& bytes) : reader_(IniReader::FromBytes(bytes)) {}
   QString Text(const char* key, const QString& defaultValue = {}) const {
-    return TrimControls(reader_.ReadString(kSection, QString::fromLatin1(key), defaultValue));
+    return Text(QString::fromLatin1(key), defaultValue);
+  }
+  QString Text(const QString& key, const QString& defaultValue = {}) const {
+    return TrimControls(reader_.ReadString(kSection, key, defaultValue));
   }
   std::int32_t Integer(const char* key, const char* defaultValue) const {
     return StrToInt(Text(key, QString::fromLatin1(defaultValue)));
@@ -50,24 +61,32 @@ void ReadInto(const QString& folder, const PuzzleIni& ini, TPuzzle& puzzle, QStr
       MajorVersion(puzzle.version) <= MajorVersion(QString::fromLatin1(kApplicationVersion));
   QString dirKey;
   if (!versionFits) {
-    errorText = QStringLiteral("Puzzle incompatible with actual application version");
+    errorText = QCoreApplication::translate("Tessarino",
+                                            "Puzzle incompatible with actual application version");
   } else {
     dirKey = ini.Text("dir");
     puzzle.dir = dirKey;
     if (!EndsWithExactly(folder, dirKey)) {
-      errorText = QStringLiteral("Invalid puzzle directory");
+      errorText = QCoreApplication::translate("Tessarino", "Invalid puzzle directory");
     } else {
       puzzle.dir = folder;
       puzzle.file_base = ini.Text("file_base");
       puzzle.file_ext = ini.Text("file_ext", QStringLiteral("jpg"));
       const QString complete =
           ToPlatformPath(folder + u'/' + puzzle.file_base + u'.' + puzzle.file_ext);
-      if (!FileExists(complete)) errorText = QStringLiteral("Puzzle files not found");
+      if (!FileExists(complete))
+        errorText = QCoreApplication::translate("Tessarino", "Puzzle files not found");
     }
   }
 
   puzzle.name = ini.Text("name");
   if (puzzle.name.isEmpty()) puzzle.name = dirKey.mid(7);
+  // The name in the game's language, most specific form first: name[pt_BR],
+  // then name[pt].
+  for (const QString& form : SpokenLanguage()) {
+    puzzle.local_name = ini.Text(QStringLiteral("name[%1]").arg(form));
+    if (!puzzle.local_name.isEmpty()) break;
+  }
 
   puzzle.picture_display_width = ini.Integer("picture_display_width", "0");
   puzzle.picture_display_height = ini.Integer("picture_display_height", "0");
@@ -76,9 +95,10 @@ void ReadInto(const QString& folder, const PuzzleIni& ini, TPuzzle& puzzle, QStr
 
   const bool rowsBad = static_cast<std::uint32_t>(puzzle.piece_rows) > std::uint32_t{kMaxRows};
   if (rowsBad || static_cast<std::uint32_t>(puzzle.piece_cols) > std::uint32_t{kMaxCols}) {
-    errorText = kInvalidConfiguration +
-                (rowsBad ? QStringLiteral("Invalid number of puzzle piece rows")
-                         : QStringLiteral("Invalid number of puzzle piece columns"));
+    errorText = InvalidConfiguration(
+        rowsBad
+            ? QCoreApplication::translate("Tessarino", "Invalid number of puzzle piece rows")
+            : QCoreApplication::translate("Tessarino", "Invalid number of puzzle piece columns"));
     return;
   }
 
@@ -86,8 +106,9 @@ void ReadInto(const QString& folder, const PuzzleIni& ini, TPuzzle& puzzle, QStr
   puzzle.piece_height = ini.Integer("piece_height", "0");
   const bool heightBad = Exceeds(puzzle.piece_rows, puzzle.piece_height, kMaxBoardHeight);
   if (heightBad || Exceeds(puzzle.piece_cols, puzzle.piece_width, kMaxBoardWidth)) {
-    errorText = kInvalidConfiguration + (heightBad ? QStringLiteral("Invalid puzzle height")
-                                                   : QStringLiteral("Invalid puzzle width"));
+    errorText = InvalidConfiguration(
+        heightBad ? QCoreApplication::translate("Tessarino", "Invalid puzzle height")
+                  : QCoreApplication::translate("Tessarino", "Invalid puzzle width"));
   } else {
     puzzle.selcolor = ini.Integer("selcolor", "$000000");
   }
@@ -105,9 +126,11 @@ QString ReadPuzzleFile(const QString& folder, TPuzzle& puzzle) {
     case ReadOutcome::Missing:
     case ReadOutcome::Folder:
     case ReadOutcome::NotRegular:
-      errorText = EndsWithExactly(folder, QString::fromLatin1(kDefaultPuzzleFolder))
-                      ? QStringLiteral("Default puzzle configuration file not found!")
-                      : QStringLiteral("Puzzle configuration file not found!");
+      errorText =
+          EndsWithExactly(folder, QString::fromLatin1(kDefaultPuzzleFolder))
+              ? QCoreApplication::translate("Tessarino",
+                                            "Default puzzle configuration file not found!")
+              : QCoreApplication::translate("Tessarino", "Puzzle configuration file not found!");
       break;
     case ReadOutcome::TooLarge: errorText = IniFileError(iniPath, read).Message(); break;
     case ReadOutcome::NotOpened:

@@ -48,30 +48,34 @@ void ReadState(const QString& fileName, TPuzzleState& state) {
   switch (opened.outcome) {
     case OpenOutcome::Opened: break;
     case OpenOutcome::Missing:
-    case OpenOutcome::Folder: throw InOutError(QStringLiteral("File not found"));
+    case OpenOutcome::Folder:
+      throw InOutError(QCoreApplication::translate("Tessarino", "File not found"));
     case OpenOutcome::NotRegular:
       throw InOutError(QCoreApplication::translate("Tessarino", kCannotReadStateFile)
                            .arg(path, opened.systemError));
-    case OpenOutcome::Failed: throw InOutError(QStringLiteral("Access denied"));
+    case OpenOutcome::Failed:
+      throw InOutError(QCoreApplication::translate("Tessarino", "Access denied"));
   }
   const qint64 got = file.read(reinterpret_cast<char*>(&state), kStateFileSize);
-  if (got != kStateFileSize) throw InOutError(QStringLiteral("Read past end of file"));
+  if (got != kStateFileSize)
+    throw InOutError(QCoreApplication::translate("Tessarino", "Read past end of file"));
   file.close();
 }
 
 void WriteState(const QString& fileName, TPuzzleState state) {
   const QString path = ToPlatformPath(fileName);
   const QFileInfo info(path);
-  if (!info.absoluteDir().exists()) throw InOutError(QStringLiteral("Path not found"));
+  if (!info.absoluteDir().exists())
+    throw InOutError(QCoreApplication::translate("Tessarino", "Path not found"));
   // A write-protected file stays as it is, as it would for a plain rewrite.
   if (info.exists() && (info.isDir() || !info.isWritable())) {
-    throw InOutError(QStringLiteral("Access denied"));
+    throw InOutError(QCoreApplication::translate("Tessarino", "Access denied"));
   }
   // A failed save never destroys the last one.
   const ReplaceResult result =
       ReplaceFileContents(path, QByteArray(reinterpret_cast<const char*>(&state), kStateFileSize));
   if (result.outcome == ReplaceOutcome::NotCreated)
-    throw InOutError(QStringLiteral("Access denied"));
+    throw InOutError(QCoreApplication::translate("Tessarino", "Access denied"));
   if (result.outcome == ReplaceOutcome::NotWritten)
-    throw InOutError(QStringLiteral("Disk write error"));
+    throw InOutError(QCoreApplication::translate("Tessarino", "Disk write error"));
 }

@@ -19,7 +19,13 @@ struct TPuzzle {
   std::int32_t piece_width = 0;
   std::int32_t piece_height = 0;
   std::int32_t selcolor = 0;
+  QString local_name;  // name[<language>] for the language the game speaks, if given
 };
+
+// The name the player reads: in the game's language when the puzzle has one.
+inline const QString& ShownName(const TPuzzle& puzzle) {
+  return puzzle.local_name.isEmpty() ? puzzle.name : puzzle.local_name;
+}
 
 // The part of the board in use; ReadPuzzle guarantees at most 8 and 15.
 inline int RowsOf(const TPuzzle& puzzle) {

@@ -15,7 +15,7 @@ void TfPuzzle::mUpdateDownloadClick(QObject*) {
   OpenDownloadPage(QStringLiteral(TESSARINO_DOWNLOAD_URL));
 }
 
-void TfPuzzle::mHelpHelpClick(QObject*) { ShowHelpPage(QStringLiteral("help.html")); }
+void TfPuzzle::mHelpHelpClick(QObject*) { ShowHelpPage(HelpPageName()); }
 
 void TfPuzzle::mHelpAboutClick(QObject*) {
   ShowMessage(Text(kCaptionAbout), Text(kAboutText).arg(QString::fromLatin1(kApplicationVersion)),

@@ -2,15 +2,22 @@
 
 #include <QDir>
 
+#include "base/language.h"
+#include "base/paths.h"
 #include "game/texts.h"
 #include "toolkit/toolkit.h"
 
 namespace {
 
-// The help page's section on getting more puzzles.
-const QString kMorePuzzles = QStringLiteral("help.html#more-puzzles");
-
 }  // namespace
+
+QString HelpPageName() {
+  for (const QString& form : SpokenLanguage()) {
+    const QString page = QStringLiteral("help.%1.html").arg(form);
+    if (FileExists(ToPlatformPath(CurrentDir() + u'/' + page))) return page;
+  }
+  return QStringLiteral("help.html");
+}
 
 void ShowHelpPage(const QString& page) {
   TheToolkit().OpenDocument(page, [page] {
@@ -23,7 +30,8 @@ void ShowHelpPage(const QString& page) {
 
 void OpenDownloadPage(const QString& address) {
   if (address.isEmpty()) {
-    ShowHelpPage(kMorePuzzles);
+    // The help page's section on getting more puzzles.
+    ShowHelpPage(HelpPageName() + QStringLiteral("#more-puzzles"));
     return;
   }
   TheToolkit().OpenDocument(address, [address] {

@@ -9,6 +9,10 @@
 
 // The help page of the working folder, "help.html", with "#part" for a place in it.
 void ShowHelpPage(const QString& page);
+
+// The help page in the game's language when the working folder has one
+// (help.<language>.html), the English help.html otherwise.
+QString HelpPageName();
 // The download page at the address the build names; without one, the help
 // page's section on getting more puzzles.
 void OpenDownloadPage(const QString& address);

@@ -32,8 +32,8 @@ void PieceClick(TPuzzle puzzle, const PieceImageGrid& PieceImages, PieceIdGrid& 
   window.shSelect->hide();
   NoPieceSelected = true;
   if (PuzzleDone(puzzle, PieceIds)) {
-    ShowMessage(Text(kCaptionGame), Text(kPuzzleCompleted).arg(puzzle.name), MsgKind::Information,
-                MsgButtons::Ok, MsgAnswer::Ok);
+    ShowMessage(Text(kCaptionGame), Text(kPuzzleCompleted).arg(ShownName(puzzle)),
+                MsgKind::Information, MsgButtons::Ok, MsgAnswer::Ok);
     window.SetPhase(Phase::Completed);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <exception>
 #include <utility>
 
@@ -17,6 +18,6 @@ void Guarded(Handler&& handler) noexcept {
   } catch (const std::exception& error) {
     TheToolkit().ReportError(QString::fromUtf8(error.what()));
   } catch (...) {
-    TheToolkit().ReportError(QStringLiteral("Unexpected error"));
+    TheToolkit().ReportError(QCoreApplication::translate("Tessarino", "Unexpected error"));
   }
 }

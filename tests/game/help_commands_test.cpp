@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <functional>
 
+#include "base/language.h"
+#include "support/file_bytes.h"
 #include "support/window_fixture.h"
 #include "toolkit/image_control.h"
 #include "toolkit/qt_toolkit.h"
@@ -121,6 +123,49 @@ TEST_F(HelpCommandsTest, HelpHandsTheHelpPageByNameOnly) {
   EXPECT_EQ(toolkit.documents, std::vector<QString>{QStringLiteral("help.html")});
   EXPECT_TRUE(toolkit.boxes.empty());
   EXPECT_TRUE(toolkit.errors.empty());
+}
+
+// The page in the game's language when the working folder has it, the most
+// specific form first; the English page otherwise.
+TEST_F(HelpCommandsTest, HelpOpensThePageInTheGamesLanguage) {
+  struct Case {
+    const char* label;
+    QStringList spoken;
+    QStringList pages;  // besides help.html
+    const char* opened;
+  };
+  const Case cases[] = {
+      {"English", {}, {"help.de.html"}, "help.html"},
+      {"German with its page", {"de"}, {"help.de.html", "help.fr.html"}, "help.de.html"},
+      {"German without its page", {"de"}, {"help.fr.html"}, "help.html"},
+      {"Brazilian Portuguese, plain page", {"pt_BR", "pt"}, {"help.pt.html"}, "help.pt.html"},
+      {"Brazilian Portuguese, own page",
+       {"pt_BR", "pt"},
+       {"help.pt.html", "help.pt_BR.html"},
+       "help.pt_BR.html"},
+      {"a folder named like the page", {"ja"}, {"help.ja.html/"}, "help.html"},
+  };
+  TfPuzzle& w = CreateWindow();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    QDir work(WorkDir());
+    for (const QString& entry : work.entryList({QStringLiteral("help*")})) {
+      QFileInfo(work.filePath(entry)).isDir() ? work.rmdir(entry) : work.remove(entry);
+    }
+    WriteTextFile(work.filePath(QStringLiteral("help.html")), "<!DOCTYPE html>\n");
+    for (const QString& page : c.pages) {
+      if (page.endsWith(u'/'))
+        work.mkdir(page.chopped(1));
+      else
+        WriteTextFile(work.filePath(page), "<!DOCTYPE html>\n");
+    }
+    SetSpokenLanguage(c.spoken);
+    toolkit.ClearRecords();
+    w.mHelpHelp->trigger();
+    EXPECT_EQ(toolkit.documents, std::vector<QString>{QString::fromLatin1(c.opened)});
+    EXPECT_TRUE(toolkit.errors.empty());
+  }
+  SetSpokenLanguage({});
 }
 
 TEST_F(HelpCommandsTest, DownloadHandsTheBuildsAddress) {

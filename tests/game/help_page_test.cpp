@@ -4,72 +4,140 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <map>
 
+#include "game/texts.h"
+#include "support/language.h"
 #include "support/window_fixture.h"
 
 namespace {
 
+// Every page: English and each language the game speaks.
+QStringList Languages() { return QStringList{QString()} + ShippedLanguages(); }
+
+QString PageName(const QString& language) {
+  return language.isEmpty() ? QStringLiteral("help.html")
+                            : QStringLiteral("help.%1.html").arg(language);
+}
+
 // The copy in the build folder, the folder the game runs in during development.
-QString HelpPage() {
-  QFile file(QStringLiteral(TESSARINO_BUILD_DIR "/help.html"));
+QString HelpPage(const QString& language) {
+  QFile file(QStringLiteral(TESSARINO_BUILD_DIR "/") + PageName(language));
   if (!file.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(file.readAll());
 }
 
+// Space, the arrow keys, Enter and Escape as each page names them.
+QStringList Keys(const QString& language) {
+  static const std::map<QString, QStringList> keys{
+      {QString(), {"Space", "arrow keys", "Enter", "Escape"}},
+      {"de", {"Leertaste", "Pfeiltasten", "Enter", "Esc"}},
+      {"fr", {"Espace", "flèches", "Entrée", "Échap"}},
+      {"es", {"Espacio", "flechas", "Intro", "Esc"}},
+      {"it", {"Spazio", "frecce", "Invio", "Esc"}},
+      {"pt", {"Espaço", "setas", "Enter", "Esc"}},
+      {"pl", {"Spacja", "Strzałki", "Enter", "Esc"}},
+      {"ru", {"Пробел", "Стрелки", "Enter", "Esc"}},
+      {"ja", {"スペース", "やじるしキー", "エンター", "エスケープ"}},
+  };
+  const auto found = keys.find(language);
+  return found == keys.end() ? QStringList{QStringLiteral("a page for %1 in this test").arg(language)}
+                             : found->second;
+}
+
 using HelpPageTest = WindowTest;
 
-// The page speaks of the game as the player sees it: every menu item and
-// button caption, every shipped puzzle and the puzzle maker.
+// Each page speaks of the game as the player sees it in that page's
+// language: every menu item and button caption the game shows then, every
+// shipped puzzle, where puzzles go and how to make and share one.
 TEST_F(HelpPageTest, DescribesWhatThePlayerSees) {
-  const QString page = HelpPage();
-  ASSERT_FALSE(page.isEmpty());
-  TfPuzzle& w = CreateWindow();
-  QStringList captions{QStringLiteral("Start"), QStringLiteral("Show"), QStringLiteral("Restore")};
-  for (QAction* top : w.mMenu->actions()) {
-    captions << top->text();
-    for (QAction* item : top->menu()->actions()) {
-      captions << item->text();
-      if (item->menu() != nullptr) {
-        for (QAction* sub : item->menu()->actions()) captions << sub->text();
+  for (const QString& language : Languages()) {
+    SCOPED_TRACE(PageName(language).toStdString());
+    const QString page = HelpPage(language);
+    ASSERT_FALSE(page.isEmpty());
+    const ScopedLanguage speaking(language);
+    TfPuzzle w;
+    QStringList captions{Text(kCaptionStart), Text(kCaptionShow), Text(kCaptionRestore)};
+    for (QAction* top : w.mMenu->actions()) {
+      captions << top->text();
+      for (QAction* item : top->menu()->actions()) {
+        captions << item->text();
+        if (item->menu() != nullptr) {
+          for (QAction* sub : item->menu()->actions()) captions << sub->text();
+        }
       }
     }
+    EXPECT_GE(captions.size(), 20);
+    if (!language.isEmpty()) {
+      EXPECT_NE(Text(kMenuPuzzleNew), QStringLiteral("New ...")) << "no translation was loaded";
+    }
+    for (const QString& caption : captions) {
+      EXPECT_TRUE(page.contains(caption.toHtmlEscaped())) << caption.toStdString();
+    }
+    for (const QString& folder : QDir(QStringLiteral(TESSARINO_BUILD_DIR "/puzzles"))
+                                     .entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+      EXPECT_TRUE(page.contains(folder)) << folder.toStdString();
+    }
+    EXPECT_TRUE(page.contains(QStringLiteral("<html lang=\"%1\">")
+                                  .arg(language.isEmpty() ? QStringLiteral("en") : language)));
+    // and how to play without a mouse, with the keys' names in that language.
+    for (const QString& key : Keys(language)) EXPECT_TRUE(page.contains(key)) << key.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("id=\"more-puzzles\"")));
+    EXPECT_TRUE(page.contains(QStringLiteral("tessarino-mkpuzzle")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Tessarino Puzzle Maker")));
+    EXPECT_TRUE(page.contains(QStringLiteral("~/.local/share/tessarino/puzzles")));
+    EXPECT_TRUE(page.contains(QStringLiteral("--name-lang")));
   }
-  EXPECT_GE(captions.size(), 20);
-  for (const QString& caption : captions) {
-    EXPECT_TRUE(page.contains(caption.toHtmlEscaped())) << caption.toStdString();
+}
+
+// The pages are one page in several languages: the same sections, in the
+// same order, with the same jumps between them.
+TEST(HelpPageFileTest, EveryLanguageHasTheSameSections) {
+  static const QRegularExpression id(QStringLiteral("\\bid=\"([^\"]+)\""));
+  const auto ids = [](const QString& page) {
+    QStringList found;
+    for (const QRegularExpressionMatch& match : id.globalMatch(page)) found << match.captured(1);
+    return found;
+  };
+  const QStringList english = ids(HelpPage(QString()));
+  EXPECT_EQ(english, (QStringList{"play", "peek", "menus", "more-puzzles", "puzzles", "make"}));
+  for (const QString& language : ShippedLanguages()) {
+    EXPECT_EQ(ids(HelpPage(language)), english) << language.toStdString();
   }
-  for (const QString& folder : QDir(QStringLiteral(TESSARINO_BUILD_DIR "/puzzles"))
-                                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    EXPECT_TRUE(page.contains(folder)) << folder.toStdString();
-  }
-  // and how to play without a mouse.
-  for (const char* key : {"Space", "arrow keys", "Enter", "Escape"}) {
-    EXPECT_TRUE(page.contains(QString::fromLatin1(key))) << key;
-  }
-  EXPECT_TRUE(page.contains(QStringLiteral("tessarino-mkpuzzle")));
-  EXPECT_TRUE(page.contains(QStringLiteral("~/.local/share/tessarino/puzzles")));
 }
 
 // Readable in any browser without a network: nothing is fetched from
-// anywhere, and links only jump within the page.
+// anywhere, and links only jump within the page. Every gradient has a solid
+// colour beneath it for browsers that draw none.
 TEST(HelpPageFileTest, NeedsNothingFromOutside) {
-  const QString page = HelpPage();
-  ASSERT_FALSE(page.isEmpty());
-  EXPECT_TRUE(page.startsWith(QStringLiteral("<!DOCTYPE html>")));
-  EXPECT_TRUE(page.contains(QStringLiteral("<meta charset=\"utf-8\">")));
-  for (const char* pattern : {R"(<\s*(script|link|img|iframe|object|embed)\b)", R"(\burl\s*\()",
-                              R"(@import)", R"(\b(src|href)\s*=\s*"(?!#))"}) {
-    const QRegularExpressionMatch match =
-        QRegularExpression(QString::fromLatin1(pattern), QRegularExpression::CaseInsensitiveOption)
-            .match(page);
-    EXPECT_FALSE(match.hasMatch()) << match.captured().toStdString();
-  }
-  // Every jump has somewhere to land.
-  QRegularExpressionMatchIterator links =
-      QRegularExpression(QStringLiteral("href=\"#([^\"]+)\"")).globalMatch(page);
-  while (links.hasNext()) {
-    const QString target = links.next().captured(1);
-    EXPECT_TRUE(page.contains(QStringLiteral("id=\"%1\"").arg(target))) << target.toStdString();
+  for (const QString& language : Languages()) {
+    SCOPED_TRACE(PageName(language).toStdString());
+    const QString page = HelpPage(language);
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_TRUE(page.startsWith(QStringLiteral("<!DOCTYPE html>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+    for (const char* pattern : {R"(<\s*(script|link|img|iframe|object|embed)\b)", R"(\burl\s*\()",
+                                R"(@import)", R"(\b(src|href)\s*=\s*"(?!#))"}) {
+      const QRegularExpressionMatch match =
+          QRegularExpression(QString::fromLatin1(pattern),
+                             QRegularExpression::CaseInsensitiveOption)
+              .match(page);
+      EXPECT_FALSE(match.hasMatch()) << match.captured().toStdString();
+    }
+    // Every jump has somewhere to land.
+    QRegularExpressionMatchIterator links =
+        QRegularExpression(QStringLiteral("href=\"#([^\"]+)\"")).globalMatch(page);
+    while (links.hasNext()) {
+      const QString target = links.next().captured(1);
+      EXPECT_TRUE(page.contains(QStringLiteral("id=\"%1\"").arg(target))) << target.toStdString();
+    }
+    // A rule with a gradient names a plain background colour too.
+    QRegularExpressionMatchIterator rules =
+        QRegularExpression(QStringLiteral("\\{[^}]*gradient[^}]*\\}")).globalMatch(page);
+    while (rules.hasNext()) {
+      const QString rule = rules.next().captured();
+      EXPECT_TRUE(rule.contains(QStringLiteral("background-color:"))) << rule.toStdString();
+    }
   }
 }
 

@@ -290,7 +290,8 @@ TEST_F(ReadPuzzleTest, RulesAndTheirOrder) {
              c.iniEdits ? std::optional(PuzzleIni(*c.iniEdits)) : std::nullopt, c.pictures);
 
     // Left-overs of an earlier puzzle must not survive the read.
-    TPuzzle puzzle{"9.9", "old", "Old Name", "/old", "old", "bmp", 1, 2, 3, 4, 5, 6, 7};
+    TPuzzle puzzle{"9.9", "old", "Old Name", "/old", "old", "bmp", 1,
+                   2,     3,     4,          5,      6,     7,     "Old Local Name"};
     QString error = QStringLiteral("stale");
 
     if (c.conversion != nullptr) {

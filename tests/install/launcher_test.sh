@@ -49,6 +49,12 @@ expect_shipped_links() {
   done
   [ "$(readlink "$folder/help.html")" = "$real_share/help.html" ] ||
     fail "help.html in $folder is not a link to $real_share/help.html"
+  local page
+  for page in "$real_share"/help.*.html; do
+    [ -f "$page" ] || continue
+    [ "$(readlink "$folder/${page##*/}")" = "$page" ] ||
+      fail "${page##*/} in $folder is not a link to $page"
+  done
 }
 
 note "first start, XDG_DATA_HOME unset"

@@ -50,6 +50,10 @@ for entry in \
 done
 [ "$maker" = no ] || expect_entry "./usr/games/tessarino-mkpuzzle"
 [ "$maker" = no ] || expect_entry "./usr/share/man/man6/tessarino-mkpuzzle.6.gz"
+for language in de fr es it pt pl ru ja; do
+  expect_entry "./usr/share/games/tessarino/help.$language.html"
+  expect_entry "./usr/share/games/tessarino/translations/tessarino_$language.qm"
+done
 
 # Every puzzle the build made is in the package, the default one included.
 if [ "$shipped" = yes ]; then
@@ -74,7 +78,9 @@ field() { dpkg-deb --field "$deb" "$1"; }
 # the puzzle maker reads HEIC photos with libheif and WebP with Qt's plugins.
 depends=$(field Depends)
 depended=$(tr '|,' '\n\n' <<<"$depends" | awk '{ print $1 }')
-for library in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 libheif1 qt6-image-formats-plugins; do
+# Qt's own texts in the game's languages, and a font for Japanese.
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 libheif1 qt6-image-formats-plugins \
+  qt6-translations-l10n fonts-ipafont-gothic; do
   grep -qxF "$library" <<<"$depended" || fail "Depends does not name $library: $depends"
 done
 

@@ -21,6 +21,7 @@
 #include "game/read_puzzle.h"
 #include "gif_writer.h"
 #include "maker_process.h"
+#include "support/file_bytes.h"
 #include "support/window_fixture.h"
 #include "toolkit/image_control.h"
 
@@ -81,9 +82,12 @@ QStringList EntriesOf(const QString& folder) {
 
 class MakerTest : public WindowTest {
  protected:
+  // The maker speaks English unless a test asks for another language.
   ProcessRun Make(const QStringList& args, const QList<QPair<QString, QString>>& env = {},
                   int timeoutMs = 60000) {
-    return RunProgram(kMaker, args, env, timeoutMs);
+    QList<QPair<QString, QString>> english{{QStringLiteral("LANGUAGE"), QString()},
+                                           {QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")}};
+    return RunProgram(kMaker, args, english + env, timeoutMs);
   }
   QString Source(const QString& name) const {
     return WorkDir() + QStringLiteral("/sources/") + name;
@@ -295,6 +299,24 @@ TEST_F(MakerTest, WritesTheDescriptionTheGameReads) {
   EXPECT_EQ(EntriesOf(Output()), QStringList{QStringLiteral("P007 - Farm")});
 }
 
+// The names in other languages follow the plain name in the order given,
+// cleaned like it, and leave the folder and file names alone.
+TEST_F(MakerTest, WritesTheNameInEachLanguageGiven) {
+  const ProcessRun run = Make({"--name", "P007 - Farm", "--name-lang", "de=Bauernhof",
+                               "--name-lang", "ja=\u307C\u304F\u3058\u3087\u3046", "--name-lang",
+                               "pt_BR=A\tfazenda\n", "--output", Output(), AnyPicture()});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  QFile ini(Output() + QStringLiteral("/P007 - Farm/puzzle.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(ini.readAll());
+  EXPECT_TRUE(
+      text.contains(QStringLiteral("\r\nname=\"Farm\"\r\nname[de]=\"Bauernhof\"\r\n"
+                                   "name[ja]=\"\u307C\u304F\u3058\u3087\u3046\"\r\n"
+                                   "name[pt_BR]=\"A fazenda\"\r\npicture_display_width=")))
+      << text.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(Output() + QStringLiteral("/P007 - Farm/farm0101.jpg")));
+}
+
 TEST_F(MakerTest, TheMarkerColourStandsOutOnThePicture) {
   // A picture all in red and orange leaves red out.
   QImage warm(1200, 600, QImage::Format_RGB32);
@@ -353,6 +375,19 @@ const Refusal kRefusals[] = {
      {"--number", "1000", "PICTURE"},
      "--number must be 0 to 999, not 1000"},
     {"an unknown option", {"--colour", "red", "PICTURE"}, "Unknown option 'colour'"},
+    {"a name in no language",
+     {"--name-lang", "Frohe Weihnachten", "PICTURE"},
+     "--name-lang needs a language and a name, such as de=\"Frohe Weihnachten\", not \"Frohe "
+     "Weihnachten\""},
+    {"a language that is no code",
+     {"--name-lang", "de]\r\nname=x=Hallo", "PICTURE"},
+     "--name-lang needs a language"},
+    {"a language without a name",
+     {"--name-lang", "fr=  ", "PICTURE"},
+     "--name-lang needs a language"},
+    {"a language twice",
+     {"--name-lang", "de=Eins", "--name-lang", "de=Zwei", "PICTURE"},
+     "--name-lang gives de twice"},
 };
 
 // Each refusal says why, ends with a non-zero code and writes nothing.
@@ -876,14 +911,47 @@ TEST_F(MakerTest, TellsItsProgressUnlessQuiet) {
       QStringLiteral("Made \"big\": 8 x 15 pieces of 80 x 75 pixels in %1/big\n").arg(Output()));
 }
 
+// In the desktop's language: the refusals, --help with Qt's own lines, and
+// the report of what was made; the puzzle folder is the same in every language.
+TEST_F(MakerTest, SpeaksTheDesktopsLanguage) {
+  const QList<QPair<QString, QString>> german{{QStringLiteral("LANGUAGE"), QStringLiteral("de")}};
+  const ProcessRun refused = Make({"--rows", "drei", AnyPicture()}, german);
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_EQ(
+      refused.err,
+      QStringLiteral(
+          "tessarino-mkpuzzle: --rows braucht eine ganze Zahl, nicht \"drei\" (siehe --help)\n"));
+
+  const ProcessRun help = Make({"--help"}, german);
+  EXPECT_EQ(help.exitCode, 0);
+  for (const char* line : {"Reihen von Teilen, 1 bis 8.", "Beispiel:", "Puzzle > Neues Puzzle ...",
+                           "Hilfe", "--name-lang <xx=NAME>"}) {
+    EXPECT_TRUE(help.out.contains(QString::fromUtf8(line))) << line;
+  }
+  EXPECT_FALSE(help.out.contains(QStringLiteral("Displays help")))
+      << "Qt's own lines are not in German";
+
+  const ProcessRun japanese = Make({"--name", "Cat", "--output", Output(), AnyPicture()},
+                                   {{QStringLiteral("LANGUAGE"), QStringLiteral("ja")}});
+  ASSERT_EQ(japanese.exitCode, 0) << japanese.err.toStdString();
+  EXPECT_TRUE(
+      japanese.out.startsWith(QStringLiteral("\"Cat\" \u3092\u4F5C\u308A\u307E\u3057\u305F: ")))
+      << japanese.out.toStdString();
+  const QByteArray madeInJapanese =
+      FileBytes(Output() + QStringLiteral("/Cat/puzzle.ini")).value_or("none");
+  ASSERT_EQ(Make({"--name", "Cat", "--replace", "--output", Output(), AnyPicture()}).exitCode, 0);
+  EXPECT_EQ(FileBytes(Output() + QStringLiteral("/Cat/puzzle.ini")).value_or("none"),
+            madeInJapanese);
+}
+
 TEST_F(MakerTest, HelpExplainsEveryOption) {
   const ProcessRun run =
       Make({"--help"}, {{QStringLiteral("XDG_DATA_HOME"), QStringLiteral("/somewhere/data")}});
   EXPECT_EQ(run.exitCode, 0);
   for (const char* option :
-       {"--rows <N>", "--cols <N>", "--pieces <N>", "--name <NAME>", "--number <N>",
-        "--format <FORMAT>", "--output <DIR>", "--replace", "--update <TEXT>", "--quiet", "--help",
-        "--version", "1 to 8", "1 to 15", "jpg, png or bmp", "1200 x 600",
+       {"--rows <N>", "--cols <N>", "--pieces <N>", "--name <NAME>", "--name-lang <xx=NAME>",
+        "--number <N>", "--format <FORMAT>", "--output <DIR>", "--replace", "--update <TEXT>",
+        "--quiet", "--help", "--version", "1 to 8", "1 to 15", "jpg, png or bmp", "1200 x 600",
         "/somewhere/data/tessarino/puzzles", "P016 - Merry Xmas"}) {
     EXPECT_TRUE(run.out.contains(QString::fromLatin1(option))) << option;
   }

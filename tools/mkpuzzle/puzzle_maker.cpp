@@ -66,6 +66,11 @@ void WriteIni(const QString& folder, const MakeRequest& request, const BoardPlan
       QStringLiteral("piece_height=%1").arg(plan.pieceHeight),
       QStringLiteral("selcolor=") + ColourText(selcolor),
   };
+  // The names in other languages follow the plain name.
+  qsizetype at = lines.indexOf(QStringLiteral("name=") + Quoted(request.names.title));
+  for (const auto& [language, title] : request.localTitles) {
+    lines.insert(++at, QStringLiteral("name[%1]=%2").arg(language, Quoted(title)));
+  }
   const QString path = folder + QStringLiteral("/puzzle.ini");
   const QByteArray bytes = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
   const ReplaceResult result = ReplaceFileContents(path, bytes);

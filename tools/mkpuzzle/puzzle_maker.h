@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "board_plan.h"
 #include "maker_error.h"
@@ -15,6 +17,9 @@ struct MakeRequest {
   std::optional<int> cols;
   std::optional<int> pieces;  // used when neither rows nor cols are given
   PuzzleNames names;
+  // The title in other languages, written as name[<language>] keys in the
+  // order given: {"de", "Frohe Weihnachten"}.
+  QList<std::pair<QString, QString>> localTitles;
   QString format = QStringLiteral("jpg");
   QString outputDir;  // the puzzle folder is made inside it
   bool replace = false;

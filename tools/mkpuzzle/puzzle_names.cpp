@@ -14,16 +14,6 @@ bool IsUnsafeInFolderName(QChar ch) {
 
 QString JoinBlanks(const QString& text) { return text.simplified(); }
 
-QString CleanTitle(const QString& name) {
-  QString title;
-  for (const QChar ch : name) {
-    title += (ch.unicode() < 32 || ch.unicode() == 127 || ch.category() == QChar::Other_Control)
-                 ? QChar(u' ')
-                 : ch;
-  }
-  return JoinBlanks(title).left(kMaxTitleLength).trimmed();
-}
-
 QString SafeFolderName(const QString& title) {
   QString folder;
   for (const QChar ch : title) folder += IsUnsafeInFolderName(ch) ? QChar(u' ') : ch;
@@ -46,6 +36,16 @@ QString FileBaseFor(const QString& title) {
 }
 
 }  // namespace
+
+QString CleanTitle(const QString& name) {
+  QString title;
+  for (const QChar ch : name) {
+    title += (ch.unicode() < 32 || ch.unicode() == 127 || ch.category() == QChar::Other_Control)
+                 ? QChar(u' ')
+                 : ch;
+  }
+  return JoinBlanks(title).left(kMaxTitleLength).trimmed();
+}
 
 std::optional<PuzzleNames> NamesFor(const QString& name, std::optional<int> number) {
   QString title = CleanTitle(name);

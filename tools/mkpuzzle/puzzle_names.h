@@ -20,5 +20,9 @@ inline constexpr int kMaxTitleLength = 60;
 // climb out of the output folder. Empty when nothing usable is left.
 std::optional<PuzzleNames> NamesFor(const QString& name, std::optional<int> number);
 
+// The title for a name as given: control characters become blanks, runs of
+// blanks one, and at most kMaxTitleLength characters are kept.
+QString CleanTitle(const QString& name);
+
 // A readable title from a picture's file name: "summer_beach" -> "summer beach".
 QString TitleFromFileName(const QString& fileName);

@@ -1,0 +1,294 @@
+#!/usr/bin/python3
+"""The real program under Xvfb in several desktop languages, read through
+AT-SPI as a screen reader would: the title, the button's captions, the help
+line, every menu item and a message box with its buttons, in the language the
+desktop asks for; with LANG=C every text is the English of the code.
+
+Usage: language_e2e.py PROGRAM BUILD_DIR
+Exit code 77 (skipped) when Xvfb, D-Bus or AT-SPI cannot be had.
+Set TESSARINO_LANGUAGE_SCREENSHOTS=DIR to keep a screenshot per language."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+PROGRAM, BUILD = (os.path.abspath(a) for a in sys.argv[1:3])
+DEFAULT_PUZZLE = "P016 - Merry Xmas"
+
+# What each desktop language shows. Menu items in menu order, submenus after
+# their own item. The box is Puzzle > Exit's question after a move.
+EXPECTED = {
+    "C": {
+        "env": {"LANG": "C", "LC_ALL": "C", "LANGUAGE": None, "LC_MESSAGES": None},
+        "title": "Puzzle: Merry Xmas (16 pieces).",
+        "start": "Start", "show": "Show",
+        "hint": "Push the START button to begin...",
+        "instructions": "Click a puzzle piece to select it for moving (to unselect it, click it again). "
+                        "Then click at the position, where you think, it fits correctly (the piece, that was there, "
+                        "being placed at its old position). You may view the completed puzzle with the SHOW button "
+                        "and restore it as it is now, later.",
+        "menus": ["Puzzle", "New ...", "Open ...", "Save As ...", "Exit", "Update", "Puzzle download",
+                  "Options", "State files override", "Ask before overriding a file",
+                  "Override files without asking", "Never override state files", "State files deletion",
+                  "Ask before deleting a file", "Automatically delete files", "Never delete state files",
+                  "Ask for state saving on exit", "Help", "Help", "About"],
+        "question": "Puzzle state not saved. Do you want to save it before exiting?",
+        "yes": "Yes", "no": "No",
+    },
+    "de": {
+        "env": {"LANGUAGE": "de", "LANG": "C.UTF-8", "LC_ALL": None, "LC_MESSAGES": None},
+        "title": "Puzzle: Frohe Weihnachten (16 Teile).",
+        "start": "Start", "show": "Zeigen",
+        "hint": "Drück auf START, dann geht es los ...",
+        "instructions": "Klick ein Teil an, dann ist es ausgewählt (noch ein Klick, und es ist wieder frei). "
+                        "Dann klick auf den Platz, wo es hingehört: Die beiden Teile tauschen ihre Plätze. "
+                        "Mit ZEIGEN siehst du das ganze Bild, und mit WEITER spielst du danach weiter.",
+        "menus": ["Puzzle", "Neues Puzzle ...", "Spielstand laden ...", "Spielstand speichern ...", "Beenden",
+                  "Mehr", "Neue Puzzles holen", "Einstellungen", "Spielstand überschreiben",
+                  "Vorher fragen, ob überschrieben wird", "Ohne Fragen überschreiben",
+                  "Nie einen Spielstand überschreiben", "Spielstand löschen", "Vorher fragen, ob gelöscht wird",
+                  "Von selbst löschen", "Nie einen Spielstand löschen",
+                  "Beim Beenden fragen, ob gespeichert wird", "Hilfe", "Hilfe", "Über Tessarino"],
+        "question": "Dein Spiel ist noch nicht gespeichert. Willst du es vor dem Beenden speichern?",
+        "yes": "Ja", "no": "Nein",
+    },
+    "ja": {
+        "env": {"LANG": "ja_JP.UTF-8", "LANGUAGE": None, "LC_ALL": None, "LC_MESSAGES": None},
+        "title": "パズル: メリー クリスマス (16 ピース)",
+        "start": "スタート", "show": "みる",
+        "hint": "「スタート」を おして はじめよう…",
+        "instructions": "ピースを クリックして えらんでね (もう いちど クリックすると やめられるよ)。つぎに、その "
+                        "ピースが はいる ばしょを クリックすると、ふたつの ピースが いれかわるよ。「みる」で えの "
+                        "ぜんたいが みられて、「つづける」で ゲームに もどれるよ。",
+        "menus": ["パズル", "あたらしい パズル...", "セーブから つづける...", "セーブする...", "おわる", "もっと",
+                  "パズルを ダウンロード", "せってい", "セーブファイルの うわがき", "うわがきする まえに きく",
+                  "きかずに うわがきする", "セーブファイルを うわがきしない", "セーブファイルの さくじょ",
+                  "けす まえに きく", "じどうで けす", "セーブファイルを けさない", "おわる ときに セーブするか きく",
+                  "ヘルプ", "ヘルプ", "Tessarino について"],
+        "question": "まだ セーブして いないよ。おわる まえに セーブする?",
+        "yes": "はい(Y)", "no": "いいえ(N)",
+    },
+}
+
+failures = []
+passes = []
+
+
+def check(what, got, expected):
+    if got == expected:
+        passes.append(what)
+    if got != expected:
+        failures.append(f"{what}: got {got!r}, expected {expected!r}")
+        print(f"FAIL {what}: got {got!r}, expected {expected!r}")
+    else:
+        print(f"ok   {what}")
+
+
+def wait_for(condition, seconds=15.0):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        try:
+            value = condition()
+        except Exception:  # the accessible tree changes under our feet
+            value = None
+        if value:
+            return value
+        time.sleep(0.1)
+    return None
+
+
+def start_services(work):
+    # Another test may take the same display at the same moment: a server
+    # that ends at once lost that race, and the next number is tried.
+    procs = []
+    display = None
+    for number in range(61, 99):
+        if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            continue
+        try:
+            xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1600x900x24", "-nolisten", "tcp"],
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        except FileNotFoundError:
+            return None
+        up = wait_for(lambda: xvfb.poll() is not None or os.path.exists(f"/tmp/.X11-unix/X{number}"), 10)
+        time.sleep(0.2)
+        if up and xvfb.poll() is None:
+            procs.append(xvfb)
+            display = f":{number}"
+            break
+        if xvfb.poll() is None:
+            xvfb.kill()
+        xvfb.wait()
+    if display is None:
+        return None
+    try:
+        out = subprocess.run(["dbus-launch", "--sh-syntax"], capture_output=True, text=True,
+                             env=dict(os.environ, DISPLAY=display), timeout=10).stdout
+    except (FileNotFoundError, subprocess.TimeoutExpired):
+        return None
+    env = {"DISPLAY": display}
+    dbus_pid = None
+    for line in out.splitlines():
+        if line.startswith("DBUS_SESSION_BUS_ADDRESS="):
+            env["DBUS_SESSION_BUS_ADDRESS"] = line.split("=", 1)[1].rstrip(";").strip("'")
+        if line.startswith("DBUS_SESSION_BUS_PID="):
+            dbus_pid = int(line.split("=", 1)[1].rstrip(";"))
+    if "DBUS_SESSION_BUS_ADDRESS" not in env:
+        return None
+    os.environ.update(env)
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    procs.append(bus)
+    return procs, dbus_pid
+
+
+def find(node, role=None, name=None):
+    """Every descendant with that role (and name), in tree order."""
+    found = []
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        if (role is None or child.getRoleName() == role) and (name is None or child.name == name):
+            found.append(child)
+        found.extend(find(child, role, name))
+    return found
+
+
+def centre(node):
+    import pyatspi
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x + e.width // 2, e.y + e.height // 2, e.width
+
+
+def click(x, y):
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+
+
+def the_game_app():
+    import pyatspi
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Tessarino" and find(app, "frame"):
+            return app
+    return None
+
+
+def play(language, expected, work):
+    print(f"-- desktop language {language}")
+    folder = os.path.join(work, language)
+    os.makedirs(os.path.join(folder, "puzzles"))
+    shutil.copytree(os.path.join(BUILD, "puzzles", DEFAULT_PUZZLE), os.path.join(folder, "puzzles", DEFAULT_PUZZLE))
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", HOME=folder)
+    for key, value in expected["env"].items():
+        if value is None:
+            env.pop(key, None)
+        else:
+            env[key] = value
+    game = subprocess.Popen([PROGRAM], cwd=folder, env=env, stderr=subprocess.PIPE)
+    try:
+        app = wait_for(the_game_app)
+        if app is None:
+            failures.append(f"{language}: the game never appeared on the accessibility bus")
+            return
+        frame = find(app, "frame")[0]
+        label = wait_for(lambda: [n for n in find(frame, "label") if n.name.startswith(expected["title"][:3])])
+        check(f"{language} title", label[0].name if label else None, expected["title"])
+        button = find(frame, "push button")[0]
+        check(f"{language} caption", button.name, expected["start"])
+        memo = find(frame, "text")[0]
+        check(f"{language} help line", memo.queryText().getText(0, -1), expected["hint"])
+        check(f"{language} menus", [n.name for n in find(find(frame, "menu bar")[0], "menu item")],
+              expected["menus"])
+
+        button.queryAction().doAction(0)
+        wait_for(lambda: button.name == expected["show"])
+        check(f"{language} caption after Start", button.name, expected["show"])
+        check(f"{language} help line after Start", memo.queryText().getText(0, -1), expected["instructions"])
+        if "TESSARINO_LANGUAGE_SCREENSHOTS" in os.environ:
+            subprocess.run(["import", "-window", "root",
+                            os.path.join(os.environ["TESSARINO_LANGUAGE_SCREENSHOTS"], f"game-{language}.png")])
+        # One move, so that Exit has a game to ask about.
+        cells = [n for n in find(frame, "filler") if centre(n)[2] > 100 and n.childCount == 0]
+        cells.sort(key=lambda n: centre(n)[:2][::-1])
+        for cell in cells[1:3]:
+            x, y, _ = centre(cell)
+            click(x, y)
+            time.sleep(0.3)
+
+        # Puzzle > Exit with real clicks; on a busy machine a click may land
+        # before the menu takes it, so the menu is opened again until the
+        # question comes.
+        puzzle_menu = find(find(frame, "menu bar")[0], "menu item")[0]
+        exit_item = find(puzzle_menu, "menu item")[3]
+        box = None
+        for _ in range(3):
+            x, y, _ = centre(puzzle_menu)
+            click(x, y)
+            if wait_for(lambda: centre(exit_item)[1] > 20, 5):
+                x, y, _ = centre(exit_item)
+                click(x, y)
+            box = wait_for(lambda: [n for n in find(app) if n.getRoleName() in ("alert", "dialog")], 5)
+            if box:
+                break
+            subprocess.run(["xdotool", "key", "Escape"])
+        if not box:
+            failures.append(f"{language}: Exit asked nothing")
+            return
+        texts = [n.name for n in find(box[0], "label")]
+        check(f"{language} box text", expected["question"] in texts, True)
+        buttons = [n for n in find(box[0], "push button") if n.queryComponent().getExtents(0).width > 0]
+        names = [b.name for b in buttons]
+        check(f"{language} box buttons", sorted(names), sorted([expected["yes"], expected["no"]]))
+        if "TESSARINO_LANGUAGE_SCREENSHOTS" in os.environ:
+            time.sleep(0.3)
+            subprocess.run(["import", "-window", "root",
+                            os.path.join(os.environ["TESSARINO_LANGUAGE_SCREENSHOTS"], f"box-{language}.png")])
+        no = [b for b in buttons if b.name == expected["no"]]
+        if no:
+            no[0].queryAction().doAction(0)
+        game.wait(15)
+        with open(os.path.join(folder, "tessarino.conf"), "rb") as settings:
+            check(f"{language} settings file", settings.read(), b"1000101\r\n")
+    finally:
+        if game.poll() is None:
+            game.kill()
+            game.wait()
+
+
+def main():
+    try:
+        import pyatspi  # noqa: F401
+    except ImportError:
+        print("SKIPPED: python3-pyatspi is not installed")
+        return SKIP
+    if not os.path.isdir(os.path.join(BUILD, "puzzles", DEFAULT_PUZZLE)):
+        print("SKIPPED: the shipped puzzles are not built")
+        return SKIP
+    with tempfile.TemporaryDirectory() as work:
+        services = start_services(work)
+        if services is None:
+            print("SKIPPED: no X server, D-Bus session or accessibility bus could be started")
+            return SKIP
+        procs, dbus_pid = services
+        try:
+            for language, expected in EXPECTED.items():
+                play(language, expected, work)
+        finally:
+            for proc in reversed(procs):
+                proc.terminate()
+                proc.wait()
+            if dbus_pid:
+                try:
+                    os.kill(dbus_pid, 15)
+                except ProcessLookupError:
+                    pass
+    print(f"{len(passes)} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

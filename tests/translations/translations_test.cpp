@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <set>
+
+#include "files/puzzle_file.h"
+#include "game/texts.h"
+#include "support/language.h"
+#include "support/window_fixture.h"
+
+namespace {
+
+const QString kSourceDir = QStringLiteral(TESSARINO_SOURCE_DIR);
+
+QStringList Languages() { return QStringLiteral(TESSARINO_LANGUAGES).split(u','); }
+
+QString TsPath(const QString& language) {
+  return kSourceDir + QStringLiteral("/translations/tessarino_%1.ts").arg(language);
+}
+
+struct Message {
+  QString context;
+  QString source;
+  QString translation;
+  QString type;  // "unfinished", "vanished", "obsolete" or empty
+};
+
+// lupdate writes a carriage return as <byte value="xd"/>.
+QString ReadText(QXmlStreamReader& xml) {
+  QString text;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isCharacters()) text += xml.text();
+    if (xml.isStartElement() && xml.name() == u"byte") {
+      text += QChar(xml.attributes().value(QStringLiteral("value")).mid(1).toUInt(nullptr, 16));
+    }
+    if (xml.isEndElement() && xml.name() != u"byte") break;
+  }
+  return text;
+}
+
+std::vector<Message> ReadTs(const QString& path, QString* language = nullptr) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  QXmlStreamReader xml(&file);
+  std::vector<Message> messages;
+  QString context;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) continue;
+    if (xml.name() == u"TS" && language != nullptr)
+      *language = xml.attributes().value(QStringLiteral("language")).toString();
+    if (xml.name() == u"name") context = ReadText(xml);
+    if (xml.name() == u"message") messages.push_back({context, {}, {}, {}});
+    if (xml.name() == u"source") messages.back().source = ReadText(xml);
+    if (xml.name() == u"translation") {
+      messages.back().type = xml.attributes().value(QStringLiteral("type")).toString();
+      messages.back().translation = ReadText(xml);
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+  return messages;
+}
+
+std::multiset<QString> Placeholders(const QString& text) {
+  static const QRegularExpression placeholder(QStringLiteral("%\\d+"));
+  std::multiset<QString> found;
+  for (const QRegularExpressionMatch& match : placeholder.globalMatch(text))
+    found.insert(match.captured());
+  return found;
+}
+
+// The file patterns of a "Text|*.ext|Text|*.*" dialog filter.
+QStringList FilterPatterns(const QString& text) {
+  QStringList patterns;
+  const QStringList parts = text.split(u'|');
+  for (qsizetype i = 1; i < parts.size(); i += 2) patterns << parts[i];
+  return patterns;
+}
+
+// Every shipped .ts holds every text of today's code, translated, and no text
+// the code no longer has: lupdate is run over the code into a copy of each,
+// and whatever it would add or retire fails the test.
+TEST(TranslationsTest, EveryLanguageIsCompleteForTheCode) {
+  QTemporaryDir work;
+  ASSERT_TRUE(work.isValid());
+  QStringList copies;
+  for (const QString& language : Languages()) {
+    const QString copy = work.filePath(QFileInfo(TsPath(language)).fileName());
+    ASSERT_TRUE(QFile::copy(TsPath(language), copy)) << language.toStdString();
+    copies << copy;
+  }
+  QProcess lupdate;
+  lupdate.start(QStringLiteral(TESSARINO_LUPDATE),
+                QStringList{QStringLiteral("-silent"), QStringLiteral("-locations"),
+                            QStringLiteral("none"), QStringLiteral("-extensions"),
+                            QStringLiteral("cpp,h"), kSourceDir + QStringLiteral("/src"),
+                            kSourceDir + QStringLiteral("/tools/mkpuzzle"), QStringLiteral("-ts")} +
+                    copies);
+  ASSERT_TRUE(lupdate.waitForFinished(60000));
+  ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+
+  for (const QString& copy : copies) {
+    SCOPED_TRACE(QFileInfo(copy).fileName().toStdString());
+    const std::vector<Message> messages = ReadTs(copy);
+    EXPECT_GE(messages.size(), 90u);
+    for (const Message& m : messages) {
+      EXPECT_EQ(m.type, QString()) << m.context.toStdString() << ": " << m.source.toStdString();
+      EXPECT_FALSE(m.translation.isEmpty()) << m.source.toStdString();
+    }
+  }
+}
+
+// A translation keeps what the code fills in or reads: the placeholders, the
+// file patterns of a dialog filter and the line breaks of a box text.
+TEST(TranslationsTest, EveryTranslationKeepsWhatTheCodeNeeds) {
+  for (const QString& language : Languages()) {
+    SCOPED_TRACE(language.toStdString());
+    QString declared;
+    const std::vector<Message> messages = ReadTs(TsPath(language), &declared);
+    EXPECT_EQ(declared, language);
+    for (const Message& m : messages) {
+      SCOPED_TRACE(m.source.toStdString());
+      EXPECT_EQ(Placeholders(m.translation), Placeholders(m.source)) << m.translation.toStdString();
+      if (m.source.contains(u"|*.")) {
+        EXPECT_EQ(FilterPatterns(m.translation), FilterPatterns(m.source));
+      }
+      EXPECT_EQ(m.translation.count(QStringLiteral("\r\n")),
+                m.source.count(QStringLiteral("\r\n")));
+      EXPECT_EQ(m.translation.startsWith(u' '), m.source.startsWith(u' '));
+      EXPECT_EQ(m.translation.endsWith(u' '), m.source.endsWith(u' '));
+    }
+  }
+}
+
+// The button's captions are the glossary's words, which the help line and
+// the help page use for them too.
+TEST(TranslationsTest, TheButtonSaysWhatTheGlossarySays) {
+  QFile glossary(kSourceDir + QStringLiteral("/translations/glossary.md"));
+  ASSERT_TRUE(glossary.open(QIODevice::ReadOnly));
+  QStringList header;
+  std::map<QString, QStringList> rows;
+  for (const QString& line : QString::fromUtf8(glossary.readAll()).split(u'\n')) {
+    if (!line.startsWith(u'|') || line.startsWith(u"|---")) continue;
+    QStringList cells = line.split(u'|');
+    for (QString& cell : cells) cell = cell.trimmed();
+    if (header.isEmpty())
+      header = cells;
+    else
+      rows[cells[1]] = cells;
+  }
+  for (const QString& language : Languages()) {
+    const qsizetype column = header.indexOf(language);
+    ASSERT_GE(column, 0) << "the glossary has no column for " << language.toStdString();
+    std::map<QString, QString> translated;
+    for (const Message& m : ReadTs(TsPath(language))) translated[m.source] = m.translation;
+    for (const char* caption : {"Start", "Show", "Restore"}) {
+      const QString row = QStringLiteral("%1 (button)").arg(QLatin1String(caption));
+      ASSERT_TRUE(rows.count(row)) << caption;
+      const QString word = rows[row][column];
+      EXPECT_EQ(translated[QString::fromLatin1(caption)], word) << language.toStdString();
+      // The help lines name the button in capitals.
+      for (const auto& [source, translation] : translated) {
+        if (source.contains(QString::fromLatin1(caption).toUpper() + u' ')) {
+          EXPECT_TRUE(translation.contains(word.toUpper()) || translation.contains(word))
+              << language.toStdString() << ": " << translation.toStdString();
+        }
+      }
+    }
+  }
+}
+
+using FixedControlsTest = WindowTest;
+
+// The window's controls keep their stored size in every language, so every
+// text must fit the control it is shown in: the button's captions, the title
+// with each shipped puzzle's name, and the help lines without scrolling.
+TEST_F(FixedControlsTest, EveryTextFitsItsControl) {
+  const QString shipped = QStringLiteral(TESSARINO_BUILD_DIR "/puzzles");
+  for (const QString& language : QStringList{QString()} + Languages()) {
+    SCOPED_TRACE(language.isEmpty() ? std::string("en") : language.toStdString());
+    const ScopedLanguage speaking(language);
+    TfPuzzle& w = CreateWindow();
+    for (const char* caption : {kCaptionStart, kCaptionShow, kCaptionRestore}) {
+      w.btAction->setText(Text(caption));
+      EXPECT_LE(w.btAction->sizeHint().width(), w.btAction->width())
+          << w.btAction->text().toStdString();
+    }
+    for (const QString& folder : QDir(shipped).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+      TPuzzle puzzle;
+      ASSERT_EQ(ReadPuzzleFile(shipped + u'/' + folder, puzzle), QString());
+      if (!language.isEmpty()) {
+        EXPECT_NE(ShownName(puzzle), puzzle.name) << folder.toStdString();
+      }
+      const QString title = Text(kPuzzleTitle).arg(ShownName(puzzle), QStringLiteral("120"));
+      EXPECT_LE(w.stPuzzle->fontMetrics().horizontalAdvance(title), w.stPuzzle->width())
+          << title.toStdString();
+    }
+    // The English instructions are a line longer than the box and scroll, as
+    // they always have; a translation is no longer than the box.
+    for (const char* help : {kStartHint, kPlayInstructions, kRestoreHint}) {
+      w.edHelp->setPlainText(Text(help));
+      QApplication::processEvents();
+      if (!language.isEmpty()) {
+        EXPECT_EQ(w.edHelp->verticalScrollBar()->maximum(), 0) << Text(help).toStdString();
+      }
+    }
+  }
+}
+
+}  // namespace

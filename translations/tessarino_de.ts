@@ -1,0 +1,422 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Tessarino</name>
+    <message>
+        <source>Unknown picture file extension &quot;%1&quot;: %2</source>
+        <translation>Unbekannte Endung einer Bilddatei „%1“: %2</translation>
+    </message>
+    <message>
+        <source>Picture file not found: %1</source>
+        <translation>Bilddatei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>The picture %1 claims %2 x %3 pixels, more than a puzzle may use</source>
+        <translation>Das Bild %1 gibt %2 x %3 Pixel an, mehr als ein Puzzle haben darf</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture %1 (%2)</source>
+        <translation>Das Bild %1 kann nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Invalid piece id &quot;%1&quot;: no picture can be loaded for it</source>
+        <translation>Falsche Teil-Nummer „%1“: Dafür gibt es kein Bild</translation>
+    </message>
+    <message>
+        <source>Invalid configuration file: </source>
+        <translation>Fehler in der Puzzle-Beschreibung: </translation>
+    </message>
+    <message>
+        <source>Puzzle incompatible with actual application version</source>
+        <translation>Dieses Puzzle passt nicht zu dieser Version des Spiels</translation>
+    </message>
+    <message>
+        <source>Invalid puzzle directory</source>
+        <translation>Falscher Puzzle-Ordner</translation>
+    </message>
+    <message>
+        <source>Puzzle files not found</source>
+        <translation>Die Bilder des Puzzles fehlen</translation>
+    </message>
+    <message>
+        <source>Invalid number of puzzle piece rows</source>
+        <translation>Falsche Zahl der Reihen</translation>
+    </message>
+    <message>
+        <source>Invalid number of puzzle piece columns</source>
+        <translation>Falsche Zahl der Spalten</translation>
+    </message>
+    <message>
+        <source>Invalid puzzle height</source>
+        <translation>Falsche Höhe des Puzzles</translation>
+    </message>
+    <message>
+        <source>Invalid puzzle width</source>
+        <translation>Falsche Breite des Puzzles</translation>
+    </message>
+    <message>
+        <source>Default puzzle configuration file not found!</source>
+        <translation>Die Beschreibung des Start-Puzzles fehlt!</translation>
+    </message>
+    <message>
+        <source>Puzzle configuration file not found!</source>
+        <translation>Die Beschreibung des Puzzles fehlt!</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Read past end of file</source>
+        <translation>Die Datei ist zu kurz</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Pfad nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Disk write error</source>
+        <translation>Fehler beim Schreiben auf den Datenträger</translation>
+    </message>
+    <message>
+        <source>Tessarino</source>
+        <translation>Tessarino</translation>
+    </message>
+    <message>
+        <source>Puzzle: Easter (12 pieces).</source>
+        <translation>Puzzle: Ostern (12 Teile).</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1 (%2 pieces).</source>
+        <translation>Puzzle: %1 (%2 Teile).</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Push the START button to begin...</source>
+        <translation>Drück auf START, dann geht es los ...</translation>
+    </message>
+    <message>
+        <source>Click a puzzle piece to select it for moving (to unselect it, click it again). Then click at the position, where you think, it fits correctly (the piece, that was there, being placed at its old position). You may view the completed puzzle with the SHOW button and restore it as it is now, later.</source>
+        <translation>Klick ein Teil an, dann ist es ausgewählt (noch ein Klick, und es ist wieder frei). Dann klick auf den Platz, wo es hingehört: Die beiden Teile tauschen ihre Plätze. Mit ZEIGEN siehst du das ganze Bild, und mit WEITER spielst du danach weiter.</translation>
+    </message>
+    <message>
+        <source>Push RESTORE to restore the puzzle at where you left...</source>
+        <translation>Drück auf WEITER, dann spielst du weiter, wo du warst ...</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>New ...</source>
+        <translation>Neues Puzzle ...</translation>
+    </message>
+    <message>
+        <source>Open ...</source>
+        <translation>Spielstand laden ...</translation>
+    </message>
+    <message>
+        <source>Save As ...</source>
+        <translation>Spielstand speichern ...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Puzzle download</source>
+        <translation>Neue Puzzles holen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>State files override</source>
+        <translation>Spielstand überschreiben</translation>
+    </message>
+    <message>
+        <source>Ask before overriding a file</source>
+        <translation>Vorher fragen, ob überschrieben wird</translation>
+    </message>
+    <message>
+        <source>Override files without asking</source>
+        <translation>Ohne Fragen überschreiben</translation>
+    </message>
+    <message>
+        <source>Never override state files</source>
+        <translation>Nie einen Spielstand überschreiben</translation>
+    </message>
+    <message>
+        <source>State files deletion</source>
+        <translation>Spielstand löschen</translation>
+    </message>
+    <message>
+        <source>Ask before deleting a file</source>
+        <translation>Vorher fragen, ob gelöscht wird</translation>
+    </message>
+    <message>
+        <source>Automatically delete files</source>
+        <translation>Von selbst löschen</translation>
+    </message>
+    <message>
+        <source>Never delete state files</source>
+        <translation>Nie einen Spielstand löschen</translation>
+    </message>
+    <message>
+        <source>Ask for state saving on exit</source>
+        <translation>Beim Beenden fragen, ob gespeichert wird</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Tessarino</translation>
+    </message>
+    <message>
+        <source>Select puzzle directory</source>
+        <translation>Puzzle-Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Save current puuzle state as</source>
+        <translation>Spielstand speichern unter</translation>
+    </message>
+    <message>
+        <source>Tessarino state file (.tqs)|*.tqs</source>
+        <translation>Tessarino-Spielstand (.tqs)|*.tqs</translation>
+    </message>
+    <message>
+        <source>Load puzzle state from file</source>
+        <translation>Spielstand laden</translation>
+    </message>
+    <message>
+        <source>Tessarino state file|*.tqs|All files|*.*</source>
+        <translation>Tessarino-Spielstand|*.tqs|Alle Dateien|*.*</translation>
+    </message>
+    <message>
+        <source>Program error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Puzzle &quot;%1&quot; successfully completed!</source>
+        <translation>Super! Das Puzzle „%1“ ist fertig!</translation>
+    </message>
+    <message>
+        <source>Puzzle state file no more needed. Do you want to delete it?</source>
+        <translation>Diesen Spielstand brauchst du nicht mehr. Soll er gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>The folder of this puzzle has a path longer than 255 bytes, so its state cannot be saved. Please move the puzzle folder to a shorter path.</source>
+        <translation>Der Pfad zum Ordner dieses Puzzles ist länger als 255 Bytes, darum kann der Spielstand nicht gespeichert werden. Bitte leg den Puzzle-Ordner an einen Platz mit kürzerem Pfad.</translation>
+    </message>
+    <message>
+        <source>File already exists. Do you want to override it?</source>
+        <translation>Diese Datei gibt es schon. Soll sie überschrieben werden?</translation>
+    </message>
+    <message>
+        <source>File already exists. Please, choose another filename!</source>
+        <translation>Diese Datei gibt es schon. Bitte wähl einen anderen Namen!</translation>
+    </message>
+    <message>
+        <source>Puzzle state not saved. Do you want to save it before exiting?</source>
+        <translation>Dein Spiel ist noch nicht gespeichert. Willst du es vor dem Beenden speichern?</translation>
+    </message>
+    <message>
+        <source>About &quot;Tessarino&quot;</source>
+        <translation>Über „Tessarino“</translation>
+    </message>
+    <message>
+        <source>Classic puzzle game for kids.<byte value="xd"/>
+<byte value="xd"/>
+Version %1, made with love by the Tessarino developers, 2025-2026</source>
+        <translation>Ein klassisches Puzzlespiel für Kinder.<byte value="xd"/>
+<byte value="xd"/>
+Version %1, mit Liebe gemacht von den Tessarino-Entwicklern, 2025-2026</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: %2</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: %2</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Unerwarteter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>tessarino-mkpuzzle</name>
+    <message>
+        <source>
+The picture is scaled and, where its shape differs from the board&apos;s, cut
+evenly at both sides so that the board is as large as fits the game&apos;s
+1200 x 600 area. Without --rows, --cols or --pieces you get about %1 pieces;
+with only one of --rows and --cols the other is chosen so that the pieces
+come out nearly square.
+
+The puzzle folder is OUTPUT/NAME. A name such as &quot;P016 - Merry Xmas&quot; keeps
+the number in the folder name and the game shows &quot;Merry Xmas&quot;; characters
+that cannot stand in a folder name (&quot;/&quot;, &quot;\&quot;, &quot;:&quot;, control characters,
+leading dots) are left out, so the folder always lies inside OUTPUT.
+Without --output the folder goes to %2,
+the puzzles folder of the installed game; choose it there with Puzzle &gt; New.
+
+Example:
+  tessarino-mkpuzzle --rows 3 --cols 4 --name &quot;Beach 2025&quot; beach.jpg
+</source>
+        <translation>
+Das Bild wird so vergrößert oder verkleinert und, wenn seine Form von der des
+Bretts abweicht, an beiden Seiten gleich viel beschnitten, dass das Brett so
+groß wird, wie es in die 1200 x 600 Pixel des Spiels passt. Ohne --rows,
+--cols oder --pieces gibt es etwa %1 Teile; mit nur einem von --rows und
+--cols wird das andere so gewählt, dass die Teile fast quadratisch werden.
+
+Der Puzzle-Ordner ist OUTPUT/NAME. Ein Name wie &quot;P016 - Merry Xmas&quot; behält
+die Nummer im Ordnernamen, und das Spiel zeigt &quot;Merry Xmas&quot;; Zeichen, die in
+keinem Ordnernamen stehen können (&quot;/&quot;, &quot;\&quot;, &quot;:&quot;, Steuerzeichen, Punkte am
+Anfang), werden weggelassen, damit der Ordner immer in OUTPUT liegt.
+Ohne --output kommt der Ordner nach %2,
+in den Puzzle-Ordner des installierten Spiels; dort mit Puzzle &gt; Neues Puzzle ... wählen.
+
+Beispiel:
+  tessarino-mkpuzzle --rows 3 --cols 4 --name &quot;Strand 2025&quot; strand.jpg
+</translation>
+    </message>
+    <message>
+        <source>--%1 needs a whole number, not &quot;%2&quot;</source>
+        <translation>--%1 braucht eine ganze Zahl, nicht &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--name-lang needs a language and a name, such as de=&quot;Frohe Weihnachten&quot;, not &quot;%1&quot;</source>
+        <translation>--name-lang braucht eine Sprache und einen Namen, etwa de=&quot;Frohe Weihnachten&quot;, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--name-lang gives %1 twice</source>
+        <translation>--name-lang nennt %1 zweimal</translation>
+    </message>
+    <message>
+        <source>--format must be jpg, png or bmp, not &quot;%1&quot;</source>
+        <translation>--format muss jpg, png oder bmp sein, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>give the picture to turn into a puzzle</source>
+        <translation>gib das Bild an, aus dem ein Puzzle werden soll</translation>
+    </message>
+    <message>
+        <source>give one picture only</source>
+        <translation>gib nur ein Bild an</translation>
+    </message>
+    <message>
+        <source>give either --pieces or --rows and --cols</source>
+        <translation>gib entweder --pieces oder --rows und --cols an</translation>
+    </message>
+    <message>
+        <source>--number must be 0 to 999, not %1</source>
+        <translation>--number muss 0 bis 999 sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; leaves nothing to name a folder with</source>
+        <translation>vom Namen &quot;%1&quot; bleibt nichts für einen Ordnernamen übrig</translation>
+    </message>
+    <message>
+        <source>--output needs a folder</source>
+        <translation>--output braucht einen Ordner</translation>
+    </message>
+    <message>
+        <source>Turns a picture (JPEG, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
+        <translation>Macht aus einem Bild (JPEG, PNG, BMP oder GIF) einen Tessarino-Puzzle-Ordner.</translation>
+    </message>
+    <message>
+        <source>The picture to cut into pieces.</source>
+        <translation>Das Bild, das in Teile geschnitten wird.</translation>
+    </message>
+    <message>
+        <source>Rows of pieces, 1 to 8.</source>
+        <translation>Reihen von Teilen, 1 bis 8.</translation>
+    </message>
+    <message>
+        <source>Columns of pieces, 1 to 15.</source>
+        <translation>Spalten von Teilen, 1 bis 15.</translation>
+    </message>
+    <message>
+        <source>About N pieces in all (1 to 120); rows and columns are chosen for nearly square pieces. Default %1.</source>
+        <translation>Etwa N Teile insgesamt (1 bis 120); Reihen und Spalten werden für fast quadratische Teile gewählt. Vorgabe %1.</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s name, also its folder&apos;s name (default: the picture&apos;s file name).</source>
+        <translation>Der Name des Puzzles und seines Ordners (Vorgabe: der Dateiname des Bildes).</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s name in the language xx (de, fr, ja, ...), shown when the game speaks it, such as de=&quot;Frohe Weihnachten&quot;. Give it once for each language.</source>
+        <translation>Der Name des Puzzles in der Sprache xx (de, fr, ja, ...), den das Spiel zeigt, wenn es diese Sprache spricht, etwa de=&quot;Frohe Weihnachten&quot;. Einmal für jede Sprache angeben.</translation>
+    </message>
+    <message>
+        <source>Put &quot;Pnnn - &quot; in front of the folder name (0 to 999).</source>
+        <translation>&quot;Pnnn - &quot; vor den Ordnernamen setzen (0 bis 999).</translation>
+    </message>
+    <message>
+        <source>Picture format of the puzzle&apos;s files: jpg, png or bmp (default jpg).</source>
+        <translation>Bildformat der Dateien des Puzzles: jpg, png oder bmp (Vorgabe jpg).</translation>
+    </message>
+    <message>
+        <source>Folder that receives the puzzle folder (default: the game&apos;s puzzles folder, see below).</source>
+        <translation>Ordner, in den der Puzzle-Ordner kommt (Vorgabe: der Puzzle-Ordner des Spiels, siehe unten).</translation>
+    </message>
+    <message>
+        <source>Replace an existing puzzle folder of the same name.</source>
+        <translation>Einen vorhandenen Puzzle-Ordner mit demselben Namen ersetzen.</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s update note (default: today&apos;s date).</source>
+        <translation>Die Update-Notiz des Puzzles (Vorgabe: das heutige Datum).</translation>
+    </message>
+    <message>
+        <source>Print nothing but errors.</source>
+        <translation>Nichts außer Fehlern ausgeben.</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (siehe --help)</translation>
+    </message>
+    <message>
+        <source>Made &quot;%1&quot;: %2 x %3 pieces of %4 x %5 pixels in %6</source>
+        <translation>&quot;%1&quot; gemacht: %2 x %3 Teile mit %4 x %5 Pixeln in %6</translation>
+    </message>
+</context>
+</TS>

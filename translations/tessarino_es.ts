@@ -1,0 +1,423 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Tessarino</name>
+    <message>
+        <source>Unknown picture file extension &quot;%1&quot;: %2</source>
+        <translation>Extensión de imagen desconocida «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Picture file not found: %1</source>
+        <translation>No se encuentra la imagen: %1</translation>
+    </message>
+    <message>
+        <source>The picture %1 claims %2 x %3 pixels, more than a puzzle may use</source>
+        <translation>La imagen %1 dice tener %2 x %3 píxeles, más de los que puede usar un puzle</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture %1 (%2)</source>
+        <translation>No se puede leer la imagen %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>Invalid piece id &quot;%1&quot;: no picture can be loaded for it</source>
+        <translation>Número de pieza incorrecto «%1»: no hay ninguna imagen para él</translation>
+    </message>
+    <message>
+        <source>Invalid configuration file: </source>
+        <translation>Error en la descripción del puzle: </translation>
+    </message>
+    <message>
+        <source>Puzzle incompatible with actual application version</source>
+        <translation>Este puzle no sirve para esta versión del juego</translation>
+    </message>
+    <message>
+        <source>Invalid puzzle directory</source>
+        <translation>La carpeta del puzle no es correcta</translation>
+    </message>
+    <message>
+        <source>Puzzle files not found</source>
+        <translation>No se encuentran las imágenes del puzle</translation>
+    </message>
+    <message>
+        <source>Invalid number of puzzle piece rows</source>
+        <translation>número de filas incorrecto</translation>
+    </message>
+    <message>
+        <source>Invalid number of puzzle piece columns</source>
+        <translation>número de columnas incorrecto</translation>
+    </message>
+    <message>
+        <source>Invalid puzzle height</source>
+        <translation>altura del puzle incorrecta</translation>
+    </message>
+    <message>
+        <source>Invalid puzzle width</source>
+        <translation>anchura del puzle incorrecta</translation>
+    </message>
+    <message>
+        <source>Default puzzle configuration file not found!</source>
+        <translation>¡No se encuentra la descripción del puzle inicial!</translation>
+    </message>
+    <message>
+        <source>Puzzle configuration file not found!</source>
+        <translation>¡No se encuentra la descripción del puzle!</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>No se encuentra el archivo</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Acceso denegado</translation>
+    </message>
+    <message>
+        <source>Read past end of file</source>
+        <translation>El archivo es demasiado corto</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>No se encuentra la ruta</translation>
+    </message>
+    <message>
+        <source>Disk write error</source>
+        <translation>Error al escribir en el disco</translation>
+    </message>
+    <message>
+        <source>Tessarino</source>
+        <translation>Tessarino</translation>
+    </message>
+    <message>
+        <source>Puzzle: Easter (12 pieces).</source>
+        <translation>Puzle: Pascua (12 piezas).</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1 (%2 pieces).</source>
+        <translation>Puzle: %1 (%2 piezas).</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Seguir</translation>
+    </message>
+    <message>
+        <source>Push the START button to begin...</source>
+        <translation>Pulsa EMPEZAR para comenzar...</translation>
+    </message>
+    <message>
+        <source>Click a puzzle piece to select it for moving (to unselect it, click it again). Then click at the position, where you think, it fits correctly (the piece, that was there, being placed at its old position). You may view the completed puzzle with the SHOW button and restore it as it is now, later.</source>
+        <translation>Haz clic en una pieza para elegirla (otro clic y la sueltas). Luego haz clic en el sitio donde va: las dos piezas cambian de lugar. Con VER miras el dibujo entero, y con SEGUIR vuelves a tu partida.</translation>
+    </message>
+    <message>
+        <source>Push RESTORE to restore the puzzle at where you left...</source>
+        <translation>Pulsa SEGUIR para volver a tu partida donde la dejaste...</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Puzle</translation>
+    </message>
+    <message>
+        <source>New ...</source>
+        <translation>Nuevo puzle...</translation>
+    </message>
+    <message>
+        <source>Open ...</source>
+        <translation>Cargar partida...</translation>
+    </message>
+    <message>
+        <source>Save As ...</source>
+        <translation>Guardar partida...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Puzzle download</source>
+        <translation>Descargar puzles</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>State files override</source>
+        <translation>Sustituir partidas guardadas</translation>
+    </message>
+    <message>
+        <source>Ask before overriding a file</source>
+        <translation>Preguntar antes de sustituir</translation>
+    </message>
+    <message>
+        <source>Override files without asking</source>
+        <translation>Sustituir sin preguntar</translation>
+    </message>
+    <message>
+        <source>Never override state files</source>
+        <translation>No sustituir nunca una partida</translation>
+    </message>
+    <message>
+        <source>State files deletion</source>
+        <translation>Borrar partidas guardadas</translation>
+    </message>
+    <message>
+        <source>Ask before deleting a file</source>
+        <translation>Preguntar antes de borrar</translation>
+    </message>
+    <message>
+        <source>Automatically delete files</source>
+        <translation>Borrar automáticamente</translation>
+    </message>
+    <message>
+        <source>Never delete state files</source>
+        <translation>No borrar nunca una partida</translation>
+    </message>
+    <message>
+        <source>Ask for state saving on exit</source>
+        <translation>Al salir, preguntar si guardar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de Tessarino</translation>
+    </message>
+    <message>
+        <source>Select puzzle directory</source>
+        <translation>Elegir la carpeta del puzle</translation>
+    </message>
+    <message>
+        <source>Save current puuzle state as</source>
+        <translation>Guardar la partida como</translation>
+    </message>
+    <message>
+        <source>Tessarino state file (.tqs)|*.tqs</source>
+        <translation>Partida guardada de Tessarino (.tqs)|*.tqs</translation>
+    </message>
+    <message>
+        <source>Load puzzle state from file</source>
+        <translation>Cargar una partida guardada</translation>
+    </message>
+    <message>
+        <source>Tessarino state file|*.tqs|All files|*.*</source>
+        <translation>Partida guardada de Tessarino|*.tqs|Todos los archivos|*.*</translation>
+    </message>
+    <message>
+        <source>Program error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Puzzle &quot;%1&quot; successfully completed!</source>
+        <translation>¡Muy bien! ¡Has terminado el puzle «%1»!</translation>
+    </message>
+    <message>
+        <source>Puzzle state file no more needed. Do you want to delete it?</source>
+        <translation>Ya no necesitas esta partida guardada. ¿Quieres borrarla?</translation>
+    </message>
+    <message>
+        <source>The folder of this puzzle has a path longer than 255 bytes, so its state cannot be saved. Please move the puzzle folder to a shorter path.</source>
+        <translation>La ruta de la carpeta de este puzle tiene más de 255 bytes, así que la partida no se puede guardar. Mueva la carpeta del puzle a una ruta más corta.</translation>
+    </message>
+    <message>
+        <source>File already exists. Do you want to override it?</source>
+        <translation>Este archivo ya existe. ¿Quieres sustituirlo?</translation>
+    </message>
+    <message>
+        <source>File already exists. Please, choose another filename!</source>
+        <translation>Este archivo ya existe. ¡Elige otro nombre, por favor!</translation>
+    </message>
+    <message>
+        <source>Puzzle state not saved. Do you want to save it before exiting?</source>
+        <translation>Tu partida no está guardada. ¿Quieres guardarla antes de salir?</translation>
+    </message>
+    <message>
+        <source>About &quot;Tessarino&quot;</source>
+        <translation>Acerca de «Tessarino»</translation>
+    </message>
+    <message>
+        <source>Classic puzzle game for kids.<byte value="xd"/>
+<byte value="xd"/>
+Version %1, made with love by the Tessarino developers, 2025-2026</source>
+        <translation>Un juego de puzles clásico para niños.<byte value="xd"/>
+<byte value="xd"/>
+Versión %1, hecha con cariño por el equipo de Tessarino, 2025-2026</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: %2</source>
+        <translation>No se puede escribir el archivo de opciones %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: %2</source>
+        <translation>No se puede leer el archivo de opciones %1: %2</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Error inesperado</translation>
+    </message>
+</context>
+<context>
+    <name>tessarino-mkpuzzle</name>
+    <message>
+        <source>
+The picture is scaled and, where its shape differs from the board&apos;s, cut
+evenly at both sides so that the board is as large as fits the game&apos;s
+1200 x 600 area. Without --rows, --cols or --pieces you get about %1 pieces;
+with only one of --rows and --cols the other is chosen so that the pieces
+come out nearly square.
+
+The puzzle folder is OUTPUT/NAME. A name such as &quot;P016 - Merry Xmas&quot; keeps
+the number in the folder name and the game shows &quot;Merry Xmas&quot;; characters
+that cannot stand in a folder name (&quot;/&quot;, &quot;\&quot;, &quot;:&quot;, control characters,
+leading dots) are left out, so the folder always lies inside OUTPUT.
+Without --output the folder goes to %2,
+the puzzles folder of the installed game; choose it there with Puzzle &gt; New.
+
+Example:
+  tessarino-mkpuzzle --rows 3 --cols 4 --name &quot;Beach 2025&quot; beach.jpg
+</source>
+        <translation>
+La imagen se amplía o se reduce y, si su forma no es la del tablero, se
+recorta lo mismo por ambos lados, para que el tablero sea tan grande como
+quepa en los 1200 x 600 píxeles del juego. Sin --rows, --cols ni --pieces
+salen unas %1 piezas; con solo --rows o --cols, el otro se elige para que
+las piezas sean casi cuadradas.
+
+La carpeta del puzle es OUTPUT/NAME. Un nombre como &quot;P016 - Merry Xmas&quot;
+conserva el número en el nombre de la carpeta y el juego muestra &quot;Merry Xmas&quot;;
+los caracteres que no pueden ir en un nombre de carpeta (&quot;/&quot;, &quot;\&quot;, &quot;:&quot;,
+caracteres de control, puntos al principio) se quitan, y la carpeta siempre
+queda dentro de OUTPUT.
+Sin --output la carpeta va a %2,
+la carpeta de puzles del juego instalado; elíjala con Puzle &gt; Nuevo puzle...
+
+Ejemplo:
+  tessarino-mkpuzzle --rows 3 --cols 4 --name &quot;Playa 2025&quot; playa.jpg
+</translation>
+    </message>
+    <message>
+        <source>--%1 needs a whole number, not &quot;%2&quot;</source>
+        <translation>--%1 necesita un número entero, no &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--name-lang needs a language and a name, such as de=&quot;Frohe Weihnachten&quot;, not &quot;%1&quot;</source>
+        <translation>--name-lang necesita un idioma y un nombre, como de=&quot;Frohe Weihnachten&quot;, no &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--name-lang gives %1 twice</source>
+        <translation>--name-lang da %1 dos veces</translation>
+    </message>
+    <message>
+        <source>--format must be jpg, png or bmp, not &quot;%1&quot;</source>
+        <translation>--format debe ser jpg, png o bmp, no &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>give the picture to turn into a puzzle</source>
+        <translation>indique la imagen que se convertirá en puzle</translation>
+    </message>
+    <message>
+        <source>give one picture only</source>
+        <translation>indique una sola imagen</translation>
+    </message>
+    <message>
+        <source>give either --pieces or --rows and --cols</source>
+        <translation>indique --pieces o bien --rows y --cols</translation>
+    </message>
+    <message>
+        <source>--number must be 0 to 999, not %1</source>
+        <translation>--number debe ir de 0 a 999, no %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; leaves nothing to name a folder with</source>
+        <translation>del nombre &quot;%1&quot; no queda nada para nombrar una carpeta</translation>
+    </message>
+    <message>
+        <source>--output needs a folder</source>
+        <translation>--output necesita una carpeta</translation>
+    </message>
+    <message>
+        <source>Turns a picture (JPEG, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
+        <translation>Convierte una imagen (JPEG, PNG, BMP o GIF) en una carpeta de puzle de Tessarino.</translation>
+    </message>
+    <message>
+        <source>The picture to cut into pieces.</source>
+        <translation>La imagen que se corta en piezas.</translation>
+    </message>
+    <message>
+        <source>Rows of pieces, 1 to 8.</source>
+        <translation>Filas de piezas, de 1 a 8.</translation>
+    </message>
+    <message>
+        <source>Columns of pieces, 1 to 15.</source>
+        <translation>Columnas de piezas, de 1 a 15.</translation>
+    </message>
+    <message>
+        <source>About N pieces in all (1 to 120); rows and columns are chosen for nearly square pieces. Default %1.</source>
+        <translation>Unas N piezas en total (de 1 a 120); filas y columnas se eligen para piezas casi cuadradas. Por omisión %1.</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s name, also its folder&apos;s name (default: the picture&apos;s file name).</source>
+        <translation>El nombre del puzle, también el de su carpeta (por omisión: el nombre del archivo de la imagen).</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s name in the language xx (de, fr, ja, ...), shown when the game speaks it, such as de=&quot;Frohe Weihnachten&quot;. Give it once for each language.</source>
+        <translation>El nombre del puzle en el idioma xx (de, fr, ja, ...), que el juego muestra cuando habla ese idioma, como de=&quot;Frohe Weihnachten&quot;. Una vez por idioma.</translation>
+    </message>
+    <message>
+        <source>Put &quot;Pnnn - &quot; in front of the folder name (0 to 999).</source>
+        <translation>Pone &quot;Pnnn - &quot; delante del nombre de la carpeta (de 0 a 999).</translation>
+    </message>
+    <message>
+        <source>Picture format of the puzzle&apos;s files: jpg, png or bmp (default jpg).</source>
+        <translation>Formato de las imágenes del puzle: jpg, png o bmp (por omisión jpg).</translation>
+    </message>
+    <message>
+        <source>Folder that receives the puzzle folder (default: the game&apos;s puzzles folder, see below).</source>
+        <translation>Carpeta que recibe la carpeta del puzle (por omisión: la carpeta de puzles del juego, vea abajo).</translation>
+    </message>
+    <message>
+        <source>Replace an existing puzzle folder of the same name.</source>
+        <translation>Sustituye una carpeta de puzle existente del mismo nombre.</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s update note (default: today&apos;s date).</source>
+        <translation>La nota de actualización del puzle (por omisión: la fecha de hoy).</translation>
+    </message>
+    <message>
+        <source>Print nothing but errors.</source>
+        <translation>Solo muestra los errores.</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (vea --help)</translation>
+    </message>
+    <message>
+        <source>Made &quot;%1&quot;: %2 x %3 pieces of %4 x %5 pixels in %6</source>
+        <translation>&quot;%1&quot; hecho: %2 x %3 piezas de %4 x %5 píxeles en %6</translation>
+    </message>
+</context>
+</TS>

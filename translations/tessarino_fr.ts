@@ -1,0 +1,422 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Tessarino</name>
+    <message>
+        <source>Unknown picture file extension &quot;%1&quot;: %2</source>
+        <translation>Extension d&apos;image inconnue « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Picture file not found: %1</source>
+        <translation>Image introuvable : %1</translation>
+    </message>
+    <message>
+        <source>The picture %1 claims %2 x %3 pixels, more than a puzzle may use</source>
+        <translation>L&apos;image %1 annonce %2 x %3 pixels, plus qu&apos;un puzzle ne peut en avoir</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture %1 (%2)</source>
+        <translation>Impossible de lire l&apos;image %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation>« %1 » n&apos;est pas un nombre entier valable</translation>
+    </message>
+    <message>
+        <source>Invalid piece id &quot;%1&quot;: no picture can be loaded for it</source>
+        <translation>Numéro de pièce incorrect « %1 » : aucune image ne lui correspond</translation>
+    </message>
+    <message>
+        <source>Invalid configuration file: </source>
+        <translation>Erreur dans la description du puzzle : </translation>
+    </message>
+    <message>
+        <source>Puzzle incompatible with actual application version</source>
+        <translation>Ce puzzle ne va pas avec cette version du jeu</translation>
+    </message>
+    <message>
+        <source>Invalid puzzle directory</source>
+        <translation>Mauvais dossier de puzzle</translation>
+    </message>
+    <message>
+        <source>Puzzle files not found</source>
+        <translation>Les images du puzzle sont introuvables</translation>
+    </message>
+    <message>
+        <source>Invalid number of puzzle piece rows</source>
+        <translation>mauvais nombre de rangées</translation>
+    </message>
+    <message>
+        <source>Invalid number of puzzle piece columns</source>
+        <translation>mauvais nombre de colonnes</translation>
+    </message>
+    <message>
+        <source>Invalid puzzle height</source>
+        <translation>mauvaise hauteur du puzzle</translation>
+    </message>
+    <message>
+        <source>Invalid puzzle width</source>
+        <translation>mauvaise largeur du puzzle</translation>
+    </message>
+    <message>
+        <source>Default puzzle configuration file not found!</source>
+        <translation>La description du puzzle de départ est introuvable !</translation>
+    </message>
+    <message>
+        <source>Puzzle configuration file not found!</source>
+        <translation>La description du puzzle est introuvable !</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Accès refusé</translation>
+    </message>
+    <message>
+        <source>Read past end of file</source>
+        <translation>Le fichier est trop court</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Chemin introuvable</translation>
+    </message>
+    <message>
+        <source>Disk write error</source>
+        <translation>Erreur d&apos;écriture sur le disque</translation>
+    </message>
+    <message>
+        <source>Tessarino</source>
+        <translation>Tessarino</translation>
+    </message>
+    <message>
+        <source>Puzzle: Easter (12 pieces).</source>
+        <translation>Puzzle : Pâques (12 pièces).</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1 (%2 pieces).</source>
+        <translation>Puzzle : %1 (%2 pièces).</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Voir</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Push the START button to begin...</source>
+        <translation>Appuie sur JOUER pour commencer...</translation>
+    </message>
+    <message>
+        <source>Click a puzzle piece to select it for moving (to unselect it, click it again). Then click at the position, where you think, it fits correctly (the piece, that was there, being placed at its old position). You may view the completed puzzle with the SHOW button and restore it as it is now, later.</source>
+        <translation>Clique sur une pièce pour la choisir (clique encore dessus pour la laisser). Puis clique sur la place où elle va : les deux pièces changent de place. Avec VOIR, tu vois toute l&apos;image, puis avec RETOUR tu reviens à ta partie.</translation>
+    </message>
+    <message>
+        <source>Push RESTORE to restore the puzzle at where you left...</source>
+        <translation>Appuie sur RETOUR pour continuer là où tu en étais...</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>New ...</source>
+        <translation>Nouveau puzzle...</translation>
+    </message>
+    <message>
+        <source>Open ...</source>
+        <translation>Ouvrir une partie...</translation>
+    </message>
+    <message>
+        <source>Save As ...</source>
+        <translation>Sauvegarder la partie...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Puzzle download</source>
+        <translation>Trouver d&apos;autres puzzles</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>State files override</source>
+        <translation>Remplacer une partie sauvegardée</translation>
+    </message>
+    <message>
+        <source>Ask before overriding a file</source>
+        <translation>Demander avant de remplacer</translation>
+    </message>
+    <message>
+        <source>Override files without asking</source>
+        <translation>Remplacer sans demander</translation>
+    </message>
+    <message>
+        <source>Never override state files</source>
+        <translation>Ne jamais remplacer une partie</translation>
+    </message>
+    <message>
+        <source>State files deletion</source>
+        <translation>Effacer une partie sauvegardée</translation>
+    </message>
+    <message>
+        <source>Ask before deleting a file</source>
+        <translation>Demander avant d&apos;effacer</translation>
+    </message>
+    <message>
+        <source>Automatically delete files</source>
+        <translation>Effacer tout seul</translation>
+    </message>
+    <message>
+        <source>Never delete state files</source>
+        <translation>Ne jamais effacer une partie</translation>
+    </message>
+    <message>
+        <source>Ask for state saving on exit</source>
+        <translation>En quittant, proposer de sauvegarder</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos de Tessarino</translation>
+    </message>
+    <message>
+        <source>Select puzzle directory</source>
+        <translation>Choisir le dossier du puzzle</translation>
+    </message>
+    <message>
+        <source>Save current puuzle state as</source>
+        <translation>Sauvegarder la partie sous</translation>
+    </message>
+    <message>
+        <source>Tessarino state file (.tqs)|*.tqs</source>
+        <translation>Partie sauvegardée Tessarino (.tqs)|*.tqs</translation>
+    </message>
+    <message>
+        <source>Load puzzle state from file</source>
+        <translation>Ouvrir une partie sauvegardée</translation>
+    </message>
+    <message>
+        <source>Tessarino state file|*.tqs|All files|*.*</source>
+        <translation>Partie sauvegardée Tessarino|*.tqs|Tous les fichiers|*.*</translation>
+    </message>
+    <message>
+        <source>Program error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Puzzle &quot;%1&quot; successfully completed!</source>
+        <translation>Bravo ! Le puzzle « %1 » est terminé !</translation>
+    </message>
+    <message>
+        <source>Puzzle state file no more needed. Do you want to delete it?</source>
+        <translation>Cette partie sauvegardée ne sert plus. Veux-tu l&apos;effacer ?</translation>
+    </message>
+    <message>
+        <source>The folder of this puzzle has a path longer than 255 bytes, so its state cannot be saved. Please move the puzzle folder to a shorter path.</source>
+        <translation>Le chemin du dossier de ce puzzle dépasse 255 octets : la partie ne peut pas être sauvegardée. Déplacez le dossier du puzzle vers un chemin plus court.</translation>
+    </message>
+    <message>
+        <source>File already exists. Do you want to override it?</source>
+        <translation>Ce fichier existe déjà. Veux-tu le remplacer ?</translation>
+    </message>
+    <message>
+        <source>File already exists. Please, choose another filename!</source>
+        <translation>Ce fichier existe déjà. Choisis un autre nom !</translation>
+    </message>
+    <message>
+        <source>Puzzle state not saved. Do you want to save it before exiting?</source>
+        <translation>Ta partie n&apos;est pas sauvegardée. Veux-tu la sauvegarder avant de quitter ?</translation>
+    </message>
+    <message>
+        <source>About &quot;Tessarino&quot;</source>
+        <translation>À propos de « Tessarino »</translation>
+    </message>
+    <message>
+        <source>Classic puzzle game for kids.<byte value="xd"/>
+<byte value="xd"/>
+Version %1, made with love by the Tessarino developers, 2025-2026</source>
+        <translation>Un jeu de puzzle classique pour les enfants.<byte value="xd"/>
+<byte value="xd"/>
+Version %1, faite avec amour par l&apos;équipe de Tessarino, 2025-2026</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: %2</source>
+        <translation>Impossible d&apos;écrire le fichier de réglages %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: %2</source>
+        <translation>Impossible de lire le fichier de réglages %1 : %2</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Erreur inattendue</translation>
+    </message>
+</context>
+<context>
+    <name>tessarino-mkpuzzle</name>
+    <message>
+        <source>
+The picture is scaled and, where its shape differs from the board&apos;s, cut
+evenly at both sides so that the board is as large as fits the game&apos;s
+1200 x 600 area. Without --rows, --cols or --pieces you get about %1 pieces;
+with only one of --rows and --cols the other is chosen so that the pieces
+come out nearly square.
+
+The puzzle folder is OUTPUT/NAME. A name such as &quot;P016 - Merry Xmas&quot; keeps
+the number in the folder name and the game shows &quot;Merry Xmas&quot;; characters
+that cannot stand in a folder name (&quot;/&quot;, &quot;\&quot;, &quot;:&quot;, control characters,
+leading dots) are left out, so the folder always lies inside OUTPUT.
+Without --output the folder goes to %2,
+the puzzles folder of the installed game; choose it there with Puzzle &gt; New.
+
+Example:
+  tessarino-mkpuzzle --rows 3 --cols 4 --name &quot;Beach 2025&quot; beach.jpg
+</source>
+        <translation>
+L&apos;image est agrandie ou réduite et, si sa forme diffère de celle du plateau,
+rognée autant des deux côtés, pour que le plateau soit aussi grand que le
+permet la surface de 1200 x 600 pixels du jeu. Sans --rows, --cols ni --pieces,
+on obtient environ %1 pièces ; avec seulement --rows ou --cols, l&apos;autre est
+choisi pour des pièces presque carrées.
+
+Le dossier du puzzle est OUTPUT/NAME. Un nom comme &quot;P016 - Merry Xmas&quot; garde
+le numéro dans le nom du dossier et le jeu affiche &quot;Merry Xmas&quot; ; les caractères
+impossibles dans un nom de dossier (&quot;/&quot;, &quot;\&quot;, &quot;:&quot;, caractères de contrôle,
+points au début) sont retirés, et le dossier est toujours dans OUTPUT.
+Sans --output, le dossier va dans %2,
+le dossier des puzzles du jeu installé ; choisissez-le avec Puzzle &gt; Nouveau puzzle...
+
+Exemple :
+  tessarino-mkpuzzle --rows 3 --cols 4 --name &quot;Plage 2025&quot; plage.jpg
+</translation>
+    </message>
+    <message>
+        <source>--%1 needs a whole number, not &quot;%2&quot;</source>
+        <translation>--%1 attend un nombre entier, pas &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--name-lang needs a language and a name, such as de=&quot;Frohe Weihnachten&quot;, not &quot;%1&quot;</source>
+        <translation>--name-lang attend une langue et un nom, comme de=&quot;Frohe Weihnachten&quot;, pas &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--name-lang gives %1 twice</source>
+        <translation>--name-lang donne %1 deux fois</translation>
+    </message>
+    <message>
+        <source>--format must be jpg, png or bmp, not &quot;%1&quot;</source>
+        <translation>--format doit être jpg, png ou bmp, pas &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>give the picture to turn into a puzzle</source>
+        <translation>indiquez l&apos;image à transformer en puzzle</translation>
+    </message>
+    <message>
+        <source>give one picture only</source>
+        <translation>une seule image, s&apos;il vous plaît</translation>
+    </message>
+    <message>
+        <source>give either --pieces or --rows and --cols</source>
+        <translation>indiquez soit --pieces, soit --rows et --cols</translation>
+    </message>
+    <message>
+        <source>--number must be 0 to 999, not %1</source>
+        <translation>--number doit aller de 0 à 999, pas %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; leaves nothing to name a folder with</source>
+        <translation>il ne reste rien du nom &quot;%1&quot; pour nommer un dossier</translation>
+    </message>
+    <message>
+        <source>--output needs a folder</source>
+        <translation>--output attend un dossier</translation>
+    </message>
+    <message>
+        <source>Turns a picture (JPEG, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
+        <translation>Transforme une image (JPEG, PNG, BMP ou GIF) en dossier de puzzle Tessarino.</translation>
+    </message>
+    <message>
+        <source>The picture to cut into pieces.</source>
+        <translation>L&apos;image à découper en pièces.</translation>
+    </message>
+    <message>
+        <source>Rows of pieces, 1 to 8.</source>
+        <translation>Rangées de pièces, de 1 à 8.</translation>
+    </message>
+    <message>
+        <source>Columns of pieces, 1 to 15.</source>
+        <translation>Colonnes de pièces, de 1 à 15.</translation>
+    </message>
+    <message>
+        <source>About N pieces in all (1 to 120); rows and columns are chosen for nearly square pieces. Default %1.</source>
+        <translation>Environ N pièces en tout (de 1 à 120) ; rangées et colonnes sont choisies pour des pièces presque carrées. Par défaut %1.</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s name, also its folder&apos;s name (default: the picture&apos;s file name).</source>
+        <translation>Le nom du puzzle, aussi celui de son dossier (par défaut : le nom du fichier de l&apos;image).</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s name in the language xx (de, fr, ja, ...), shown when the game speaks it, such as de=&quot;Frohe Weihnachten&quot;. Give it once for each language.</source>
+        <translation>Le nom du puzzle dans la langue xx (de, fr, ja, ...), affiché quand le jeu parle cette langue, comme de=&quot;Frohe Weihnachten&quot;. Une fois par langue.</translation>
+    </message>
+    <message>
+        <source>Put &quot;Pnnn - &quot; in front of the folder name (0 to 999).</source>
+        <translation>Met &quot;Pnnn - &quot; devant le nom du dossier (de 0 à 999).</translation>
+    </message>
+    <message>
+        <source>Picture format of the puzzle&apos;s files: jpg, png or bmp (default jpg).</source>
+        <translation>Format des images du puzzle : jpg, png ou bmp (par défaut jpg).</translation>
+    </message>
+    <message>
+        <source>Folder that receives the puzzle folder (default: the game&apos;s puzzles folder, see below).</source>
+        <translation>Dossier qui reçoit le dossier du puzzle (par défaut : le dossier des puzzles du jeu, voir plus bas).</translation>
+    </message>
+    <message>
+        <source>Replace an existing puzzle folder of the same name.</source>
+        <translation>Remplace un dossier de puzzle existant du même nom.</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s update note (default: today&apos;s date).</source>
+        <translation>La note de mise à jour du puzzle (par défaut : la date du jour).</translation>
+    </message>
+    <message>
+        <source>Print nothing but errors.</source>
+        <translation>N&apos;affiche que les erreurs.</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (voir --help)</translation>
+    </message>
+    <message>
+        <source>Made &quot;%1&quot;: %2 x %3 pieces of %4 x %5 pixels in %6</source>
+        <translation>&quot;%1&quot; fait : %2 x %3 pièces de %4 x %5 pixels dans %6</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,422 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Tessarino</name>
+    <message>
+        <source>Unknown picture file extension &quot;%1&quot;: %2</source>
+        <translation>Estensione dell&apos;immagine sconosciuta «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Picture file not found: %1</source>
+        <translation>Immagine non trovata: %1</translation>
+    </message>
+    <message>
+        <source>The picture %1 claims %2 x %3 pixels, more than a puzzle may use</source>
+        <translation>L&apos;immagine %1 dichiara %2 x %3 pixel, più di quanti un puzzle ne possa usare</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture %1 (%2)</source>
+        <translation>Impossibile leggere l&apos;immagine %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation>«%1» non è un numero intero valido</translation>
+    </message>
+    <message>
+        <source>Invalid piece id &quot;%1&quot;: no picture can be loaded for it</source>
+        <translation>Numero di pezzo sbagliato «%1»: non c&apos;è nessuna immagine per lui</translation>
+    </message>
+    <message>
+        <source>Invalid configuration file: </source>
+        <translation>Errore nella descrizione del puzzle: </translation>
+    </message>
+    <message>
+        <source>Puzzle incompatible with actual application version</source>
+        <translation>Questo puzzle non va bene per questa versione del gioco</translation>
+    </message>
+    <message>
+        <source>Invalid puzzle directory</source>
+        <translation>Cartella del puzzle sbagliata</translation>
+    </message>
+    <message>
+        <source>Puzzle files not found</source>
+        <translation>Le immagini del puzzle non si trovano</translation>
+    </message>
+    <message>
+        <source>Invalid number of puzzle piece rows</source>
+        <translation>numero di righe sbagliato</translation>
+    </message>
+    <message>
+        <source>Invalid number of puzzle piece columns</source>
+        <translation>numero di colonne sbagliato</translation>
+    </message>
+    <message>
+        <source>Invalid puzzle height</source>
+        <translation>altezza del puzzle sbagliata</translation>
+    </message>
+    <message>
+        <source>Invalid puzzle width</source>
+        <translation>larghezza del puzzle sbagliata</translation>
+    </message>
+    <message>
+        <source>Default puzzle configuration file not found!</source>
+        <translation>La descrizione del puzzle iniziale non si trova!</translation>
+    </message>
+    <message>
+        <source>Puzzle configuration file not found!</source>
+        <translation>La descrizione del puzzle non si trova!</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Accesso negato</translation>
+    </message>
+    <message>
+        <source>Read past end of file</source>
+        <translation>Il file è troppo corto</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Percorso non trovato</translation>
+    </message>
+    <message>
+        <source>Disk write error</source>
+        <translation>Errore di scrittura sul disco</translation>
+    </message>
+    <message>
+        <source>Tessarino</source>
+        <translation>Tessarino</translation>
+    </message>
+    <message>
+        <source>Puzzle: Easter (12 pieces).</source>
+        <translation>Puzzle: Pasqua (12 pezzi).</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1 (%2 pieces).</source>
+        <translation>Puzzle: %1 (%2 pezzi).</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Guarda</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <source>Push the START button to begin...</source>
+        <translation>Premi INIZIA per cominciare...</translation>
+    </message>
+    <message>
+        <source>Click a puzzle piece to select it for moving (to unselect it, click it again). Then click at the position, where you think, it fits correctly (the piece, that was there, being placed at its old position). You may view the completed puzzle with the SHOW button and restore it as it is now, later.</source>
+        <translation>Fai clic su un pezzo per sceglierlo (un altro clic e lo lasci). Poi fai clic sul posto dove va: i due pezzi si scambiano di posto. Con GUARDA vedi tutta l&apos;immagine, e con RIPRENDI torni alla tua partita.</translation>
+    </message>
+    <message>
+        <source>Push RESTORE to restore the puzzle at where you left...</source>
+        <translation>Premi RIPRENDI per continuare da dove eri rimasto...</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>New ...</source>
+        <translation>Nuovo puzzle...</translation>
+    </message>
+    <message>
+        <source>Open ...</source>
+        <translation>Apri una partita...</translation>
+    </message>
+    <message>
+        <source>Save As ...</source>
+        <translation>Salva la partita...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Puzzle download</source>
+        <translation>Scarica altri puzzle</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>State files override</source>
+        <translation>Sostituire una partita salvata</translation>
+    </message>
+    <message>
+        <source>Ask before overriding a file</source>
+        <translation>Chiedi prima di sostituire</translation>
+    </message>
+    <message>
+        <source>Override files without asking</source>
+        <translation>Sostituisci senza chiedere</translation>
+    </message>
+    <message>
+        <source>Never override state files</source>
+        <translation>Non sostituire mai una partita</translation>
+    </message>
+    <message>
+        <source>State files deletion</source>
+        <translation>Cancellare una partita salvata</translation>
+    </message>
+    <message>
+        <source>Ask before deleting a file</source>
+        <translation>Chiedi prima di cancellare</translation>
+    </message>
+    <message>
+        <source>Automatically delete files</source>
+        <translation>Cancella da solo</translation>
+    </message>
+    <message>
+        <source>Never delete state files</source>
+        <translation>Non cancellare mai una partita</translation>
+    </message>
+    <message>
+        <source>Ask for state saving on exit</source>
+        <translation>Uscendo, chiedi se salvare</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni su Tessarino</translation>
+    </message>
+    <message>
+        <source>Select puzzle directory</source>
+        <translation>Scegli la cartella del puzzle</translation>
+    </message>
+    <message>
+        <source>Save current puuzle state as</source>
+        <translation>Salva la partita come</translation>
+    </message>
+    <message>
+        <source>Tessarino state file (.tqs)|*.tqs</source>
+        <translation>Partita salvata di Tessarino (.tqs)|*.tqs</translation>
+    </message>
+    <message>
+        <source>Load puzzle state from file</source>
+        <translation>Apri una partita salvata</translation>
+    </message>
+    <message>
+        <source>Tessarino state file|*.tqs|All files|*.*</source>
+        <translation>Partita salvata di Tessarino|*.tqs|Tutti i file|*.*</translation>
+    </message>
+    <message>
+        <source>Program error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Puzzle &quot;%1&quot; successfully completed!</source>
+        <translation>Bravo! Hai finito il puzzle «%1»!</translation>
+    </message>
+    <message>
+        <source>Puzzle state file no more needed. Do you want to delete it?</source>
+        <translation>Questa partita salvata non serve più. Vuoi cancellarla?</translation>
+    </message>
+    <message>
+        <source>The folder of this puzzle has a path longer than 255 bytes, so its state cannot be saved. Please move the puzzle folder to a shorter path.</source>
+        <translation>Il percorso della cartella di questo puzzle supera i 255 byte, quindi la partita non si può salvare. Sposta la cartella del puzzle in un percorso più corto.</translation>
+    </message>
+    <message>
+        <source>File already exists. Do you want to override it?</source>
+        <translation>Questo file c&apos;è già. Vuoi sostituirlo?</translation>
+    </message>
+    <message>
+        <source>File already exists. Please, choose another filename!</source>
+        <translation>Questo file c&apos;è già. Scegli un altro nome, per favore!</translation>
+    </message>
+    <message>
+        <source>Puzzle state not saved. Do you want to save it before exiting?</source>
+        <translation>La tua partita non è salvata. Vuoi salvarla prima di uscire?</translation>
+    </message>
+    <message>
+        <source>About &quot;Tessarino&quot;</source>
+        <translation>Informazioni su «Tessarino»</translation>
+    </message>
+    <message>
+        <source>Classic puzzle game for kids.<byte value="xd"/>
+<byte value="xd"/>
+Version %1, made with love by the Tessarino developers, 2025-2026</source>
+        <translation>Un classico gioco di puzzle per bambini.<byte value="xd"/>
+<byte value="xd"/>
+Versione %1, fatta con amore dagli sviluppatori di Tessarino, 2025-2026</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: %2</source>
+        <translation>Impossibile scrivere il file delle impostazioni %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: %2</source>
+        <translation>Impossibile leggere il file delle impostazioni %1: %2</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Errore inatteso</translation>
+    </message>
+</context>
+<context>
+    <name>tessarino-mkpuzzle</name>
+    <message>
+        <source>
+The picture is scaled and, where its shape differs from the board&apos;s, cut
+evenly at both sides so that the board is as large as fits the game&apos;s
+1200 x 600 area. Without --rows, --cols or --pieces you get about %1 pieces;
+with only one of --rows and --cols the other is chosen so that the pieces
+come out nearly square.
+
+The puzzle folder is OUTPUT/NAME. A name such as &quot;P016 - Merry Xmas&quot; keeps
+the number in the folder name and the game shows &quot;Merry Xmas&quot;; characters
+that cannot stand in a folder name (&quot;/&quot;, &quot;\&quot;, &quot;:&quot;, control characters,
+leading dots) are left out, so the folder always lies inside OUTPUT.
+Without --output the folder goes to %2,
+the puzzles folder of the installed game; choose it there with Puzzle &gt; New.
+
+Example:
+  tessarino-mkpuzzle --rows 3 --cols 4 --name &quot;Beach 2025&quot; beach.jpg
+</source>
+        <translation>
+L&apos;immagine viene ingrandita o ridotta e, se la sua forma è diversa da quella
+del tabellone, tagliata allo stesso modo ai due lati, perché il tabellone sia
+grande quanto entra nei 1200 x 600 pixel del gioco. Senza --rows, --cols o
+--pieces si ottengono circa %1 pezzi; con solo --rows o --cols, l&apos;altro viene
+scelto perché i pezzi siano quasi quadrati.
+
+La cartella del puzzle è OUTPUT/NAME. Un nome come &quot;P016 - Merry Xmas&quot; tiene il
+numero nel nome della cartella e il gioco mostra &quot;Merry Xmas&quot;; i caratteri che
+non possono stare nel nome di una cartella (&quot;/&quot;, &quot;\&quot;, &quot;:&quot;, caratteri di
+controllo, punti all&apos;inizio) vengono tolti, così la cartella sta sempre in OUTPUT.
+Senza --output la cartella va in %2,
+la cartella dei puzzle del gioco installato; sceglila con Puzzle &gt; Nuovo puzzle...
+
+Esempio:
+  tessarino-mkpuzzle --rows 3 --cols 4 --name &quot;Spiaggia 2025&quot; spiaggia.jpg
+</translation>
+    </message>
+    <message>
+        <source>--%1 needs a whole number, not &quot;%2&quot;</source>
+        <translation>--%1 vuole un numero intero, non &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--name-lang needs a language and a name, such as de=&quot;Frohe Weihnachten&quot;, not &quot;%1&quot;</source>
+        <translation>--name-lang vuole una lingua e un nome, come de=&quot;Frohe Weihnachten&quot;, non &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--name-lang gives %1 twice</source>
+        <translation>--name-lang dà %1 due volte</translation>
+    </message>
+    <message>
+        <source>--format must be jpg, png or bmp, not &quot;%1&quot;</source>
+        <translation>--format deve essere jpg, png o bmp, non &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>give the picture to turn into a puzzle</source>
+        <translation>indica l&apos;immagine da trasformare in puzzle</translation>
+    </message>
+    <message>
+        <source>give one picture only</source>
+        <translation>indica una sola immagine</translation>
+    </message>
+    <message>
+        <source>give either --pieces or --rows and --cols</source>
+        <translation>indica --pieces oppure --rows e --cols</translation>
+    </message>
+    <message>
+        <source>--number must be 0 to 999, not %1</source>
+        <translation>--number deve andare da 0 a 999, non %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; leaves nothing to name a folder with</source>
+        <translation>del nome &quot;%1&quot; non resta niente per chiamare una cartella</translation>
+    </message>
+    <message>
+        <source>--output needs a folder</source>
+        <translation>--output vuole una cartella</translation>
+    </message>
+    <message>
+        <source>Turns a picture (JPEG, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
+        <translation>Trasforma un&apos;immagine (JPEG, PNG, BMP o GIF) in una cartella di puzzle di Tessarino.</translation>
+    </message>
+    <message>
+        <source>The picture to cut into pieces.</source>
+        <translation>L&apos;immagine da tagliare in pezzi.</translation>
+    </message>
+    <message>
+        <source>Rows of pieces, 1 to 8.</source>
+        <translation>Righe di pezzi, da 1 a 8.</translation>
+    </message>
+    <message>
+        <source>Columns of pieces, 1 to 15.</source>
+        <translation>Colonne di pezzi, da 1 a 15.</translation>
+    </message>
+    <message>
+        <source>About N pieces in all (1 to 120); rows and columns are chosen for nearly square pieces. Default %1.</source>
+        <translation>Circa N pezzi in tutto (da 1 a 120); righe e colonne sono scelte per pezzi quasi quadrati. Predefinito %1.</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s name, also its folder&apos;s name (default: the picture&apos;s file name).</source>
+        <translation>Il nome del puzzle, anche quello della sua cartella (predefinito: il nome del file dell&apos;immagine).</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s name in the language xx (de, fr, ja, ...), shown when the game speaks it, such as de=&quot;Frohe Weihnachten&quot;. Give it once for each language.</source>
+        <translation>Il nome del puzzle nella lingua xx (de, fr, ja, ...), mostrato quando il gioco parla quella lingua, come de=&quot;Frohe Weihnachten&quot;. Una volta per ogni lingua.</translation>
+    </message>
+    <message>
+        <source>Put &quot;Pnnn - &quot; in front of the folder name (0 to 999).</source>
+        <translation>Mette &quot;Pnnn - &quot; davanti al nome della cartella (da 0 a 999).</translation>
+    </message>
+    <message>
+        <source>Picture format of the puzzle&apos;s files: jpg, png or bmp (default jpg).</source>
+        <translation>Formato delle immagini del puzzle: jpg, png o bmp (predefinito jpg).</translation>
+    </message>
+    <message>
+        <source>Folder that receives the puzzle folder (default: the game&apos;s puzzles folder, see below).</source>
+        <translation>Cartella che riceve la cartella del puzzle (predefinita: la cartella dei puzzle del gioco, vedi sotto).</translation>
+    </message>
+    <message>
+        <source>Replace an existing puzzle folder of the same name.</source>
+        <translation>Sostituisce una cartella di puzzle esistente con lo stesso nome.</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s update note (default: today&apos;s date).</source>
+        <translation>La nota di aggiornamento del puzzle (predefinita: la data di oggi).</translation>
+    </message>
+    <message>
+        <source>Print nothing but errors.</source>
+        <translation>Mostra solo gli errori.</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (vedi --help)</translation>
+    </message>
+    <message>
+        <source>Made &quot;%1&quot;: %2 x %3 pieces of %4 x %5 pixels in %6</source>
+        <translation>&quot;%1&quot; fatto: %2 x %3 pezzi di %4 x %5 pixel in %6</translation>
+    </message>
+</context>
+</TS>

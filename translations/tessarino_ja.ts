@@ -1,0 +1,421 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>Tessarino</name>
+    <message>
+        <source>Unknown picture file extension &quot;%1&quot;: %2</source>
+        <translation>知らない画像の拡張子「%1」: %2</translation>
+    </message>
+    <message>
+        <source>Picture file not found: %1</source>
+        <translation>画像ファイルが見つかりません: %1</translation>
+    </message>
+    <message>
+        <source>The picture %1 claims %2 x %3 pixels, more than a puzzle may use</source>
+        <translation>画像 %1 は %2 x %3 ピクセルとあり、パズルで使える大きさを超えています</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture %1 (%2)</source>
+        <translation>画像 %1 を読み込めません (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 を開けません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation>「%1」は正しい整数ではありません</translation>
+    </message>
+    <message>
+        <source>Invalid piece id &quot;%1&quot;: no picture can be loaded for it</source>
+        <translation>ピースの番号「%1」が正しくありません: その画像はありません</translation>
+    </message>
+    <message>
+        <source>Invalid configuration file: </source>
+        <translation>パズルの説明ファイルのエラー: </translation>
+    </message>
+    <message>
+        <source>Puzzle incompatible with actual application version</source>
+        <translation>このパズルは、このバージョンのゲームでは使えません</translation>
+    </message>
+    <message>
+        <source>Invalid puzzle directory</source>
+        <translation>パズルのフォルダが正しくありません</translation>
+    </message>
+    <message>
+        <source>Puzzle files not found</source>
+        <translation>パズルの画像が見つかりません</translation>
+    </message>
+    <message>
+        <source>Invalid number of puzzle piece rows</source>
+        <translation>ピースの行の数が正しくありません</translation>
+    </message>
+    <message>
+        <source>Invalid number of puzzle piece columns</source>
+        <translation>ピースの列の数が正しくありません</translation>
+    </message>
+    <message>
+        <source>Invalid puzzle height</source>
+        <translation>パズルの高さが正しくありません</translation>
+    </message>
+    <message>
+        <source>Invalid puzzle width</source>
+        <translation>パズルの幅が正しくありません</translation>
+    </message>
+    <message>
+        <source>Default puzzle configuration file not found!</source>
+        <translation>最初のパズルの説明ファイルが見つかりません!</translation>
+    </message>
+    <message>
+        <source>Puzzle configuration file not found!</source>
+        <translation>パズルの説明ファイルが見つかりません!</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>アクセスできません</translation>
+    </message>
+    <message>
+        <source>Read past end of file</source>
+        <translation>ファイルが短すぎます</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>パスが見つかりません</translation>
+    </message>
+    <message>
+        <source>Disk write error</source>
+        <translation>ディスクへの書き込みエラー</translation>
+    </message>
+    <message>
+        <source>Tessarino</source>
+        <translation>Tessarino</translation>
+    </message>
+    <message>
+        <source>Puzzle: Easter (12 pieces).</source>
+        <translation>パズル: イースター (12 ピース)</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1 (%2 pieces).</source>
+        <translation>パズル: %1 (%2 ピース)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>スタート</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>みる</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>つづける</translation>
+    </message>
+    <message>
+        <source>Push the START button to begin...</source>
+        <translation>「スタート」を おして はじめよう…</translation>
+    </message>
+    <message>
+        <source>Click a puzzle piece to select it for moving (to unselect it, click it again). Then click at the position, where you think, it fits correctly (the piece, that was there, being placed at its old position). You may view the completed puzzle with the SHOW button and restore it as it is now, later.</source>
+        <translation>ピースを クリックして えらんでね (もう いちど クリックすると やめられるよ)。つぎに、その ピースが はいる ばしょを クリックすると、ふたつの ピースが いれかわるよ。「みる」で えの ぜんたいが みられて、「つづける」で ゲームに もどれるよ。</translation>
+    </message>
+    <message>
+        <source>Push RESTORE to restore the puzzle at where you left...</source>
+        <translation>「つづける」を おすと、さっきの つづきから あそべるよ…</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>パズル</translation>
+    </message>
+    <message>
+        <source>New ...</source>
+        <translation>あたらしい パズル...</translation>
+    </message>
+    <message>
+        <source>Open ...</source>
+        <translation>セーブから つづける...</translation>
+    </message>
+    <message>
+        <source>Save As ...</source>
+        <translation>セーブする...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>おわる</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>もっと</translation>
+    </message>
+    <message>
+        <source>Puzzle download</source>
+        <translation>パズルを ダウンロード</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>せってい</translation>
+    </message>
+    <message>
+        <source>State files override</source>
+        <translation>セーブファイルの うわがき</translation>
+    </message>
+    <message>
+        <source>Ask before overriding a file</source>
+        <translation>うわがきする まえに きく</translation>
+    </message>
+    <message>
+        <source>Override files without asking</source>
+        <translation>きかずに うわがきする</translation>
+    </message>
+    <message>
+        <source>Never override state files</source>
+        <translation>セーブファイルを うわがきしない</translation>
+    </message>
+    <message>
+        <source>State files deletion</source>
+        <translation>セーブファイルの さくじょ</translation>
+    </message>
+    <message>
+        <source>Ask before deleting a file</source>
+        <translation>けす まえに きく</translation>
+    </message>
+    <message>
+        <source>Automatically delete files</source>
+        <translation>じどうで けす</translation>
+    </message>
+    <message>
+        <source>Never delete state files</source>
+        <translation>セーブファイルを けさない</translation>
+    </message>
+    <message>
+        <source>Ask for state saving on exit</source>
+        <translation>おわる ときに セーブするか きく</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Tessarino について</translation>
+    </message>
+    <message>
+        <source>Select puzzle directory</source>
+        <translation>パズルの フォルダを えらぶ</translation>
+    </message>
+    <message>
+        <source>Save current puuzle state as</source>
+        <translation>ゲームを セーブする</translation>
+    </message>
+    <message>
+        <source>Tessarino state file (.tqs)|*.tqs</source>
+        <translation>Tessarino セーブファイル (.tqs)|*.tqs</translation>
+    </message>
+    <message>
+        <source>Load puzzle state from file</source>
+        <translation>セーブファイルを ひらく</translation>
+    </message>
+    <message>
+        <source>Tessarino state file|*.tqs|All files|*.*</source>
+        <translation>Tessarino セーブファイル|*.tqs|すべての ファイル|*.*</translation>
+    </message>
+    <message>
+        <source>Program error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Puzzle &quot;%1&quot; successfully completed!</source>
+        <translation>やったね! パズル「%1」が かんせいしたよ!</translation>
+    </message>
+    <message>
+        <source>Puzzle state file no more needed. Do you want to delete it?</source>
+        <translation>この セーブファイルは もう いらないよ。けしても いい?</translation>
+    </message>
+    <message>
+        <source>The folder of this puzzle has a path longer than 255 bytes, so its state cannot be saved. Please move the puzzle folder to a shorter path.</source>
+        <translation>このパズルのフォルダのパスが 255 バイトより長いため、セーブできません。パズルのフォルダを、パスの短い場所に移してください。</translation>
+    </message>
+    <message>
+        <source>File already exists. Do you want to override it?</source>
+        <translation>おなじ なまえの ファイルが あるよ。うわがきする?</translation>
+    </message>
+    <message>
+        <source>File already exists. Please, choose another filename!</source>
+        <translation>おなじ なまえの ファイルが あるよ。べつの なまえに してね!</translation>
+    </message>
+    <message>
+        <source>Puzzle state not saved. Do you want to save it before exiting?</source>
+        <translation>まだ セーブして いないよ。おわる まえに セーブする?</translation>
+    </message>
+    <message>
+        <source>About &quot;Tessarino&quot;</source>
+        <translation>「Tessarino」について</translation>
+    </message>
+    <message>
+        <source>Classic puzzle game for kids.<byte value="xd"/>
+<byte value="xd"/>
+Version %1, made with love by the Tessarino developers, 2025-2026</source>
+        <translation>こどもの ための クラシックな パズルゲーム。<byte value="xd"/>
+<byte value="xd"/>
+バージョン %1、Tessarino の かいはつしゃが あいを こめて つくりました、2025-2026</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: %2</source>
+        <translation>設定ファイル %1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: %2</source>
+        <translation>設定ファイル %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>予期しないエラー</translation>
+    </message>
+</context>
+<context>
+    <name>tessarino-mkpuzzle</name>
+    <message>
+        <source>
+The picture is scaled and, where its shape differs from the board&apos;s, cut
+evenly at both sides so that the board is as large as fits the game&apos;s
+1200 x 600 area. Without --rows, --cols or --pieces you get about %1 pieces;
+with only one of --rows and --cols the other is chosen so that the pieces
+come out nearly square.
+
+The puzzle folder is OUTPUT/NAME. A name such as &quot;P016 - Merry Xmas&quot; keeps
+the number in the folder name and the game shows &quot;Merry Xmas&quot;; characters
+that cannot stand in a folder name (&quot;/&quot;, &quot;\&quot;, &quot;:&quot;, control characters,
+leading dots) are left out, so the folder always lies inside OUTPUT.
+Without --output the folder goes to %2,
+the puzzles folder of the installed game; choose it there with Puzzle &gt; New.
+
+Example:
+  tessarino-mkpuzzle --rows 3 --cols 4 --name &quot;Beach 2025&quot; beach.jpg
+</source>
+        <translation>
+画像は拡大または縮小され、形が盤と違うときは両側を同じだけ切り取って、
+ゲームの 1200 x 600 ピクセルに収まる最大の盤になります。--rows、--cols、
+--pieces のどれも指定しないと約 %1 ピースになります。--rows と --cols の
+片方だけを指定すると、ピースがほぼ正方形になるようにもう片方が決まります。
+
+パズルのフォルダは OUTPUT/NAME です。&quot;P016 - Merry Xmas&quot; のような名前は
+フォルダ名に番号を残し、ゲームには &quot;Merry Xmas&quot; と表示されます。フォルダ名に
+使えない文字 (&quot;/&quot;、&quot;\&quot;、&quot;:&quot;、制御文字、先頭の点) は除かれるので、フォルダは
+必ず OUTPUT の中にできます。
+--output がないと、フォルダは %2 に入ります。
+インストールしたゲームのパズルフォルダです。ゲームの パズル &gt; あたらしい パズル... で選んでください。
+
+例:
+  tessarino-mkpuzzle --rows 3 --cols 4 --name &quot;うみ 2025&quot; beach.jpg
+</translation>
+    </message>
+    <message>
+        <source>--%1 needs a whole number, not &quot;%2&quot;</source>
+        <translation>--%1 には整数が必要です (&quot;%2&quot; ではなく)</translation>
+    </message>
+    <message>
+        <source>--name-lang needs a language and a name, such as de=&quot;Frohe Weihnachten&quot;, not &quot;%1&quot;</source>
+        <translation>--name-lang には言語と名前が必要です (例: de=&quot;Frohe Weihnachten&quot;、&quot;%1&quot; ではなく)</translation>
+    </message>
+    <message>
+        <source>--name-lang gives %1 twice</source>
+        <translation>--name-lang で %1 が 2 回指定されています</translation>
+    </message>
+    <message>
+        <source>--format must be jpg, png or bmp, not &quot;%1&quot;</source>
+        <translation>--format は jpg、png、bmp のどれかです (&quot;%1&quot; ではなく)</translation>
+    </message>
+    <message>
+        <source>give the picture to turn into a puzzle</source>
+        <translation>パズルにする画像を指定してください</translation>
+    </message>
+    <message>
+        <source>give one picture only</source>
+        <translation>画像は 1 つだけ指定してください</translation>
+    </message>
+    <message>
+        <source>give either --pieces or --rows and --cols</source>
+        <translation>--pieces か、--rows と --cols のどちらかを指定してください</translation>
+    </message>
+    <message>
+        <source>--number must be 0 to 999, not %1</source>
+        <translation>--number は 0 から 999 です (%1 ではなく)</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; leaves nothing to name a folder with</source>
+        <translation>名前 &quot;%1&quot; からはフォルダ名に使える文字が残りません</translation>
+    </message>
+    <message>
+        <source>--output needs a folder</source>
+        <translation>--output にはフォルダが必要です</translation>
+    </message>
+    <message>
+        <source>Turns a picture (JPEG, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
+        <translation>画像 (JPEG、PNG、BMP、GIF) を Tessarino のパズルフォルダにします。</translation>
+    </message>
+    <message>
+        <source>The picture to cut into pieces.</source>
+        <translation>ピースに切り分ける画像。</translation>
+    </message>
+    <message>
+        <source>Rows of pieces, 1 to 8.</source>
+        <translation>ピースの行の数、1 から 8。</translation>
+    </message>
+    <message>
+        <source>Columns of pieces, 1 to 15.</source>
+        <translation>ピースの列の数、1 から 15。</translation>
+    </message>
+    <message>
+        <source>About N pieces in all (1 to 120); rows and columns are chosen for nearly square pieces. Default %1.</source>
+        <translation>全部で約 N ピース (1 から 120)。ピースがほぼ正方形になるように行と列を決めます。既定は %1。</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s name, also its folder&apos;s name (default: the picture&apos;s file name).</source>
+        <translation>パズルの名前。フォルダの名前にもなります (既定: 画像のファイル名)。</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s name in the language xx (de, fr, ja, ...), shown when the game speaks it, such as de=&quot;Frohe Weihnachten&quot;. Give it once for each language.</source>
+        <translation>言語 xx (de、fr、ja など) でのパズルの名前。ゲームがその言語で表示するときに使います。例: de=&quot;Frohe Weihnachten&quot;。言語ごとに 1 回ずつ指定します。</translation>
+    </message>
+    <message>
+        <source>Put &quot;Pnnn - &quot; in front of the folder name (0 to 999).</source>
+        <translation>フォルダ名の前に &quot;Pnnn - &quot; を付けます (0 から 999)。</translation>
+    </message>
+    <message>
+        <source>Picture format of the puzzle&apos;s files: jpg, png or bmp (default jpg).</source>
+        <translation>パズルの画像の形式: jpg、png、bmp (既定は jpg)。</translation>
+    </message>
+    <message>
+        <source>Folder that receives the puzzle folder (default: the game&apos;s puzzles folder, see below).</source>
+        <translation>パズルのフォルダを作る場所 (既定: ゲームのパズルフォルダ、下を参照)。</translation>
+    </message>
+    <message>
+        <source>Replace an existing puzzle folder of the same name.</source>
+        <translation>同じ名前の既存のパズルフォルダを置き換えます。</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s update note (default: today&apos;s date).</source>
+        <translation>パズルの更新メモ (既定: 今日の日付)。</translation>
+    </message>
+    <message>
+        <source>Print nothing but errors.</source>
+        <translation>エラーだけを表示します。</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (--help を参照)</translation>
+    </message>
+    <message>
+        <source>Made &quot;%1&quot;: %2 x %3 pieces of %4 x %5 pixels in %6</source>
+        <translation>&quot;%1&quot; を作りました: %2 x %3 ピース、1 ピース %4 x %5 ピクセル、場所 %6</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,422 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Tessarino</name>
+    <message>
+        <source>Unknown picture file extension &quot;%1&quot;: %2</source>
+        <translation>Nieznane rozszerzenie obrazka „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Picture file not found: %1</source>
+        <translation>Nie znaleziono obrazka: %1</translation>
+    </message>
+    <message>
+        <source>The picture %1 claims %2 x %3 pixels, more than a puzzle may use</source>
+        <translation>Obrazek %1 podaje %2 x %3 pikseli, więcej, niż może mieć układanka</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture %1 (%2)</source>
+        <translation>Nie można odczytać obrazka %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Nie można otworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation>„%1” nie jest poprawną liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>Invalid piece id &quot;%1&quot;: no picture can be loaded for it</source>
+        <translation>Zły numer kawałka „%1”: nie ma dla niego obrazka</translation>
+    </message>
+    <message>
+        <source>Invalid configuration file: </source>
+        <translation>Błąd w opisie układanki: </translation>
+    </message>
+    <message>
+        <source>Puzzle incompatible with actual application version</source>
+        <translation>Ta układanka nie pasuje do tej wersji gry</translation>
+    </message>
+    <message>
+        <source>Invalid puzzle directory</source>
+        <translation>Zły folder układanki</translation>
+    </message>
+    <message>
+        <source>Puzzle files not found</source>
+        <translation>Nie znaleziono obrazków układanki</translation>
+    </message>
+    <message>
+        <source>Invalid number of puzzle piece rows</source>
+        <translation>zła liczba rzędów</translation>
+    </message>
+    <message>
+        <source>Invalid number of puzzle piece columns</source>
+        <translation>zła liczba kolumn</translation>
+    </message>
+    <message>
+        <source>Invalid puzzle height</source>
+        <translation>zła wysokość układanki</translation>
+    </message>
+    <message>
+        <source>Invalid puzzle width</source>
+        <translation>zła szerokość układanki</translation>
+    </message>
+    <message>
+        <source>Default puzzle configuration file not found!</source>
+        <translation>Nie znaleziono opisu układanki startowej!</translation>
+    </message>
+    <message>
+        <source>Puzzle configuration file not found!</source>
+        <translation>Nie znaleziono opisu układanki!</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Nie znaleziono pliku</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Brak dostępu</translation>
+    </message>
+    <message>
+        <source>Read past end of file</source>
+        <translation>Plik jest za krótki</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Nie znaleziono ścieżki</translation>
+    </message>
+    <message>
+        <source>Disk write error</source>
+        <translation>Błąd zapisu na dysku</translation>
+    </message>
+    <message>
+        <source>Tessarino</source>
+        <translation>Tessarino</translation>
+    </message>
+    <message>
+        <source>Puzzle: Easter (12 pieces).</source>
+        <translation>Układanka: Wielkanoc (kawałki: 12).</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1 (%2 pieces).</source>
+        <translation>Układanka: %1 (kawałki: %2).</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Push the START button to begin...</source>
+        <translation>Naciśnij START, żeby zacząć...</translation>
+    </message>
+    <message>
+        <source>Click a puzzle piece to select it for moving (to unselect it, click it again). Then click at the position, where you think, it fits correctly (the piece, that was there, being placed at its old position). You may view the completed puzzle with the SHOW button and restore it as it is now, later.</source>
+        <translation>Kliknij kawałek, żeby go wybrać (kliknij jeszcze raz, żeby go puścić). Potem kliknij miejsce, gdzie pasuje: oba kawałki zamienią się miejscami. Przyciskiem POKAŻ zobaczysz cały obrazek, a przyciskiem DALEJ wrócisz do gry.</translation>
+    </message>
+    <message>
+        <source>Push RESTORE to restore the puzzle at where you left...</source>
+        <translation>Naciśnij DALEJ i graj dalej od tego samego miejsca...</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Układanka</translation>
+    </message>
+    <message>
+        <source>New ...</source>
+        <translation>Nowa układanka...</translation>
+    </message>
+    <message>
+        <source>Open ...</source>
+        <translation>Wczytaj grę...</translation>
+    </message>
+    <message>
+        <source>Save As ...</source>
+        <translation>Zapisz grę...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Więcej</translation>
+    </message>
+    <message>
+        <source>Puzzle download</source>
+        <translation>Pobierz układanki</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>State files override</source>
+        <translation>Zastępowanie zapisanych gier</translation>
+    </message>
+    <message>
+        <source>Ask before overriding a file</source>
+        <translation>Pytaj przed zastąpieniem</translation>
+    </message>
+    <message>
+        <source>Override files without asking</source>
+        <translation>Zastępuj bez pytania</translation>
+    </message>
+    <message>
+        <source>Never override state files</source>
+        <translation>Nigdy nie zastępuj zapisanej gry</translation>
+    </message>
+    <message>
+        <source>State files deletion</source>
+        <translation>Usuwanie zapisanych gier</translation>
+    </message>
+    <message>
+        <source>Ask before deleting a file</source>
+        <translation>Pytaj przed usunięciem</translation>
+    </message>
+    <message>
+        <source>Automatically delete files</source>
+        <translation>Usuwaj od razu</translation>
+    </message>
+    <message>
+        <source>Never delete state files</source>
+        <translation>Nigdy nie usuwaj zapisanej gry</translation>
+    </message>
+    <message>
+        <source>Ask for state saving on exit</source>
+        <translation>Przy wyjściu pytaj o zapisanie</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O grze Tessarino</translation>
+    </message>
+    <message>
+        <source>Select puzzle directory</source>
+        <translation>Wybierz folder układanki</translation>
+    </message>
+    <message>
+        <source>Save current puuzle state as</source>
+        <translation>Zapisz grę jako</translation>
+    </message>
+    <message>
+        <source>Tessarino state file (.tqs)|*.tqs</source>
+        <translation>Zapisana gra Tessarino (.tqs)|*.tqs</translation>
+    </message>
+    <message>
+        <source>Load puzzle state from file</source>
+        <translation>Wczytaj zapisaną grę</translation>
+    </message>
+    <message>
+        <source>Tessarino state file|*.tqs|All files|*.*</source>
+        <translation>Zapisana gra Tessarino|*.tqs|Wszystkie pliki|*.*</translation>
+    </message>
+    <message>
+        <source>Program error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Puzzle &quot;%1&quot; successfully completed!</source>
+        <translation>Brawo! Układanka „%1” jest gotowa!</translation>
+    </message>
+    <message>
+        <source>Puzzle state file no more needed. Do you want to delete it?</source>
+        <translation>Ta zapisana gra nie jest już potrzebna. Usunąć ją?</translation>
+    </message>
+    <message>
+        <source>The folder of this puzzle has a path longer than 255 bytes, so its state cannot be saved. Please move the puzzle folder to a shorter path.</source>
+        <translation>Ścieżka folderu tej układanki ma więcej niż 255 bajtów, więc nie można zapisać gry. Przenieś folder układanki w miejsce o krótszej ścieżce.</translation>
+    </message>
+    <message>
+        <source>File already exists. Do you want to override it?</source>
+        <translation>Taki plik już jest. Zastąpić go?</translation>
+    </message>
+    <message>
+        <source>File already exists. Please, choose another filename!</source>
+        <translation>Taki plik już jest. Wybierz inną nazwę!</translation>
+    </message>
+    <message>
+        <source>Puzzle state not saved. Do you want to save it before exiting?</source>
+        <translation>Gra nie jest zapisana. Zapisać ją przed wyjściem?</translation>
+    </message>
+    <message>
+        <source>About &quot;Tessarino&quot;</source>
+        <translation>O grze „Tessarino”</translation>
+    </message>
+    <message>
+        <source>Classic puzzle game for kids.<byte value="xd"/>
+<byte value="xd"/>
+Version %1, made with love by the Tessarino developers, 2025-2026</source>
+        <translation>Klasyczna gra w układanki dla dzieci.<byte value="xd"/>
+<byte value="xd"/>
+Wersja %1, zrobiona z miłością przez twórców Tessarino, 2025-2026</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: %2</source>
+        <translation>Nie można zapisać pliku ustawień %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: %2</source>
+        <translation>Nie można odczytać pliku ustawień %1: %2</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Nieoczekiwany błąd</translation>
+    </message>
+</context>
+<context>
+    <name>tessarino-mkpuzzle</name>
+    <message>
+        <source>
+The picture is scaled and, where its shape differs from the board&apos;s, cut
+evenly at both sides so that the board is as large as fits the game&apos;s
+1200 x 600 area. Without --rows, --cols or --pieces you get about %1 pieces;
+with only one of --rows and --cols the other is chosen so that the pieces
+come out nearly square.
+
+The puzzle folder is OUTPUT/NAME. A name such as &quot;P016 - Merry Xmas&quot; keeps
+the number in the folder name and the game shows &quot;Merry Xmas&quot;; characters
+that cannot stand in a folder name (&quot;/&quot;, &quot;\&quot;, &quot;:&quot;, control characters,
+leading dots) are left out, so the folder always lies inside OUTPUT.
+Without --output the folder goes to %2,
+the puzzles folder of the installed game; choose it there with Puzzle &gt; New.
+
+Example:
+  tessarino-mkpuzzle --rows 3 --cols 4 --name &quot;Beach 2025&quot; beach.jpg
+</source>
+        <translation>
+Obrazek jest powiększany lub zmniejszany, a gdy jego kształt różni się od
+kształtu planszy, przycinany po równo z obu stron, tak by plansza była tak
+duża, jak mieści się w 1200 x 600 pikselach gry. Bez --rows, --cols i
+--pieces powstaje około %1 kawałków; gdy podano tylko --rows albo --cols,
+drugie jest dobierane tak, by kawałki były prawie kwadratowe.
+
+Folder układanki to OUTPUT/NAME. Nazwa w rodzaju &quot;P016 - Merry Xmas&quot; zachowuje
+numer w nazwie folderu, a gra pokazuje &quot;Merry Xmas&quot;; znaki, które nie mogą
+być w nazwie folderu (&quot;/&quot;, &quot;\&quot;, &quot;:&quot;, znaki sterujące, kropki na początku),
+są pomijane, więc folder zawsze leży w OUTPUT.
+Bez --output folder trafia do %2,
+folderu układanek zainstalowanej gry; wybierz go tam przez Układanka &gt; Nowa układanka...
+
+Przykład:
+  tessarino-mkpuzzle --rows 3 --cols 4 --name &quot;Plaża 2025&quot; plaza.jpg
+</translation>
+    </message>
+    <message>
+        <source>--%1 needs a whole number, not &quot;%2&quot;</source>
+        <translation>--%1 wymaga liczby całkowitej, a nie &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--name-lang needs a language and a name, such as de=&quot;Frohe Weihnachten&quot;, not &quot;%1&quot;</source>
+        <translation>--name-lang wymaga języka i nazwy, na przykład de=&quot;Frohe Weihnachten&quot;, a nie &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--name-lang gives %1 twice</source>
+        <translation>--name-lang podaje %1 dwa razy</translation>
+    </message>
+    <message>
+        <source>--format must be jpg, png or bmp, not &quot;%1&quot;</source>
+        <translation>--format musi mieć wartość jpg, png lub bmp, a nie &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>give the picture to turn into a puzzle</source>
+        <translation>podaj obrazek, z którego ma powstać układanka</translation>
+    </message>
+    <message>
+        <source>give one picture only</source>
+        <translation>podaj tylko jeden obrazek</translation>
+    </message>
+    <message>
+        <source>give either --pieces or --rows and --cols</source>
+        <translation>podaj albo --pieces, albo --rows i --cols</translation>
+    </message>
+    <message>
+        <source>--number must be 0 to 999, not %1</source>
+        <translation>--number musi być od 0 do 999, a nie %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; leaves nothing to name a folder with</source>
+        <translation>z nazwy &quot;%1&quot; nie zostaje nic na nazwę folderu</translation>
+    </message>
+    <message>
+        <source>--output needs a folder</source>
+        <translation>--output wymaga folderu</translation>
+    </message>
+    <message>
+        <source>Turns a picture (JPEG, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
+        <translation>Zamienia obrazek (JPEG, PNG, BMP lub GIF) w folder układanki Tessarino.</translation>
+    </message>
+    <message>
+        <source>The picture to cut into pieces.</source>
+        <translation>Obrazek do pocięcia na kawałki.</translation>
+    </message>
+    <message>
+        <source>Rows of pieces, 1 to 8.</source>
+        <translation>Rzędy kawałków, od 1 do 8.</translation>
+    </message>
+    <message>
+        <source>Columns of pieces, 1 to 15.</source>
+        <translation>Kolumny kawałków, od 1 do 15.</translation>
+    </message>
+    <message>
+        <source>About N pieces in all (1 to 120); rows and columns are chosen for nearly square pieces. Default %1.</source>
+        <translation>Około N kawałków w sumie (od 1 do 120); rzędy i kolumny są dobierane dla prawie kwadratowych kawałków. Domyślnie %1.</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s name, also its folder&apos;s name (default: the picture&apos;s file name).</source>
+        <translation>Nazwa układanki, a zarazem jej folderu (domyślnie: nazwa pliku obrazka).</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s name in the language xx (de, fr, ja, ...), shown when the game speaks it, such as de=&quot;Frohe Weihnachten&quot;. Give it once for each language.</source>
+        <translation>Nazwa układanki w języku xx (de, fr, ja, ...), pokazywana, gdy gra mówi w tym języku, na przykład de=&quot;Frohe Weihnachten&quot;. Podaj raz dla każdego języka.</translation>
+    </message>
+    <message>
+        <source>Put &quot;Pnnn - &quot; in front of the folder name (0 to 999).</source>
+        <translation>Dodaje &quot;Pnnn - &quot; przed nazwą folderu (od 0 do 999).</translation>
+    </message>
+    <message>
+        <source>Picture format of the puzzle&apos;s files: jpg, png or bmp (default jpg).</source>
+        <translation>Format obrazków układanki: jpg, png lub bmp (domyślnie jpg).</translation>
+    </message>
+    <message>
+        <source>Folder that receives the puzzle folder (default: the game&apos;s puzzles folder, see below).</source>
+        <translation>Folder, do którego trafi folder układanki (domyślnie: folder układanek gry, patrz niżej).</translation>
+    </message>
+    <message>
+        <source>Replace an existing puzzle folder of the same name.</source>
+        <translation>Zastępuje istniejący folder układanki o tej samej nazwie.</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s update note (default: today&apos;s date).</source>
+        <translation>Notatka o aktualizacji układanki (domyślnie: dzisiejsza data).</translation>
+    </message>
+    <message>
+        <source>Print nothing but errors.</source>
+        <translation>Wypisuje tylko błędy.</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (patrz --help)</translation>
+    </message>
+    <message>
+        <source>Made &quot;%1&quot;: %2 x %3 pieces of %4 x %5 pixels in %6</source>
+        <translation>Gotowe &quot;%1&quot;: %2 x %3 kawałków po %4 x %5 pikseli w %6</translation>
+    </message>
+</context>
+</TS>

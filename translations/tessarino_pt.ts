@@ -1,0 +1,422 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt">
+<context>
+    <name>Tessarino</name>
+    <message>
+        <source>Unknown picture file extension &quot;%1&quot;: %2</source>
+        <translation>Extensão de imagem desconhecida &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Picture file not found: %1</source>
+        <translation>Imagem não encontrada: %1</translation>
+    </message>
+    <message>
+        <source>The picture %1 claims %2 x %3 pixels, more than a puzzle may use</source>
+        <translation>A imagem %1 diz ter %2 x %3 pixels, mais do que um quebra-cabeça pode usar</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture %1 (%2)</source>
+        <translation>Não é possível ler a imagem %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Não é possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation>&quot;%1&quot; não é um número inteiro válido</translation>
+    </message>
+    <message>
+        <source>Invalid piece id &quot;%1&quot;: no picture can be loaded for it</source>
+        <translation>Número de peça errado &quot;%1&quot;: não há imagem para ele</translation>
+    </message>
+    <message>
+        <source>Invalid configuration file: </source>
+        <translation>Erro na descrição do quebra-cabeça: </translation>
+    </message>
+    <message>
+        <source>Puzzle incompatible with actual application version</source>
+        <translation>Este quebra-cabeça não serve para esta versão do jogo</translation>
+    </message>
+    <message>
+        <source>Invalid puzzle directory</source>
+        <translation>Pasta do quebra-cabeça errada</translation>
+    </message>
+    <message>
+        <source>Puzzle files not found</source>
+        <translation>As imagens do quebra-cabeça não foram encontradas</translation>
+    </message>
+    <message>
+        <source>Invalid number of puzzle piece rows</source>
+        <translation>número de linhas errado</translation>
+    </message>
+    <message>
+        <source>Invalid number of puzzle piece columns</source>
+        <translation>número de colunas errado</translation>
+    </message>
+    <message>
+        <source>Invalid puzzle height</source>
+        <translation>altura do quebra-cabeça errada</translation>
+    </message>
+    <message>
+        <source>Invalid puzzle width</source>
+        <translation>largura do quebra-cabeça errada</translation>
+    </message>
+    <message>
+        <source>Default puzzle configuration file not found!</source>
+        <translation>A descrição do quebra-cabeça inicial não foi encontrada!</translation>
+    </message>
+    <message>
+        <source>Puzzle configuration file not found!</source>
+        <translation>A descrição do quebra-cabeça não foi encontrada!</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Acesso negado</translation>
+    </message>
+    <message>
+        <source>Read past end of file</source>
+        <translation>O arquivo é curto demais</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Caminho não encontrado</translation>
+    </message>
+    <message>
+        <source>Disk write error</source>
+        <translation>Erro ao gravar no disco</translation>
+    </message>
+    <message>
+        <source>Tessarino</source>
+        <translation>Tessarino</translation>
+    </message>
+    <message>
+        <source>Puzzle: Easter (12 pieces).</source>
+        <translation>Quebra-cabeça: Páscoa (12 peças).</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1 (%2 pieces).</source>
+        <translation>Quebra-cabeça: %1 (%2 peças).</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Começar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Push the START button to begin...</source>
+        <translation>Aperte COMEÇAR para jogar...</translation>
+    </message>
+    <message>
+        <source>Click a puzzle piece to select it for moving (to unselect it, click it again). Then click at the position, where you think, it fits correctly (the piece, that was there, being placed at its old position). You may view the completed puzzle with the SHOW button and restore it as it is now, later.</source>
+        <translation>Clique numa peça para escolhê-la (outro clique e você a solta). Depois clique no lugar onde ela fica: as duas peças trocam de lugar. Com VER você vê a figura inteira, e com CONTINUAR volta para o seu jogo.</translation>
+    </message>
+    <message>
+        <source>Push RESTORE to restore the puzzle at where you left...</source>
+        <translation>Aperte CONTINUAR para voltar ao jogo de onde parou...</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>New ...</source>
+        <translation>Novo quebra-cabeça...</translation>
+    </message>
+    <message>
+        <source>Open ...</source>
+        <translation>Abrir jogo salvo...</translation>
+    </message>
+    <message>
+        <source>Save As ...</source>
+        <translation>Salvar jogo...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mais</translation>
+    </message>
+    <message>
+        <source>Puzzle download</source>
+        <translation>Baixar quebra-cabeças</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>State files override</source>
+        <translation>Substituir jogos salvos</translation>
+    </message>
+    <message>
+        <source>Ask before overriding a file</source>
+        <translation>Perguntar antes de substituir</translation>
+    </message>
+    <message>
+        <source>Override files without asking</source>
+        <translation>Substituir sem perguntar</translation>
+    </message>
+    <message>
+        <source>Never override state files</source>
+        <translation>Nunca substituir um jogo salvo</translation>
+    </message>
+    <message>
+        <source>State files deletion</source>
+        <translation>Apagar jogos salvos</translation>
+    </message>
+    <message>
+        <source>Ask before deleting a file</source>
+        <translation>Perguntar antes de apagar</translation>
+    </message>
+    <message>
+        <source>Automatically delete files</source>
+        <translation>Apagar automaticamente</translation>
+    </message>
+    <message>
+        <source>Never delete state files</source>
+        <translation>Nunca apagar um jogo salvo</translation>
+    </message>
+    <message>
+        <source>Ask for state saving on exit</source>
+        <translation>Ao sair, perguntar se quer salvar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre o Tessarino</translation>
+    </message>
+    <message>
+        <source>Select puzzle directory</source>
+        <translation>Escolher a pasta do quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>Save current puuzle state as</source>
+        <translation>Salvar o jogo como</translation>
+    </message>
+    <message>
+        <source>Tessarino state file (.tqs)|*.tqs</source>
+        <translation>Jogo salvo do Tessarino (.tqs)|*.tqs</translation>
+    </message>
+    <message>
+        <source>Load puzzle state from file</source>
+        <translation>Abrir um jogo salvo</translation>
+    </message>
+    <message>
+        <source>Tessarino state file|*.tqs|All files|*.*</source>
+        <translation>Jogo salvo do Tessarino|*.tqs|Todos os arquivos|*.*</translation>
+    </message>
+    <message>
+        <source>Program error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Puzzle &quot;%1&quot; successfully completed!</source>
+        <translation>Muito bem! Você terminou o quebra-cabeça &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>Puzzle state file no more needed. Do you want to delete it?</source>
+        <translation>Este jogo salvo não é mais preciso. Quer apagá-lo?</translation>
+    </message>
+    <message>
+        <source>The folder of this puzzle has a path longer than 255 bytes, so its state cannot be saved. Please move the puzzle folder to a shorter path.</source>
+        <translation>O caminho da pasta deste quebra-cabeça tem mais de 255 bytes, por isso o jogo não pode ser salvo. Mova a pasta do quebra-cabeça para um caminho mais curto.</translation>
+    </message>
+    <message>
+        <source>File already exists. Do you want to override it?</source>
+        <translation>Este arquivo já existe. Quer substituí-lo?</translation>
+    </message>
+    <message>
+        <source>File already exists. Please, choose another filename!</source>
+        <translation>Este arquivo já existe. Escolha outro nome, por favor!</translation>
+    </message>
+    <message>
+        <source>Puzzle state not saved. Do you want to save it before exiting?</source>
+        <translation>Seu jogo não está salvo. Quer salvá-lo antes de sair?</translation>
+    </message>
+    <message>
+        <source>About &quot;Tessarino&quot;</source>
+        <translation>Sobre o &quot;Tessarino&quot;</translation>
+    </message>
+    <message>
+        <source>Classic puzzle game for kids.<byte value="xd"/>
+<byte value="xd"/>
+Version %1, made with love by the Tessarino developers, 2025-2026</source>
+        <translation>Um jogo clássico de quebra-cabeça para crianças.<byte value="xd"/>
+<byte value="xd"/>
+Versão %1, feita com carinho pela equipe do Tessarino, 2025-2026</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: %2</source>
+        <translation>Não é possível gravar o arquivo de opções %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: %2</source>
+        <translation>Não é possível ler o arquivo de opções %1: %2</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Erro inesperado</translation>
+    </message>
+</context>
+<context>
+    <name>tessarino-mkpuzzle</name>
+    <message>
+        <source>
+The picture is scaled and, where its shape differs from the board&apos;s, cut
+evenly at both sides so that the board is as large as fits the game&apos;s
+1200 x 600 area. Without --rows, --cols or --pieces you get about %1 pieces;
+with only one of --rows and --cols the other is chosen so that the pieces
+come out nearly square.
+
+The puzzle folder is OUTPUT/NAME. A name such as &quot;P016 - Merry Xmas&quot; keeps
+the number in the folder name and the game shows &quot;Merry Xmas&quot;; characters
+that cannot stand in a folder name (&quot;/&quot;, &quot;\&quot;, &quot;:&quot;, control characters,
+leading dots) are left out, so the folder always lies inside OUTPUT.
+Without --output the folder goes to %2,
+the puzzles folder of the installed game; choose it there with Puzzle &gt; New.
+
+Example:
+  tessarino-mkpuzzle --rows 3 --cols 4 --name &quot;Beach 2025&quot; beach.jpg
+</source>
+        <translation>
+A imagem é ampliada ou reduzida e, se a forma dela for diferente da do
+tabuleiro, cortada igualmente dos dois lados, para que o tabuleiro fique tão
+grande quanto cabe nos 1200 x 600 pixels do jogo. Sem --rows, --cols ou
+--pieces saem umas %1 peças; com só --rows ou --cols, o outro é escolhido
+para que as peças fiquem quase quadradas.
+
+A pasta do quebra-cabeça é OUTPUT/NAME. Um nome como &quot;P016 - Merry Xmas&quot;
+mantém o número no nome da pasta e o jogo mostra &quot;Merry Xmas&quot;; os caracteres
+que não podem estar num nome de pasta (&quot;/&quot;, &quot;\&quot;, &quot;:&quot;, caracteres de
+controle, pontos no início) são retirados, e a pasta fica sempre em OUTPUT.
+Sem --output a pasta vai para %2,
+a pasta de quebra-cabeças do jogo instalado; escolha-a com Quebra-cabeça &gt; Novo quebra-cabeça...
+
+Exemplo:
+  tessarino-mkpuzzle --rows 3 --cols 4 --name &quot;Praia 2025&quot; praia.jpg
+</translation>
+    </message>
+    <message>
+        <source>--%1 needs a whole number, not &quot;%2&quot;</source>
+        <translation>--%1 precisa de um número inteiro, não &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--name-lang needs a language and a name, such as de=&quot;Frohe Weihnachten&quot;, not &quot;%1&quot;</source>
+        <translation>--name-lang precisa de um idioma e um nome, como de=&quot;Frohe Weihnachten&quot;, não &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--name-lang gives %1 twice</source>
+        <translation>--name-lang dá %1 duas vezes</translation>
+    </message>
+    <message>
+        <source>--format must be jpg, png or bmp, not &quot;%1&quot;</source>
+        <translation>--format deve ser jpg, png ou bmp, não &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>give the picture to turn into a puzzle</source>
+        <translation>indique a imagem que vai virar quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>give one picture only</source>
+        <translation>indique uma imagem só</translation>
+    </message>
+    <message>
+        <source>give either --pieces or --rows and --cols</source>
+        <translation>indique --pieces ou então --rows e --cols</translation>
+    </message>
+    <message>
+        <source>--number must be 0 to 999, not %1</source>
+        <translation>--number deve ser de 0 a 999, não %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; leaves nothing to name a folder with</source>
+        <translation>do nome &quot;%1&quot; não sobra nada para dar nome a uma pasta</translation>
+    </message>
+    <message>
+        <source>--output needs a folder</source>
+        <translation>--output precisa de uma pasta</translation>
+    </message>
+    <message>
+        <source>Turns a picture (JPEG, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
+        <translation>Transforma uma imagem (JPEG, PNG, BMP ou GIF) numa pasta de quebra-cabeça do Tessarino.</translation>
+    </message>
+    <message>
+        <source>The picture to cut into pieces.</source>
+        <translation>A imagem que será cortada em peças.</translation>
+    </message>
+    <message>
+        <source>Rows of pieces, 1 to 8.</source>
+        <translation>Linhas de peças, de 1 a 8.</translation>
+    </message>
+    <message>
+        <source>Columns of pieces, 1 to 15.</source>
+        <translation>Colunas de peças, de 1 a 15.</translation>
+    </message>
+    <message>
+        <source>About N pieces in all (1 to 120); rows and columns are chosen for nearly square pieces. Default %1.</source>
+        <translation>Umas N peças ao todo (de 1 a 120); linhas e colunas são escolhidas para peças quase quadradas. Padrão %1.</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s name, also its folder&apos;s name (default: the picture&apos;s file name).</source>
+        <translation>O nome do quebra-cabeça, também o da pasta (padrão: o nome do arquivo da imagem).</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s name in the language xx (de, fr, ja, ...), shown when the game speaks it, such as de=&quot;Frohe Weihnachten&quot;. Give it once for each language.</source>
+        <translation>O nome do quebra-cabeça no idioma xx (de, fr, ja, ...), mostrado quando o jogo fala esse idioma, como de=&quot;Frohe Weihnachten&quot;. Uma vez para cada idioma.</translation>
+    </message>
+    <message>
+        <source>Put &quot;Pnnn - &quot; in front of the folder name (0 to 999).</source>
+        <translation>Põe &quot;Pnnn - &quot; antes do nome da pasta (de 0 a 999).</translation>
+    </message>
+    <message>
+        <source>Picture format of the puzzle&apos;s files: jpg, png or bmp (default jpg).</source>
+        <translation>Formato das imagens do quebra-cabeça: jpg, png ou bmp (padrão jpg).</translation>
+    </message>
+    <message>
+        <source>Folder that receives the puzzle folder (default: the game&apos;s puzzles folder, see below).</source>
+        <translation>Pasta que recebe a pasta do quebra-cabeça (padrão: a pasta de quebra-cabeças do jogo, veja abaixo).</translation>
+    </message>
+    <message>
+        <source>Replace an existing puzzle folder of the same name.</source>
+        <translation>Substitui uma pasta de quebra-cabeça existente com o mesmo nome.</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s update note (default: today&apos;s date).</source>
+        <translation>A nota de atualização do quebra-cabeça (padrão: a data de hoje).</translation>
+    </message>
+    <message>
+        <source>Print nothing but errors.</source>
+        <translation>Mostra só os erros.</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (veja --help)</translation>
+    </message>
+    <message>
+        <source>Made &quot;%1&quot;: %2 x %3 pieces of %4 x %5 pixels in %6</source>
+        <translation>&quot;%1&quot; feito: %2 x %3 peças de %4 x %5 pixels em %6</translation>
+    </message>
+</context>
+</TS>

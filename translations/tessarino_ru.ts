@@ -1,0 +1,422 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>Tessarino</name>
+    <message>
+        <source>Unknown picture file extension &quot;%1&quot;: %2</source>
+        <translation>Неизвестное расширение картинки «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Picture file not found: %1</source>
+        <translation>Картинка не найдена: %1</translation>
+    </message>
+    <message>
+        <source>The picture %1 claims %2 x %3 pixels, more than a puzzle may use</source>
+        <translation>Картинка %1 указывает размер %2 x %3 пикселей, больше, чем можно для пазла</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture %1 (%2)</source>
+        <translation>Не удаётся прочитать картинку %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Не удаётся открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation>«%1» — не целое число</translation>
+    </message>
+    <message>
+        <source>Invalid piece id &quot;%1&quot;: no picture can be loaded for it</source>
+        <translation>Неверный номер кусочка «%1»: для него нет картинки</translation>
+    </message>
+    <message>
+        <source>Invalid configuration file: </source>
+        <translation>Ошибка в описании пазла: </translation>
+    </message>
+    <message>
+        <source>Puzzle incompatible with actual application version</source>
+        <translation>Этот пазл не подходит для этой версии игры</translation>
+    </message>
+    <message>
+        <source>Invalid puzzle directory</source>
+        <translation>Неверная папка пазла</translation>
+    </message>
+    <message>
+        <source>Puzzle files not found</source>
+        <translation>Картинки пазла не найдены</translation>
+    </message>
+    <message>
+        <source>Invalid number of puzzle piece rows</source>
+        <translation>неверное число рядов</translation>
+    </message>
+    <message>
+        <source>Invalid number of puzzle piece columns</source>
+        <translation>неверное число столбцов</translation>
+    </message>
+    <message>
+        <source>Invalid puzzle height</source>
+        <translation>неверная высота пазла</translation>
+    </message>
+    <message>
+        <source>Invalid puzzle width</source>
+        <translation>неверная ширина пазла</translation>
+    </message>
+    <message>
+        <source>Default puzzle configuration file not found!</source>
+        <translation>Описание стартового пазла не найдено!</translation>
+    </message>
+    <message>
+        <source>Puzzle configuration file not found!</source>
+        <translation>Описание пазла не найдено!</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Файл не найден</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Доступ запрещён</translation>
+    </message>
+    <message>
+        <source>Read past end of file</source>
+        <translation>Файл слишком короткий</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Путь не найден</translation>
+    </message>
+    <message>
+        <source>Disk write error</source>
+        <translation>Ошибка записи на диск</translation>
+    </message>
+    <message>
+        <source>Tessarino</source>
+        <translation>Tessarino</translation>
+    </message>
+    <message>
+        <source>Puzzle: Easter (12 pieces).</source>
+        <translation>Пазл: Пасха (кусочков: 12).</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1 (%2 pieces).</source>
+        <translation>Пазл: %1 (кусочков: %2).</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Дальше</translation>
+    </message>
+    <message>
+        <source>Push the START button to begin...</source>
+        <translation>Нажми СТАРТ, чтобы начать...</translation>
+    </message>
+    <message>
+        <source>Click a puzzle piece to select it for moving (to unselect it, click it again). Then click at the position, where you think, it fits correctly (the piece, that was there, being placed at its old position). You may view the completed puzzle with the SHOW button and restore it as it is now, later.</source>
+        <translation>Нажми на кусочек, чтобы выбрать его (нажми ещё раз, чтобы отпустить). Потом нажми на место, где он должен быть: два кусочка поменяются местами. Кнопка ПОКАЗАТЬ покажет всю картинку, а кнопка ДАЛЬШЕ вернёт тебя в игру.</translation>
+    </message>
+    <message>
+        <source>Push RESTORE to restore the puzzle at where you left...</source>
+        <translation>Нажми ДАЛЬШЕ, чтобы играть дальше с того же места...</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Пазл</translation>
+    </message>
+    <message>
+        <source>New ...</source>
+        <translation>Новый пазл...</translation>
+    </message>
+    <message>
+        <source>Open ...</source>
+        <translation>Загрузить игру...</translation>
+    </message>
+    <message>
+        <source>Save As ...</source>
+        <translation>Сохранить игру...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Ещё</translation>
+    </message>
+    <message>
+        <source>Puzzle download</source>
+        <translation>Скачать пазлы</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>State files override</source>
+        <translation>Замена сохранённых игр</translation>
+    </message>
+    <message>
+        <source>Ask before overriding a file</source>
+        <translation>Спрашивать перед заменой</translation>
+    </message>
+    <message>
+        <source>Override files without asking</source>
+        <translation>Заменять без вопросов</translation>
+    </message>
+    <message>
+        <source>Never override state files</source>
+        <translation>Никогда не заменять сохранённую игру</translation>
+    </message>
+    <message>
+        <source>State files deletion</source>
+        <translation>Удаление сохранённых игр</translation>
+    </message>
+    <message>
+        <source>Ask before deleting a file</source>
+        <translation>Спрашивать перед удалением</translation>
+    </message>
+    <message>
+        <source>Automatically delete files</source>
+        <translation>Удалять сразу</translation>
+    </message>
+    <message>
+        <source>Never delete state files</source>
+        <translation>Никогда не удалять сохранённую игру</translation>
+    </message>
+    <message>
+        <source>Ask for state saving on exit</source>
+        <translation>При выходе спрашивать о сохранении</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Помощь</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Об игре Tessarino</translation>
+    </message>
+    <message>
+        <source>Select puzzle directory</source>
+        <translation>Выбери папку с пазлом</translation>
+    </message>
+    <message>
+        <source>Save current puuzle state as</source>
+        <translation>Сохранить игру как</translation>
+    </message>
+    <message>
+        <source>Tessarino state file (.tqs)|*.tqs</source>
+        <translation>Сохранённая игра Tessarino (.tqs)|*.tqs</translation>
+    </message>
+    <message>
+        <source>Load puzzle state from file</source>
+        <translation>Загрузить сохранённую игру</translation>
+    </message>
+    <message>
+        <source>Tessarino state file|*.tqs|All files|*.*</source>
+        <translation>Сохранённая игра Tessarino|*.tqs|Все файлы|*.*</translation>
+    </message>
+    <message>
+        <source>Program error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Puzzle &quot;%1&quot; successfully completed!</source>
+        <translation>Молодец! Пазл «%1» собран!</translation>
+    </message>
+    <message>
+        <source>Puzzle state file no more needed. Do you want to delete it?</source>
+        <translation>Эта сохранённая игра больше не нужна. Удалить её?</translation>
+    </message>
+    <message>
+        <source>The folder of this puzzle has a path longer than 255 bytes, so its state cannot be saved. Please move the puzzle folder to a shorter path.</source>
+        <translation>Путь к папке этого пазла длиннее 255 байт, поэтому игру нельзя сохранить. Переместите папку пазла туда, где путь короче.</translation>
+    </message>
+    <message>
+        <source>File already exists. Do you want to override it?</source>
+        <translation>Такой файл уже есть. Заменить его?</translation>
+    </message>
+    <message>
+        <source>File already exists. Please, choose another filename!</source>
+        <translation>Такой файл уже есть. Выбери другое имя!</translation>
+    </message>
+    <message>
+        <source>Puzzle state not saved. Do you want to save it before exiting?</source>
+        <translation>Игра не сохранена. Сохранить её перед выходом?</translation>
+    </message>
+    <message>
+        <source>About &quot;Tessarino&quot;</source>
+        <translation>Об игре «Tessarino»</translation>
+    </message>
+    <message>
+        <source>Classic puzzle game for kids.<byte value="xd"/>
+<byte value="xd"/>
+Version %1, made with love by the Tessarino developers, 2025-2026</source>
+        <translation>Классическая игра-пазл для детей.<byte value="xd"/>
+<byte value="xd"/>
+Версия %1, сделано с любовью разработчиками Tessarino, 2025-2026</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: %2</source>
+        <translation>Не удаётся записать файл настроек %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: %2</source>
+        <translation>Не удаётся прочитать файл настроек %1: %2</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Неожиданная ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>tessarino-mkpuzzle</name>
+    <message>
+        <source>
+The picture is scaled and, where its shape differs from the board&apos;s, cut
+evenly at both sides so that the board is as large as fits the game&apos;s
+1200 x 600 area. Without --rows, --cols or --pieces you get about %1 pieces;
+with only one of --rows and --cols the other is chosen so that the pieces
+come out nearly square.
+
+The puzzle folder is OUTPUT/NAME. A name such as &quot;P016 - Merry Xmas&quot; keeps
+the number in the folder name and the game shows &quot;Merry Xmas&quot;; characters
+that cannot stand in a folder name (&quot;/&quot;, &quot;\&quot;, &quot;:&quot;, control characters,
+leading dots) are left out, so the folder always lies inside OUTPUT.
+Without --output the folder goes to %2,
+the puzzles folder of the installed game; choose it there with Puzzle &gt; New.
+
+Example:
+  tessarino-mkpuzzle --rows 3 --cols 4 --name &quot;Beach 2025&quot; beach.jpg
+</source>
+        <translation>
+Картинка увеличивается или уменьшается и, если её форма отличается от формы
+поля, поровну обрезается с двух сторон, чтобы поле было таким большим, как
+помещается в 1200 x 600 пикселей игры. Без --rows, --cols и --pieces
+получается около %1 кусочков; если задано только --rows или --cols, второе
+выбирается так, чтобы кусочки были почти квадратными.
+
+Папка пазла — OUTPUT/NAME. Имя вида &quot;P016 - Merry Xmas&quot; оставляет номер в
+имени папки, а игра показывает &quot;Merry Xmas&quot;; символы, которых не может быть в
+имени папки (&quot;/&quot;, &quot;\&quot;, &quot;:&quot;, управляющие символы, точки в начале), опускаются,
+так что папка всегда лежит внутри OUTPUT.
+Без --output папка попадает в %2,
+папку пазлов установленной игры; выберите её там через Пазл &gt; Новый пазл...
+
+Пример:
+  tessarino-mkpuzzle --rows 3 --cols 4 --name &quot;Пляж 2025&quot; beach.jpg
+</translation>
+    </message>
+    <message>
+        <source>--%1 needs a whole number, not &quot;%2&quot;</source>
+        <translation>--%1 требует целого числа, а не &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--name-lang needs a language and a name, such as de=&quot;Frohe Weihnachten&quot;, not &quot;%1&quot;</source>
+        <translation>--name-lang требует язык и имя, например de=&quot;Frohe Weihnachten&quot;, а не &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--name-lang gives %1 twice</source>
+        <translation>--name-lang задаёт %1 дважды</translation>
+    </message>
+    <message>
+        <source>--format must be jpg, png or bmp, not &quot;%1&quot;</source>
+        <translation>--format должен быть jpg, png или bmp, а не &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>give the picture to turn into a puzzle</source>
+        <translation>укажите картинку, из которой сделать пазл</translation>
+    </message>
+    <message>
+        <source>give one picture only</source>
+        <translation>укажите только одну картинку</translation>
+    </message>
+    <message>
+        <source>give either --pieces or --rows and --cols</source>
+        <translation>укажите либо --pieces, либо --rows и --cols</translation>
+    </message>
+    <message>
+        <source>--number must be 0 to 999, not %1</source>
+        <translation>--number должен быть от 0 до 999, а не %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; leaves nothing to name a folder with</source>
+        <translation>от имени &quot;%1&quot; не остаётся ничего для имени папки</translation>
+    </message>
+    <message>
+        <source>--output needs a folder</source>
+        <translation>--output требует папку</translation>
+    </message>
+    <message>
+        <source>Turns a picture (JPEG, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
+        <translation>Превращает картинку (JPEG, PNG, BMP или GIF) в папку пазла Tessarino.</translation>
+    </message>
+    <message>
+        <source>The picture to cut into pieces.</source>
+        <translation>Картинка, которую нужно разрезать на кусочки.</translation>
+    </message>
+    <message>
+        <source>Rows of pieces, 1 to 8.</source>
+        <translation>Ряды кусочков, от 1 до 8.</translation>
+    </message>
+    <message>
+        <source>Columns of pieces, 1 to 15.</source>
+        <translation>Столбцы кусочков, от 1 до 15.</translation>
+    </message>
+    <message>
+        <source>About N pieces in all (1 to 120); rows and columns are chosen for nearly square pieces. Default %1.</source>
+        <translation>Около N кусочков всего (от 1 до 120); ряды и столбцы выбираются для почти квадратных кусочков. По умолчанию %1.</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s name, also its folder&apos;s name (default: the picture&apos;s file name).</source>
+        <translation>Имя пазла, оно же имя его папки (по умолчанию: имя файла картинки).</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s name in the language xx (de, fr, ja, ...), shown when the game speaks it, such as de=&quot;Frohe Weihnachten&quot;. Give it once for each language.</source>
+        <translation>Имя пазла на языке xx (de, fr, ja, ...), которое игра показывает, когда говорит на этом языке, например de=&quot;Frohe Weihnachten&quot;. Укажите по разу для каждого языка.</translation>
+    </message>
+    <message>
+        <source>Put &quot;Pnnn - &quot; in front of the folder name (0 to 999).</source>
+        <translation>Ставит &quot;Pnnn - &quot; перед именем папки (от 0 до 999).</translation>
+    </message>
+    <message>
+        <source>Picture format of the puzzle&apos;s files: jpg, png or bmp (default jpg).</source>
+        <translation>Формат картинок пазла: jpg, png или bmp (по умолчанию jpg).</translation>
+    </message>
+    <message>
+        <source>Folder that receives the puzzle folder (default: the game&apos;s puzzles folder, see below).</source>
+        <translation>Папка, в которую попадёт папка пазла (по умолчанию: папка пазлов игры, см. ниже).</translation>
+    </message>
+    <message>
+        <source>Replace an existing puzzle folder of the same name.</source>
+        <translation>Заменяет существующую папку пазла с тем же именем.</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s update note (default: today&apos;s date).</source>
+        <translation>Заметка об обновлении пазла (по умолчанию: сегодняшняя дата).</translation>
+    </message>
+    <message>
+        <source>Print nothing but errors.</source>
+        <translation>Выводить только ошибки.</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (см. --help)</translation>
+    </message>
+    <message>
+        <source>Made &quot;%1&quot;: %2 x %3 pieces of %4 x %5 pixels in %6</source>
+        <translation>Готово &quot;%1&quot;: %2 x %3 кусочков по %4 x %5 пикселей в %6</translation>
+    </message>
+</context>
+</TS>
