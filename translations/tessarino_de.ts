@@ -359,10 +359,6 @@ Beispiel:
         <translation>--output braucht einen Ordner</translation>
     </message>
     <message>
-        <source>Turns a picture (JPEG, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
-        <translation>Macht aus einem Bild (JPEG, PNG, BMP oder GIF) einen Tessarino-Puzzle-Ordner.</translation>
-    </message>
-    <message>
         <source>The picture to cut into pieces.</source>
         <translation>Das Bild, das in Teile geschnitten wird.</translation>
     </message>
@@ -399,10 +395,6 @@ Beispiel:
         <translation>Ordner, in den der Puzzle-Ordner kommt (Vorgabe: der Puzzle-Ordner des Spiels, siehe unten).</translation>
     </message>
     <message>
-        <source>Replace an existing puzzle folder of the same name.</source>
-        <translation>Einen vorhandenen Puzzle-Ordner mit demselben Namen ersetzen.</translation>
-    </message>
-    <message>
         <source>The puzzle&apos;s update note (default: today&apos;s date).</source>
         <translation>Die Update-Notiz des Puzzles (Vorgabe: das heutige Datum).</translation>
     </message>
@@ -417,6 +409,14 @@ Beispiel:
     <message>
         <source>Made &quot;%1&quot;: %2 x %3 pieces of %4 x %5 pixels in %6</source>
         <translation>&quot;%1&quot; gemacht: %2 x %3 Teile mit %4 x %5 Pixeln in %6</translation>
+    </message>
+    <message>
+        <source>Turns a picture (JPEG, HEIC, WebP, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
+        <translation>Macht aus einem Bild (JPEG, HEIC, WebP, PNG, BMP oder GIF) einen Tessarino-Puzzle-Ordner.</translation>
+    </message>
+    <message>
+        <source>Replace an existing puzzle folder of the same name; only its own files are removed, and a folder holding anything else is left alone.</source>
+        <translation>Einen vorhandenen Puzzle-Ordner mit demselben Namen ersetzen; nur seine eigenen Dateien werden entfernt, und ein Ordner, in dem noch anderes liegt, bleibt unberührt.</translation>
     </message>
 </context>
 </TS>

@@ -360,10 +360,6 @@ Ejemplo:
         <translation>--output necesita una carpeta</translation>
     </message>
     <message>
-        <source>Turns a picture (JPEG, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
-        <translation>Convierte una imagen (JPEG, PNG, BMP o GIF) en una carpeta de puzle de Tessarino.</translation>
-    </message>
-    <message>
         <source>The picture to cut into pieces.</source>
         <translation>La imagen que se corta en piezas.</translation>
     </message>
@@ -400,10 +396,6 @@ Ejemplo:
         <translation>Carpeta que recibe la carpeta del puzle (por omisión: la carpeta de puzles del juego, vea abajo).</translation>
     </message>
     <message>
-        <source>Replace an existing puzzle folder of the same name.</source>
-        <translation>Sustituye una carpeta de puzle existente del mismo nombre.</translation>
-    </message>
-    <message>
         <source>The puzzle&apos;s update note (default: today&apos;s date).</source>
         <translation>La nota de actualización del puzle (por omisión: la fecha de hoy).</translation>
     </message>
@@ -418,6 +410,14 @@ Ejemplo:
     <message>
         <source>Made &quot;%1&quot;: %2 x %3 pieces of %4 x %5 pixels in %6</source>
         <translation>&quot;%1&quot; hecho: %2 x %3 piezas de %4 x %5 píxeles en %6</translation>
+    </message>
+    <message>
+        <source>Turns a picture (JPEG, HEIC, WebP, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
+        <translation>Convierte una imagen (JPEG, HEIC, WebP, PNG, BMP o GIF) en una carpeta de puzle de Tessarino.</translation>
+    </message>
+    <message>
+        <source>Replace an existing puzzle folder of the same name; only its own files are removed, and a folder holding anything else is left alone.</source>
+        <translation>Sustituye una carpeta de puzle existente del mismo nombre; solo se quitan sus propios archivos, y una carpeta que tiene algo más se deja como está.</translation>
     </message>
 </context>
 </TS>

@@ -359,10 +359,6 @@ Exemple :
         <translation>--output attend un dossier</translation>
     </message>
     <message>
-        <source>Turns a picture (JPEG, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
-        <translation>Transforme une image (JPEG, PNG, BMP ou GIF) en dossier de puzzle Tessarino.</translation>
-    </message>
-    <message>
         <source>The picture to cut into pieces.</source>
         <translation>L&apos;image à découper en pièces.</translation>
     </message>
@@ -399,10 +395,6 @@ Exemple :
         <translation>Dossier qui reçoit le dossier du puzzle (par défaut : le dossier des puzzles du jeu, voir plus bas).</translation>
     </message>
     <message>
-        <source>Replace an existing puzzle folder of the same name.</source>
-        <translation>Remplace un dossier de puzzle existant du même nom.</translation>
-    </message>
-    <message>
         <source>The puzzle&apos;s update note (default: today&apos;s date).</source>
         <translation>La note de mise à jour du puzzle (par défaut : la date du jour).</translation>
     </message>
@@ -417,6 +409,14 @@ Exemple :
     <message>
         <source>Made &quot;%1&quot;: %2 x %3 pieces of %4 x %5 pixels in %6</source>
         <translation>&quot;%1&quot; fait : %2 x %3 pièces de %4 x %5 pixels dans %6</translation>
+    </message>
+    <message>
+        <source>Turns a picture (JPEG, HEIC, WebP, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
+        <translation>Transforme une image (JPEG, HEIC, WebP, PNG, BMP ou GIF) en dossier de puzzle Tessarino.</translation>
+    </message>
+    <message>
+        <source>Replace an existing puzzle folder of the same name; only its own files are removed, and a folder holding anything else is left alone.</source>
+        <translation>Remplace un dossier de puzzle existant du même nom ; seuls ses propres fichiers sont retirés, et un dossier qui contient autre chose est laissé tel quel.</translation>
     </message>
 </context>
 </TS>

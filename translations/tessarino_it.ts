@@ -359,10 +359,6 @@ Esempio:
         <translation>--output vuole una cartella</translation>
     </message>
     <message>
-        <source>Turns a picture (JPEG, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
-        <translation>Trasforma un&apos;immagine (JPEG, PNG, BMP o GIF) in una cartella di puzzle di Tessarino.</translation>
-    </message>
-    <message>
         <source>The picture to cut into pieces.</source>
         <translation>L&apos;immagine da tagliare in pezzi.</translation>
     </message>
@@ -399,10 +395,6 @@ Esempio:
         <translation>Cartella che riceve la cartella del puzzle (predefinita: la cartella dei puzzle del gioco, vedi sotto).</translation>
     </message>
     <message>
-        <source>Replace an existing puzzle folder of the same name.</source>
-        <translation>Sostituisce una cartella di puzzle esistente con lo stesso nome.</translation>
-    </message>
-    <message>
         <source>The puzzle&apos;s update note (default: today&apos;s date).</source>
         <translation>La nota di aggiornamento del puzzle (predefinita: la data di oggi).</translation>
     </message>
@@ -417,6 +409,14 @@ Esempio:
     <message>
         <source>Made &quot;%1&quot;: %2 x %3 pieces of %4 x %5 pixels in %6</source>
         <translation>&quot;%1&quot; fatto: %2 x %3 pezzi di %4 x %5 pixel in %6</translation>
+    </message>
+    <message>
+        <source>Turns a picture (JPEG, HEIC, WebP, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
+        <translation>Trasforma un&apos;immagine (JPEG, HEIC, WebP, PNG, BMP o GIF) in una cartella di puzzle di Tessarino.</translation>
+    </message>
+    <message>
+        <source>Replace an existing puzzle folder of the same name; only its own files are removed, and a folder holding anything else is left alone.</source>
+        <translation>Sostituisce una cartella di puzzle esistente con lo stesso nome; vengono tolti solo i suoi file, e una cartella che contiene altro resta com&apos;è.</translation>
     </message>
 </context>
 </TS>

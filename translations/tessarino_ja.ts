@@ -358,10 +358,6 @@ Example:
         <translation>--output にはフォルダが必要です</translation>
     </message>
     <message>
-        <source>Turns a picture (JPEG, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
-        <translation>画像 (JPEG、PNG、BMP、GIF) を Tessarino のパズルフォルダにします。</translation>
-    </message>
-    <message>
         <source>The picture to cut into pieces.</source>
         <translation>ピースに切り分ける画像。</translation>
     </message>
@@ -398,10 +394,6 @@ Example:
         <translation>パズルのフォルダを作る場所 (既定: ゲームのパズルフォルダ、下を参照)。</translation>
     </message>
     <message>
-        <source>Replace an existing puzzle folder of the same name.</source>
-        <translation>同じ名前の既存のパズルフォルダを置き換えます。</translation>
-    </message>
-    <message>
         <source>The puzzle&apos;s update note (default: today&apos;s date).</source>
         <translation>パズルの更新メモ (既定: 今日の日付)。</translation>
     </message>
@@ -416,6 +408,14 @@ Example:
     <message>
         <source>Made &quot;%1&quot;: %2 x %3 pieces of %4 x %5 pixels in %6</source>
         <translation>&quot;%1&quot; を作りました: %2 x %3 ピース、1 ピース %4 x %5 ピクセル、場所 %6</translation>
+    </message>
+    <message>
+        <source>Turns a picture (JPEG, HEIC, WebP, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
+        <translation>画像 (JPEG、HEIC、WebP、PNG、BMP、GIF) を Tessarino のパズルフォルダにします。</translation>
+    </message>
+    <message>
+        <source>Replace an existing puzzle folder of the same name; only its own files are removed, and a folder holding anything else is left alone.</source>
+        <translation>同じ名前の既存のパズルフォルダを置き換えます。消すのはそのパズル自身のファイルだけで、ほかのものがあるフォルダには手を付けません。</translation>
     </message>
 </context>
 </TS>

@@ -359,10 +359,6 @@ Przykład:
         <translation>--output wymaga folderu</translation>
     </message>
     <message>
-        <source>Turns a picture (JPEG, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
-        <translation>Zamienia obrazek (JPEG, PNG, BMP lub GIF) w folder układanki Tessarino.</translation>
-    </message>
-    <message>
         <source>The picture to cut into pieces.</source>
         <translation>Obrazek do pocięcia na kawałki.</translation>
     </message>
@@ -399,10 +395,6 @@ Przykład:
         <translation>Folder, do którego trafi folder układanki (domyślnie: folder układanek gry, patrz niżej).</translation>
     </message>
     <message>
-        <source>Replace an existing puzzle folder of the same name.</source>
-        <translation>Zastępuje istniejący folder układanki o tej samej nazwie.</translation>
-    </message>
-    <message>
         <source>The puzzle&apos;s update note (default: today&apos;s date).</source>
         <translation>Notatka o aktualizacji układanki (domyślnie: dzisiejsza data).</translation>
     </message>
@@ -417,6 +409,14 @@ Przykład:
     <message>
         <source>Made &quot;%1&quot;: %2 x %3 pieces of %4 x %5 pixels in %6</source>
         <translation>Gotowe &quot;%1&quot;: %2 x %3 kawałków po %4 x %5 pikseli w %6</translation>
+    </message>
+    <message>
+        <source>Turns a picture (JPEG, HEIC, WebP, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
+        <translation>Zamienia obrazek (JPEG, HEIC, WebP, PNG, BMP lub GIF) w folder układanki Tessarino.</translation>
+    </message>
+    <message>
+        <source>Replace an existing puzzle folder of the same name; only its own files are removed, and a folder holding anything else is left alone.</source>
+        <translation>Zastępuje istniejący folder układanki o tej samej nazwie; usuwane są tylko jego własne pliki, a folder, w którym jest coś jeszcze, zostaje nietknięty.</translation>
     </message>
 </context>
 </TS>

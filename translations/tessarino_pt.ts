@@ -359,10 +359,6 @@ Exemplo:
         <translation>--output precisa de uma pasta</translation>
     </message>
     <message>
-        <source>Turns a picture (JPEG, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
-        <translation>Transforma uma imagem (JPEG, PNG, BMP ou GIF) numa pasta de quebra-cabeça do Tessarino.</translation>
-    </message>
-    <message>
         <source>The picture to cut into pieces.</source>
         <translation>A imagem que será cortada em peças.</translation>
     </message>
@@ -399,10 +395,6 @@ Exemplo:
         <translation>Pasta que recebe a pasta do quebra-cabeça (padrão: a pasta de quebra-cabeças do jogo, veja abaixo).</translation>
     </message>
     <message>
-        <source>Replace an existing puzzle folder of the same name.</source>
-        <translation>Substitui uma pasta de quebra-cabeça existente com o mesmo nome.</translation>
-    </message>
-    <message>
         <source>The puzzle&apos;s update note (default: today&apos;s date).</source>
         <translation>A nota de atualização do quebra-cabeça (padrão: a data de hoje).</translation>
     </message>
@@ -417,6 +409,14 @@ Exemplo:
     <message>
         <source>Made &quot;%1&quot;: %2 x %3 pieces of %4 x %5 pixels in %6</source>
         <translation>&quot;%1&quot; feito: %2 x %3 peças de %4 x %5 pixels em %6</translation>
+    </message>
+    <message>
+        <source>Turns a picture (JPEG, HEIC, WebP, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
+        <translation>Transforma uma imagem (JPEG, HEIC, WebP, PNG, BMP ou GIF) numa pasta de quebra-cabeça do Tessarino.</translation>
+    </message>
+    <message>
+        <source>Replace an existing puzzle folder of the same name; only its own files are removed, and a folder holding anything else is left alone.</source>
+        <translation>Substitui uma pasta de quebra-cabeça existente com o mesmo nome; só os arquivos dela são removidos, e uma pasta que tenha outras coisas fica como está.</translation>
     </message>
 </context>
 </TS>

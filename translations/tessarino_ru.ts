@@ -359,10 +359,6 @@ Example:
         <translation>--output требует папку</translation>
     </message>
     <message>
-        <source>Turns a picture (JPEG, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
-        <translation>Превращает картинку (JPEG, PNG, BMP или GIF) в папку пазла Tessarino.</translation>
-    </message>
-    <message>
         <source>The picture to cut into pieces.</source>
         <translation>Картинка, которую нужно разрезать на кусочки.</translation>
     </message>
@@ -399,10 +395,6 @@ Example:
         <translation>Папка, в которую попадёт папка пазла (по умолчанию: папка пазлов игры, см. ниже).</translation>
     </message>
     <message>
-        <source>Replace an existing puzzle folder of the same name.</source>
-        <translation>Заменяет существующую папку пазла с тем же именем.</translation>
-    </message>
-    <message>
         <source>The puzzle&apos;s update note (default: today&apos;s date).</source>
         <translation>Заметка об обновлении пазла (по умолчанию: сегодняшняя дата).</translation>
     </message>
@@ -417,6 +409,14 @@ Example:
     <message>
         <source>Made &quot;%1&quot;: %2 x %3 pieces of %4 x %5 pixels in %6</source>
         <translation>Готово &quot;%1&quot;: %2 x %3 кусочков по %4 x %5 пикселей в %6</translation>
+    </message>
+    <message>
+        <source>Turns a picture (JPEG, HEIC, WebP, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
+        <translation>Превращает картинку (JPEG, HEIC, WebP, PNG, BMP или GIF) в папку пазла Tessarino.</translation>
+    </message>
+    <message>
+        <source>Replace an existing puzzle folder of the same name; only its own files are removed, and a folder holding anything else is left alone.</source>
+        <translation>Заменяет существующую папку пазла с тем же именем; удаляются только её собственные файлы, а папка, где есть что-то ещё, остаётся нетронутой.</translation>
     </message>
 </context>
 </TS>
