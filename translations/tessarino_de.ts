@@ -279,6 +279,34 @@ Version %1, mit Liebe gemacht von den Tessarino-Entwicklern, 2025-2026</translat
         <source>Unexpected error</source>
         <translation>Unerwarteter Fehler</translation>
     </message>
+    <message>
+        <source>Piece, row %1, column %2</source>
+        <translation>Teil, Reihe %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Piece, row %1, column %2, picked up</source>
+        <translation>Teil, Reihe %1, Spalte %2, ausgewählt</translation>
+    </message>
+    <message>
+        <source>Finished picture</source>
+        <translation>Fertiges Bild</translation>
+    </message>
+    <message>
+        <source>Marker of the picked-up piece</source>
+        <translation>Punkt auf dem ausgewählten Teil</translation>
+    </message>
+    <message>
+        <source>Keyboard cursor</source>
+        <translation>Tastatur-Rahmen</translation>
+    </message>
+    <message>
+        <source>Start scrambles the pieces, Show shows the finished picture, Restore brings the game back</source>
+        <translation>Start mischt die Teile, Zeigen zeigt das fertige Bild, Weiter bringt das Spiel zurück</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the keyboard cursor over the pieces, Enter picks up or puts down the piece under it, Escape puts a picked-up piece down</source>
+        <translation>Die Pfeiltasten bewegen den Rahmen über die Teile, Enter nimmt das Teil darunter auf oder legt es hin, Esc legt ein ausgewähltes Teil wieder hin</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

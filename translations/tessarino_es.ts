@@ -279,6 +279,34 @@ Versión %1, hecha con cariño por el equipo de Tessarino, 2025-2026</translatio
         <source>Unexpected error</source>
         <translation>Error inesperado</translation>
     </message>
+    <message>
+        <source>Piece, row %1, column %2</source>
+        <translation>Pieza, fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Piece, row %1, column %2, picked up</source>
+        <translation>Pieza, fila %1, columna %2, elegida</translation>
+    </message>
+    <message>
+        <source>Finished picture</source>
+        <translation>Dibujo terminado</translation>
+    </message>
+    <message>
+        <source>Marker of the picked-up piece</source>
+        <translation>Punto de la pieza elegida</translation>
+    </message>
+    <message>
+        <source>Keyboard cursor</source>
+        <translation>Marco del teclado</translation>
+    </message>
+    <message>
+        <source>Start scrambles the pieces, Show shows the finished picture, Restore brings the game back</source>
+        <translation>Empezar revuelve las piezas, Ver enseña el dibujo terminado, Seguir trae de vuelta la partida</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the keyboard cursor over the pieces, Enter picks up or puts down the piece under it, Escape puts a picked-up piece down</source>
+        <translation>Las flechas mueven el marco sobre las piezas, Intro elige o suelta la pieza de debajo, Esc suelta la pieza elegida</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

@@ -279,6 +279,34 @@ Version %1, faite avec amour par l&apos;équipe de Tessarino, 2025-2026</transla
         <source>Unexpected error</source>
         <translation>Erreur inattendue</translation>
     </message>
+    <message>
+        <source>Piece, row %1, column %2</source>
+        <translation>Pièce, rangée %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Piece, row %1, column %2, picked up</source>
+        <translation>Pièce, rangée %1, colonne %2, choisie</translation>
+    </message>
+    <message>
+        <source>Finished picture</source>
+        <translation>Image finie</translation>
+    </message>
+    <message>
+        <source>Marker of the picked-up piece</source>
+        <translation>Point de la pièce choisie</translation>
+    </message>
+    <message>
+        <source>Keyboard cursor</source>
+        <translation>Cadre du clavier</translation>
+    </message>
+    <message>
+        <source>Start scrambles the pieces, Show shows the finished picture, Restore brings the game back</source>
+        <translation>Jouer mélange les pièces, Voir montre l&apos;image finie, Retour ramène la partie</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the keyboard cursor over the pieces, Enter picks up or puts down the piece under it, Escape puts a picked-up piece down</source>
+        <translation>Les flèches déplacent le cadre sur les pièces, Entrée choisit ou pose la pièce dessous, Échap laisse la pièce choisie</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

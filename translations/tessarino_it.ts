@@ -279,6 +279,34 @@ Versione %1, fatta con amore dagli sviluppatori di Tessarino, 2025-2026</transla
         <source>Unexpected error</source>
         <translation>Errore inatteso</translation>
     </message>
+    <message>
+        <source>Piece, row %1, column %2</source>
+        <translation>Pezzo, riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>Piece, row %1, column %2, picked up</source>
+        <translation>Pezzo, riga %1, colonna %2, scelto</translation>
+    </message>
+    <message>
+        <source>Finished picture</source>
+        <translation>Immagine finita</translation>
+    </message>
+    <message>
+        <source>Marker of the picked-up piece</source>
+        <translation>Puntino del pezzo scelto</translation>
+    </message>
+    <message>
+        <source>Keyboard cursor</source>
+        <translation>Cornice della tastiera</translation>
+    </message>
+    <message>
+        <source>Start scrambles the pieces, Show shows the finished picture, Restore brings the game back</source>
+        <translation>Inizia mescola i pezzi, Guarda mostra l&apos;immagine finita, Riprendi riporta la partita</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the keyboard cursor over the pieces, Enter picks up or puts down the piece under it, Escape puts a picked-up piece down</source>
+        <translation>Le frecce spostano la cornice sui pezzi, Invio sceglie o lascia il pezzo sotto, Esc lascia il pezzo scelto</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

@@ -279,6 +279,34 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <source>Unexpected error</source>
         <translation>予期しないエラー</translation>
     </message>
+    <message>
+        <source>Piece, row %1, column %2</source>
+        <translation>ピース、%1 ぎょう %2 れつ</translation>
+    </message>
+    <message>
+        <source>Piece, row %1, column %2, picked up</source>
+        <translation>ピース、%1 ぎょう %2 れつ、えらんで いる</translation>
+    </message>
+    <message>
+        <source>Finished picture</source>
+        <translation>かんせいした え</translation>
+    </message>
+    <message>
+        <source>Marker of the picked-up piece</source>
+        <translation>えらんだ ピースの しるし</translation>
+    </message>
+    <message>
+        <source>Keyboard cursor</source>
+        <translation>キーボードの わく</translation>
+    </message>
+    <message>
+        <source>Start scrambles the pieces, Show shows the finished picture, Restore brings the game back</source>
+        <translation>スタートで ピースが まざり、みるで かんせいした えが みえ、つづけるで ゲームに もどるよ</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the keyboard cursor over the pieces, Enter picks up or puts down the piece under it, Escape puts a picked-up piece down</source>
+        <translation>やじるしキーで わくが ピースの うえを うごき、エンターで したの ピースを えらんだり おいたり、エスケープで えらんだ ピースを おろすよ</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

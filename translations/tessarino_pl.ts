@@ -279,6 +279,34 @@ Wersja %1, zrobiona z miłością przez twórców Tessarino, 2025-2026</translat
         <source>Unexpected error</source>
         <translation>Nieoczekiwany błąd</translation>
     </message>
+    <message>
+        <source>Piece, row %1, column %2</source>
+        <translation>Kawałek, rząd %1, kolumna %2</translation>
+    </message>
+    <message>
+        <source>Piece, row %1, column %2, picked up</source>
+        <translation>Kawałek, rząd %1, kolumna %2, wybrany</translation>
+    </message>
+    <message>
+        <source>Finished picture</source>
+        <translation>Gotowy obrazek</translation>
+    </message>
+    <message>
+        <source>Marker of the picked-up piece</source>
+        <translation>Kropka na wybranym kawałku</translation>
+    </message>
+    <message>
+        <source>Keyboard cursor</source>
+        <translation>Ramka klawiatury</translation>
+    </message>
+    <message>
+        <source>Start scrambles the pieces, Show shows the finished picture, Restore brings the game back</source>
+        <translation>Start miesza kawałki, Pokaż pokazuje gotowy obrazek, Dalej przywraca grę</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the keyboard cursor over the pieces, Enter picks up or puts down the piece under it, Escape puts a picked-up piece down</source>
+        <translation>Strzałki przesuwają ramkę po kawałkach, Enter wybiera lub puszcza kawałek pod nią, Esc puszcza wybrany kawałek</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

@@ -279,6 +279,34 @@ Versão %1, feita com carinho pela equipe do Tessarino, 2025-2026</translation>
         <source>Unexpected error</source>
         <translation>Erro inesperado</translation>
     </message>
+    <message>
+        <source>Piece, row %1, column %2</source>
+        <translation>Peça, linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>Piece, row %1, column %2, picked up</source>
+        <translation>Peça, linha %1, coluna %2, escolhida</translation>
+    </message>
+    <message>
+        <source>Finished picture</source>
+        <translation>Figura pronta</translation>
+    </message>
+    <message>
+        <source>Marker of the picked-up piece</source>
+        <translation>Bolinha da peça escolhida</translation>
+    </message>
+    <message>
+        <source>Keyboard cursor</source>
+        <translation>Moldura do teclado</translation>
+    </message>
+    <message>
+        <source>Start scrambles the pieces, Show shows the finished picture, Restore brings the game back</source>
+        <translation>Começar mistura as peças, Ver mostra a figura pronta, Continuar traz o jogo de volta</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the keyboard cursor over the pieces, Enter picks up or puts down the piece under it, Escape puts a picked-up piece down</source>
+        <translation>As setas movem a moldura sobre as peças, Enter escolhe ou solta a peça embaixo dela, Esc solta a peça escolhida</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

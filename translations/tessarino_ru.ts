@@ -279,6 +279,34 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <source>Unexpected error</source>
         <translation>Неожиданная ошибка</translation>
     </message>
+    <message>
+        <source>Piece, row %1, column %2</source>
+        <translation>Кусочек, ряд %1, столбец %2</translation>
+    </message>
+    <message>
+        <source>Piece, row %1, column %2, picked up</source>
+        <translation>Кусочек, ряд %1, столбец %2, выбран</translation>
+    </message>
+    <message>
+        <source>Finished picture</source>
+        <translation>Готовая картинка</translation>
+    </message>
+    <message>
+        <source>Marker of the picked-up piece</source>
+        <translation>Точка на выбранном кусочке</translation>
+    </message>
+    <message>
+        <source>Keyboard cursor</source>
+        <translation>Рамка клавиатуры</translation>
+    </message>
+    <message>
+        <source>Start scrambles the pieces, Show shows the finished picture, Restore brings the game back</source>
+        <translation>Старт перемешивает кусочки, Показать показывает готовую картинку, Дальше возвращает игру</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the keyboard cursor over the pieces, Enter picks up or puts down the piece under it, Escape puts a picked-up piece down</source>
+        <translation>Стрелки двигают рамку по кусочкам, Enter выбирает или отпускает кусочек под ней, Esc отпускает выбранный кусочек</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

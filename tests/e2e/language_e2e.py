@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The real program under Xvfb in several desktop languages, read through
 AT-SPI as a screen reader would: the title, the button's captions, the help
-line, every menu item and a message box with its buttons, in the language the
-desktop asks for; with LANG=C every text is the English of the code.
+line, a piece's name, every menu item and a message box with its buttons, in
+the language the desktop asks for; with LANG=C every text is the English of
+the code.
 
 Usage: language_e2e.py PROGRAM BUILD_DIR
 Exit code 77 (skipped) when Xvfb, D-Bus or AT-SPI cannot be had.
@@ -37,6 +38,7 @@ EXPECTED = {
                   "Ask before deleting a file", "Automatically delete files", "Never delete state files",
                   "Ask for state saving on exit", "Help", "Help", "About"],
         "question": "Puzzle state not saved. Do you want to save it before exiting?",
+        "piece": "Piece, row 1, column 1",
         "yes": "Yes", "no": "No",
     },
     "de": {
@@ -54,6 +56,7 @@ EXPECTED = {
                   "Von selbst löschen", "Nie einen Spielstand löschen",
                   "Beim Beenden fragen, ob gespeichert wird", "Hilfe", "Hilfe", "Über Tessarino"],
         "question": "Dein Spiel ist noch nicht gespeichert. Willst du es vor dem Beenden speichern?",
+        "piece": "Teil, Reihe 1, Spalte 1",
         "yes": "Ja", "no": "Nein",
     },
     "ja": {
@@ -70,6 +73,7 @@ EXPECTED = {
                   "けす まえに きく", "じどうで けす", "セーブファイルを けさない", "おわる ときに セーブするか きく",
                   "ヘルプ", "ヘルプ", "Tessarino について"],
         "question": "まだ セーブして いないよ。おわる まえに セーブする?",
+        "piece": "ピース、1 ぎょう 1 れつ",
         "yes": "はい(Y)", "no": "いいえ(N)",
     },
 }
@@ -197,7 +201,11 @@ def play(language, expected, work):
         frame = find(app, "frame")[0]
         label = wait_for(lambda: [n for n in find(frame, "label") if n.name.startswith(expected["title"][:3])])
         check(f"{language} title", label[0].name if label else None, expected["title"])
-        button = find(frame, "push button")[0]
+        # The pieces are push buttons too, larger than the action button.
+        buttons = [n for n in find(frame, "push button") if centre(n)[2] > 0]
+        button = [n for n in buttons if n.queryComponent().getExtents(0).height < 60][-1]
+        cells = [n for n in buttons if n.queryComponent().getExtents(0).height >= 60]
+        check(f"{language} first piece", cells[0].name if cells else None, expected["piece"])
         check(f"{language} caption", button.name, expected["start"])
         memo = find(frame, "text")[0]
         check(f"{language} help line", memo.queryText().getText(0, -1), expected["hint"])
@@ -212,8 +220,6 @@ def play(language, expected, work):
             subprocess.run(["import", "-window", "root",
                             os.path.join(os.environ["TESSARINO_LANGUAGE_SCREENSHOTS"], f"game-{language}.png")])
         # One move, so that Exit has a game to ask about.
-        cells = [n for n in find(frame, "filler") if centre(n)[2] > 100 and n.childCount == 0]
-        cells.sort(key=lambda n: centre(n)[:2][::-1])
         for cell in cells[1:3]:
             x, y, _ = centre(cell)
             click(x, y)

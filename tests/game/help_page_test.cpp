@@ -41,8 +41,9 @@ QStringList Keys(const QString& language) {
       {"ja", {"スペース", "やじるしキー", "エンター", "エスケープ"}},
   };
   const auto found = keys.find(language);
-  return found == keys.end() ? QStringList{QStringLiteral("a page for %1 in this test").arg(language)}
-                             : found->second;
+  return found == keys.end()
+             ? QStringList{QStringLiteral("a page for %1 in this test").arg(language)}
+             : found->second;
 }
 
 using HelpPageTest = WindowTest;
