@@ -307,6 +307,14 @@ Version %1, mit Liebe gemacht von den Tessarino-Entwicklern, 2025-2026</translat
         <source>Arrow keys move the keyboard cursor over the pieces, Enter picks up or puts down the piece under it, Escape puts a picked-up piece down</source>
         <translation>Die Pfeiltasten bewegen den Rahmen über die Teile, Enter nimmt das Teil darunter auf oder legt es hin, Esc legt ein ausgewähltes Teil wieder hin</translation>
     </message>
+    <message>
+        <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
+        <translation>Die Hilfeseite kann nicht gezeigt werden: Kein Programm konnte sie öffnen, und die Datei %1 lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page %1. Please open this address in a web browser yourself.</source>
+        <translation>Kein Browser konnte die Seite %1 öffnen. Bitte öffne diese Adresse selbst in einem Browser.</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

@@ -307,6 +307,14 @@ Versión %1, hecha con cariño por el equipo de Tessarino, 2025-2026</translatio
         <source>Arrow keys move the keyboard cursor over the pieces, Enter picks up or puts down the piece under it, Escape puts a picked-up piece down</source>
         <translation>Las flechas mueven el marco sobre las piezas, Intro elige o suelta la pieza de debajo, Esc suelta la pieza elegida</translation>
     </message>
+    <message>
+        <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
+        <translation>No se puede mostrar la página de ayuda: ningún programa pudo abrirla y no se puede leer el archivo %1.</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page %1. Please open this address in a web browser yourself.</source>
+        <translation>Ningún navegador pudo abrir la página %1. Abra usted mismo esta dirección en un navegador.</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

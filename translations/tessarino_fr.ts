@@ -307,6 +307,14 @@ Version %1, faite avec amour par l&apos;équipe de Tessarino, 2025-2026</transla
         <source>Arrow keys move the keyboard cursor over the pieces, Enter picks up or puts down the piece under it, Escape puts a picked-up piece down</source>
         <translation>Les flèches déplacent le cadre sur les pièces, Entrée choisit ou pose la pièce dessous, Échap laisse la pièce choisie</translation>
     </message>
+    <message>
+        <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
+        <translation>La page d&apos;aide ne peut pas être affichée : aucun programme n&apos;a pu l&apos;ouvrir, et le fichier %1 est illisible.</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page %1. Please open this address in a web browser yourself.</source>
+        <translation>Aucun navigateur n&apos;a pu ouvrir la page %1. Ouvrez cette adresse vous-même dans un navigateur.</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

@@ -307,6 +307,14 @@ Versione %1, fatta con amore dagli sviluppatori di Tessarino, 2025-2026</transla
         <source>Arrow keys move the keyboard cursor over the pieces, Enter picks up or puts down the piece under it, Escape puts a picked-up piece down</source>
         <translation>Le frecce spostano la cornice sui pezzi, Invio sceglie o lascia il pezzo sotto, Esc lascia il pezzo scelto</translation>
     </message>
+    <message>
+        <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
+        <translation>La pagina di aiuto non si può mostrare: nessun programma ha potuto aprirla, e il file %1 non si può leggere.</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page %1. Please open this address in a web browser yourself.</source>
+        <translation>Nessun browser ha potuto aprire la pagina %1. Apri tu questo indirizzo in un browser.</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

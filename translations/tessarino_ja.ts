@@ -307,6 +307,14 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <source>Arrow keys move the keyboard cursor over the pieces, Enter picks up or puts down the piece under it, Escape puts a picked-up piece down</source>
         <translation>やじるしキーで わくが ピースの うえを うごき、エンターで したの ピースを えらんだり おいたり、エスケープで えらんだ ピースを おろすよ</translation>
     </message>
+    <message>
+        <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
+        <translation>ヘルプページを表示できません。開けるプログラムがなく、ファイル %1 も読み込めません。</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page %1. Please open this address in a web browser yourself.</source>
+        <translation>ページ %1 を開けるブラウザがありません。このアドレスをブラウザで開いてください。</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

@@ -307,6 +307,14 @@ Wersja %1, zrobiona z miłością przez twórców Tessarino, 2025-2026</translat
         <source>Arrow keys move the keyboard cursor over the pieces, Enter picks up or puts down the piece under it, Escape puts a picked-up piece down</source>
         <translation>Strzałki przesuwają ramkę po kawałkach, Enter wybiera lub puszcza kawałek pod nią, Esc puszcza wybrany kawałek</translation>
     </message>
+    <message>
+        <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
+        <translation>Nie można pokazać strony pomocy: żaden program jej nie otworzył, a pliku %1 nie da się odczytać.</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page %1. Please open this address in a web browser yourself.</source>
+        <translation>Żadna przeglądarka nie otworzyła strony %1. Otwórz ten adres w przeglądarce samodzielnie.</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

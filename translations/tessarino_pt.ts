@@ -307,6 +307,14 @@ Versão %1, feita com carinho pela equipe do Tessarino, 2025-2026</translation>
         <source>Arrow keys move the keyboard cursor over the pieces, Enter picks up or puts down the piece under it, Escape puts a picked-up piece down</source>
         <translation>As setas movem a moldura sobre as peças, Enter escolhe ou solta a peça embaixo dela, Esc solta a peça escolhida</translation>
     </message>
+    <message>
+        <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
+        <translation>A página de ajuda não pode ser mostrada: nenhum programa conseguiu abri-la, e o arquivo %1 não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page %1. Please open this address in a web browser yourself.</source>
+        <translation>Nenhum navegador conseguiu abrir a página %1. Abra você mesmo este endereço num navegador.</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

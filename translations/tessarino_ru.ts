@@ -307,6 +307,14 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <source>Arrow keys move the keyboard cursor over the pieces, Enter picks up or puts down the piece under it, Escape puts a picked-up piece down</source>
         <translation>Стрелки двигают рамку по кусочкам, Enter выбирает или отпускает кусочек под ней, Esc отпускает выбранный кусочек</translation>
     </message>
+    <message>
+        <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
+        <translation>Страницу помощи нельзя показать: ни одна программа не смогла её открыть, а файл %1 не читается.</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page %1. Please open this address in a web browser yourself.</source>
+        <translation>Ни один браузер не смог открыть страницу %1. Откройте этот адрес в браузере сами.</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>
