@@ -7,9 +7,7 @@
 #include "game/texts.h"
 #include "toolkit/toolkit.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 QString HelpPageName() {
   for (const QString& form : SpokenLanguage()) {
