@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>QSaveFile</name>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>Die existierende Datei %1 ist nicht schreibbar</translation>
+    </message>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>Dateiname bezeichnet ein Verzeichnis</translation>
+    </message>
+</context>
+<context>
     <name>Tessarino</name>
     <message>
         <source>Unknown picture file extension &quot;%1&quot;: %2</source>
@@ -314,6 +325,18 @@ Version %1, mit Liebe gemacht von den Tessarino-Entwicklern, 2025-2026</translat
     <message>
         <source>No web browser could open the page %1. Please open this address in a web browser yourself.</source>
         <translation>Kein Browser konnte die Seite %1 öffnen. Bitte öffne diese Adresse selbst in einem Browser.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the file is larger than 1 MB, more than any puzzle description needs</source>
+        <translation>%1 kann nicht gelesen werden: Die Datei ist größer als 1 MB, mehr als eine Puzzle-Beschreibung je braucht</translation>
+    </message>
+    <message>
+        <source>Cannot read the state file %1: %2</source>
+        <translation>Der Spielstand %1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>

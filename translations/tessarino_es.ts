@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>QSaveFile</name>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>El archivo existente %1 no es grabable</translation>
+    </message>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>El nombre de archivo se refiere a un directorio</translation>
+    </message>
+</context>
+<context>
     <name>Tessarino</name>
     <message>
         <source>Unknown picture file extension &quot;%1&quot;: %2</source>
@@ -314,6 +325,18 @@ Versión %1, hecha con cariño por el equipo de Tessarino, 2025-2026</translatio
     <message>
         <source>No web browser could open the page %1. Please open this address in a web browser yourself.</source>
         <translation>Ningún navegador pudo abrir la página %1. Abra usted mismo esta dirección en un navegador.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the file is larger than 1 MB, more than any puzzle description needs</source>
+        <translation>No se puede leer %1: el archivo tiene más de 1 MB, más de lo que necesita una descripción de puzle</translation>
+    </message>
+    <message>
+        <source>Cannot read the state file %1: %2</source>
+        <translation>No se puede leer la partida guardada %1: %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>QSaveFile</name>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>Le fichier existant %1 n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>Le nom de fichier est associé à un répertoire</translation>
+    </message>
+</context>
+<context>
     <name>Tessarino</name>
     <message>
         <source>Unknown picture file extension &quot;%1&quot;: %2</source>
@@ -314,6 +325,18 @@ Version %1, faite avec amour par l&apos;équipe de Tessarino, 2025-2026</transla
     <message>
         <source>No web browser could open the page %1. Please open this address in a web browser yourself.</source>
         <translation>Aucun navigateur n&apos;a pu ouvrir la page %1. Ouvrez cette adresse vous-même dans un navigateur.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the file is larger than 1 MB, more than any puzzle description needs</source>
+        <translation>Impossible de lire %1 : le fichier dépasse 1 Mo, plus que ne demande une description de puzzle</translation>
+    </message>
+    <message>
+        <source>Cannot read the state file %1: %2</source>
+        <translation>Impossible de lire la partie sauvegardée %1 : %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>QSaveFile</name>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>Il file esistente %1 non è scrivibile</translation>
+    </message>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>Il nome di file fa riferimento ad una cartella</translation>
+    </message>
+</context>
+<context>
     <name>Tessarino</name>
     <message>
         <source>Unknown picture file extension &quot;%1&quot;: %2</source>
@@ -314,6 +325,18 @@ Versione %1, fatta con amore dagli sviluppatori di Tessarino, 2025-2026</transla
     <message>
         <source>No web browser could open the page %1. Please open this address in a web browser yourself.</source>
         <translation>Nessun browser ha potuto aprire la pagina %1. Apri tu questo indirizzo in un browser.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Non è un file normale</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the file is larger than 1 MB, more than any puzzle description needs</source>
+        <translation>Impossibile leggere %1: il file supera 1 MB, più di quanto serva a una descrizione di puzzle</translation>
+    </message>
+    <message>
+        <source>Cannot read the state file %1: %2</source>
+        <translation>Impossibile leggere la partita salvata %1: %2</translation>
     </message>
 </context>
 <context>

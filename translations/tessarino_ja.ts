@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>QSaveFile</name>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>既存のファイル %1 は書き込み可能ではありません</translation>
+    </message>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>ファイルではなくディレクトリを参照しています</translation>
+    </message>
+</context>
+<context>
     <name>Tessarino</name>
     <message>
         <source>Unknown picture file extension &quot;%1&quot;: %2</source>
@@ -314,6 +325,18 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
     <message>
         <source>No web browser could open the page %1. Please open this address in a web browser yourself.</source>
         <translation>ページ %1 を開けるブラウザがありません。このアドレスをブラウザで開いてください。</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the file is larger than 1 MB, more than any puzzle description needs</source>
+        <translation>%1 を読み込めません: ファイルが 1 MB より大きく、パズルの説明ファイルには大きすぎます</translation>
+    </message>
+    <message>
+        <source>Cannot read the state file %1: %2</source>
+        <translation>セーブファイル %1 を読み込めません: %2</translation>
     </message>
 </context>
 <context>

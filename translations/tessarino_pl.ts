@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>QSaveFile</name>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>Istniejący plik %1 jest plikiem tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>Nazwa pliku odnosi się do katalogu</translation>
+    </message>
+</context>
+<context>
     <name>Tessarino</name>
     <message>
         <source>Unknown picture file extension &quot;%1&quot;: %2</source>
@@ -314,6 +325,18 @@ Wersja %1, zrobiona z miłością przez twórców Tessarino, 2025-2026</translat
     <message>
         <source>No web browser could open the page %1. Please open this address in a web browser yourself.</source>
         <translation>Żadna przeglądarka nie otworzyła strony %1. Otwórz ten adres w przeglądarce samodzielnie.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>To nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the file is larger than 1 MB, more than any puzzle description needs</source>
+        <translation>Nie można odczytać %1: plik ma więcej niż 1 MB, więcej, niż potrzebuje opis układanki</translation>
+    </message>
+    <message>
+        <source>Cannot read the state file %1: %2</source>
+        <translation>Nie można odczytać zapisanej gry %1: %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>QSaveFile</name>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>O arquivo existente %1 não pode ser gravado</translation>
+    </message>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>O nome do arquivo se refere a uma pasta</translation>
+    </message>
+</context>
+<context>
     <name>Tessarino</name>
     <message>
         <source>Unknown picture file extension &quot;%1&quot;: %2</source>
@@ -314,6 +325,18 @@ Versão %1, feita com carinho pela equipe do Tessarino, 2025-2026</translation>
     <message>
         <source>No web browser could open the page %1. Please open this address in a web browser yourself.</source>
         <translation>Nenhum navegador conseguiu abrir a página %1. Abra você mesmo este endereço num navegador.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the file is larger than 1 MB, more than any puzzle description needs</source>
+        <translation>Não é possível ler %1: o arquivo tem mais de 1 MB, mais do que uma descrição de quebra-cabeça precisa</translation>
+    </message>
+    <message>
+        <source>Cannot read the state file %1: %2</source>
+        <translation>Não é possível ler o jogo salvo %1: %2</translation>
     </message>
 </context>
 <context>

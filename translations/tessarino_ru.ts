@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>QSaveFile</name>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>Существующий файл «%1» защищён от записи</translation>
+    </message>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>Имя файла ссылается на каталог</translation>
+    </message>
+</context>
+<context>
     <name>Tessarino</name>
     <message>
         <source>Unknown picture file extension &quot;%1&quot;: %2</source>
@@ -314,6 +325,18 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
     <message>
         <source>No web browser could open the page %1. Please open this address in a web browser yourself.</source>
         <translation>Ни один браузер не смог открыть страницу %1. Откройте этот адрес в браузере сами.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Это не обычный файл</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the file is larger than 1 MB, more than any puzzle description needs</source>
+        <translation>Не удаётся прочитать %1: файл больше 1 МБ, больше, чем нужно описанию пазла</translation>
+    </message>
+    <message>
+        <source>Cannot read the state file %1: %2</source>
+        <translation>Не удаётся прочитать сохранённую игру %1: %2</translation>
     </message>
 </context>
 <context>
