@@ -1,4 +1,5 @@
 #include "base/picture_file.h"
+#include "game/board_pictures.h"
 #include "game/screen_fit.h"
 #include "game/tf_puzzle.h"
 #include "game/window_icon.h"
@@ -13,12 +14,16 @@ int main(int argc, char** argv) {
   TessarinoApplication::setDesktopFileName(QStringLiteral(TESSARINO_APP_ID));
   TessarinoApplication::setWindowIcon(GameIcon());
   ApplyPictureAllocationLimit();
+  // The default puzzle's pictures are decoded while the window is built.
+  // Not before the application exists: Qt sets up its plugin paths then.
+  StartDefaultPuzzlePictures();
   QtToolkit toolkit;
   SetToolkit(&toolkit);
   Pcg32Randomness randomness;
   SetRandomness(&randomness);
 
   TfPuzzle window(FitToScreen());
+  EndDefaultPuzzlePictures();
   window.show();
   const int code = TessarinoApplication::exec();
   SetRandomness(nullptr);
