@@ -3,11 +3,13 @@
 #include "game/screen_fit.h"
 #include "game/tf_puzzle.h"
 #include "game/window_icon.h"
+#include "toolkit/font_configuration.h"
 #include "toolkit/qt_toolkit.h"
 #include "toolkit/randomness.h"
 #include "toolkit/tessarino_application.h"
 
 int main(int argc, char** argv) {
+  const FontConfigurationReader fonts;
   TessarinoApplication app(argc, argv);
   TessarinoApplication::setApplicationName(QStringLiteral("Tessarino"));
   // Desktops match the window to its menu entry by this name (Wayland's app id).

@@ -48,7 +48,8 @@ struct FileStamp {
 QThreadPool& Workers() {
   static QThreadPool pool;
   static std::once_flag once;
-  std::call_once(once, [] { pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 2, 8)); });
+  std::call_once(once,
+                 [] { pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 2, 8)); });
   return pool;
 }
 

@@ -19,10 +19,10 @@ struct PictureRequest {
 
 // What the pictures of one board may cost together, in the pixels their
 // decoders work through (a JPEG shown smaller than it is counts an eighth of
-// its pixels plus the ones it decodes). About two seconds of decoding on two
-// cores of a slow machine; a board of pieces cut to their size uses less than
-// a hundredth of it.
-inline constexpr qint64 kBoardDecodeBudget = 96'000'000;
+// its pixels plus the ones it decodes): three 4000 x 4000 PNG pieces, six
+// 50-megapixel photos, or about two seconds of decoding on two cores. A board
+// of pieces cut to their size uses a few hundredths of it.
+inline constexpr qint64 kBoardDecodeBudget = 48'000'000;
 
 // Decodes the pictures of one board on worker threads while the routine that
 // shows them goes on, and hands them over in the routine's order. Take(i)
@@ -48,7 +48,7 @@ class PictureBatch {
 };
 
 // Decodes requests ahead of time, before the routine that shows them has
-// started (the default puzzle, while the toolkit starts). A batch made later
+// started (the default puzzle, while the window is built). A batch made later
 // takes a ready picture over when its request is the same and the file has
 // not changed since; everything else is decoded anew. Done() drops what was
 // never taken.

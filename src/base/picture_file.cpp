@@ -79,8 +79,8 @@ DecodePlan PlanDecode(const QByteArray& format, const QSize& claimed, const QSiz
     }
   }
   // Reading a JPEG's coded data costs about an eighth of decoding its pixels.
-  plan.cost = plan.scaledByDecoder ? plan.claimedPixels / 8 + plan.decodedPixels
-                                   : plan.claimedPixels;
+  plan.cost =
+      plan.scaledByDecoder ? plan.claimedPixels / 8 + plan.decodedPixels : plan.claimedPixels;
   return plan;
 }
 

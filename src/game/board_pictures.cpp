@@ -21,7 +21,8 @@ void LoadPiecePictures(const TPuzzle& puzzle, const PieceImageGrid& PieceImages,
     for (int row = 1; row <= RowsOf(puzzle); ++row) {
       for (int col = 1; col <= ColsOf(puzzle); ++col) {
         const ImageControl& cell = *PieceImages(row, col);
-        requests.push_back(cell.RequestFor(PiecePicturePath(puzzle, pieceOf(row, col)), cell.size()));
+        requests.push_back(
+            cell.RequestFor(PiecePicturePath(puzzle, pieceOf(row, col)), cell.size()));
       }
     }
   } catch (const PictureError&) {
@@ -56,7 +57,8 @@ void StartDefaultPuzzlePictures() {
     const QSize cell(std::max(puzzle.piece_width - 2, 0), std::max(puzzle.piece_height - 2, 0));
     for (int row = 1; row <= RowsOf(puzzle); ++row) {
       for (int col = 1; col <= ColsOf(puzzle); ++col) {
-        requests.push_back({PiecePicturePath(puzzle, PieceId(row, col)), cell, Qt::IgnoreAspectRatio});
+        requests.push_back(
+            {PiecePicturePath(puzzle, PieceId(row, col)), cell, Qt::IgnoreAspectRatio});
       }
     }
     early_pictures::Start(std::move(requests));

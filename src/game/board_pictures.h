@@ -14,7 +14,7 @@ void LoadPiecePictures(const TPuzzle& puzzle, const PieceImageGrid& PieceImages,
                        const std::function<QString(int row, int col)>& pieceOf);
 
 // Starts decoding the pictures of the default puzzle in the current folder,
-// at the size the board will show them, before the window exists; the window
+// at the size the board will show them, while the window is built; the window
 // takes them over when it shows that puzzle. Nothing is reported from here:
 // whatever fails is met again, and reported, when the window gets there.
 void StartDefaultPuzzlePictures();

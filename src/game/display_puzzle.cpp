@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/picture_batch.h"
-
 #include "files/piece_id.h"
 #include "game/layout.h"
 #include "game/texts.h"

@@ -3,6 +3,8 @@
 // the one reported, every control before it shows its new picture, and the
 // ones after it keep theirs. One board may decode only so much, and a photo is
 // held to what is decoded of it, not to what it claims.
+#include "game/board_pictures.h"
+
 #include <QAction>
 #include <QFile>
 #include <QImage>
@@ -13,7 +15,6 @@
 #include "base/picture_batch.h"
 #include "base/picture_file.h"
 #include "files/piece_id.h"
-#include "game/board_pictures.h"
 #include "pictures/picture_files.h"
 #include "support/window_fixture.h"
 #include "toolkit/image_control.h"
@@ -76,7 +77,7 @@ const FailingPlace kPlaces[] = {
     {"first_damaged", 0, Fault::Damaged},
     {"middle_damaged", 5, Fault::Damaged},
     {"middle_missing", 6, Fault::Missing},
-    {"last_damaged", kRows * kCols - 1, Fault::Damaged},
+    {"last_damaged", kRows* kCols - 1, Fault::Damaged},
 };
 
 class FailingShowTest : public BoardPicturesTest,
@@ -222,9 +223,9 @@ TEST_F(BoardPicturesTest, AFailingPreviewStopsNewBeforeAnyCell) {
   }
 }
 
-// Six pieces of 4000 x 4000 PNG (16 million pixels each, every one within the
-// limit of one picture) are more than one board may decode: the sixth is
-// refused before it is decoded, naming it, and the five before it are shown.
+// Three pieces of 4000 x 4000 PNG (16 million pixels each, every one within
+// the limit of one picture) are more than one board may decode: the third is
+// refused before it is decoded, naming it, and the two before it are shown.
 TEST_F(BoardPicturesTest, ABoardBeyondItsBudgetIsRefusedAtThePictureThatCrossesIt) {
   FixtureOptions options;
   options.rows = 2;
@@ -235,29 +236,29 @@ TEST_F(BoardPicturesTest, ABoardBeyondItsBudgetIsRefusedAtThePictureThatCrossesI
   QImage big(4000, 4000, QImage::Format_RGB32);
   big.fill(Qt::darkGreen);
   ASSERT_TRUE(big.save(folder + QStringLiteral("/pic0101.png")));
-  for (int i = 1; i < 6; ++i) {
+  for (int i = 1; i < 3; ++i) {
     const QString id = PieceId(i / 3 + 1, i % 3 + 1);
     const QString to = folder + QStringLiteral("/pic") + id + QStringLiteral(".png");
     ASSERT_TRUE(QFile::remove(to));
     ASSERT_TRUE(QFile::copy(folder + QStringLiteral("/pic0101.png"), to));
   }
-  ASSERT_GT(6 * qint64{4000 * 4000} + 240 * 160, kBoardDecodeBudget);
-  ASSERT_LE(5 * qint64{4000 * 4000} + 240 * 160, kBoardDecodeBudget);
+  ASSERT_GT(3 * qint64{4000 * 4000} + 240 * 160, kBoardDecodeBudget);
+  ASSERT_LE(2 * qint64{4000 * 4000} + 240 * 160 + 3 * 98 * 98, kBoardDecodeBudget);
 
   TfPuzzle& w = CreateWindow();
 
   ASSERT_EQ(toolkit.errors.size(), 1u);
   EXPECT_EQ(toolkit.errors[0],
-            QStringLiteral("The picture %1 would bring this puzzle's pictures beyond 96 megapixels "
+            QStringLiteral("The picture %1 would bring this puzzle's pictures beyond 48 megapixels "
                            "to decode, more than a puzzle may use")
-                .arg(folder + QStringLiteral("/pic0203.png")));
+                .arg(folder + QStringLiteral("/pic0103.png")));
   const auto& cells = TfPuzzleProbe::PieceImages(w);
-  for (int i = 0; i < 5; ++i) {
-    const ImageControl& cell = *cells(i / 3 + 1, i % 3 + 1);
-    EXPECT_TRUE(cell.isVisible());
-    EXPECT_EQ(cell.Picture().size(), QSize(98, 98));
+  for (int col = 1; col <= 2; ++col) {
+    EXPECT_TRUE(cells(1, col)->isVisible());
+    EXPECT_EQ(cells(1, col)->Picture().size(), QSize(98, 98));
   }
-  EXPECT_FALSE(cells(2, 3)->isVisible());
+  for (int col = 1; col <= 3; ++col) EXPECT_FALSE(cells(2, col)->isVisible());
+  EXPECT_FALSE(cells(1, 3)->isVisible());
 }
 
 struct PhotoCase {
@@ -287,7 +288,8 @@ TEST_P(PhotoTest, APhotoIsHeldToWhatIsDecodedOfIt) {
   options.previewWidth = 240;
   options.previewHeight = 120;
   const QString folder = AddDefaultPuzzle(options);
-  const QString path = folder + (c.preview ? QStringLiteral("/pic.") : QStringLiteral("/pic0102.")) +
+  const QString path = folder +
+                       (c.preview ? QStringLiteral("/pic.") : QStringLiteral("/pic0102.")) +
                        options.fileExt;
   if (c.accepted) {
     // A real photo: every pixel there, as a camera writes it.
@@ -306,8 +308,8 @@ TEST_P(PhotoTest, APhotoIsHeldToWhatIsDecodedOfIt) {
   const ImageControl& control = c.preview ? *w.imP0000 : *TfPuzzleProbe::PieceImages(w)(1, 2);
   if (c.accepted) {
     EXPECT_TRUE(toolkit.errors.empty()) << toolkit.errors[0].toStdString();
-    const QSize drawn = c.preview ? QSize(c.width, c.height).scaled(240, 120, Qt::KeepAspectRatio)
-                                  : QSize(148, 98);
+    const QSize drawn =
+        c.preview ? QSize(c.width, c.height).scaled(240, 120, Qt::KeepAspectRatio) : QSize(148, 98);
     EXPECT_EQ(control.Picture().size(), drawn);
   } else {
     ASSERT_EQ(toolkit.errors.size(), 1u);
