@@ -61,9 +61,10 @@ QString MakeFolder(const QString& root, const QString& name, const QString& bigF
   QDir().mkpath(folder);
   QFile ini(folder + QStringLiteral("/puzzle.ini"));
   ini.open(QIODevice::WriteOnly);
-  ini.write("[Puzzle]\r\nversion=4.0\r\nname=Worst\r\nfile_base=w\r\nfile_ext=png\r\n"
-            "picture_display_width=240\r\npicture_display_height=120\r\npiece_rows=8\r\n"
-            "piece_cols=15\r\npiece_width=80\r\npiece_height=75\r\nselcolor=$0000FF\r\n");
+  ini.write(
+      "[Puzzle]\r\nversion=4.0\r\nname=Worst\r\nfile_base=w\r\nfile_ext=png\r\n"
+      "picture_display_width=240\r\npicture_display_height=120\r\npiece_rows=8\r\n"
+      "piece_cols=15\r\npiece_width=80\r\npiece_height=75\r\nselcolor=$0000FF\r\n");
   ini.close();
   PhotoLike(1200, 600).save(folder + QStringLiteral("/w.png"));
   const QString small = folder + QStringLiteral("/small.png");
@@ -71,7 +72,8 @@ QString MakeFolder(const QString& root, const QString& name, const QString& bigF
   int index = 0;
   for (int row = 1; row <= bench::kRows; ++row) {
     for (int col = 1; col <= bench::kCols; ++col, ++index) {
-      const QString piece = folder + QStringLiteral("/w") + PieceId(row, col) + QStringLiteral(".png");
+      const QString piece =
+          folder + QStringLiteral("/w") + PieceId(row, col) + QStringLiteral(".png");
       const QString from = index < big ? bigFile : small;
       if (link(QFile::encodeName(from).constData(), QFile::encodeName(piece).constData()) != 0) {
         std::fprintf(stderr, "cannot link %s\n", qPrintable(piece));
