@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QPushButton>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -60,31 +61,47 @@ struct Ratio {
 const Ratio kRatios[] = {
     {"Start's scramble on 8 x 15 (1200 exchanges) vs 3600 image assignments", "BM_ShufflePieces",
      "BM_ImageAssignments3600", 3.0},
-    {"Start push (scramble, help text, caption) vs 3600 image assignments", "BM_StartPush",
+    {"Start, click to the scrambled board on the screen, vs 3600 image assignments", "BM_StartPush",
      "BM_ImageAssignments3600", 0},
-    {"Show on 8 x 15 (120 JPEG loads) vs 120 QImageReader decodes", "BM_ShowPush", "BM_Decode120",
-     1.3},
-    {"Restore on 8 x 15 (120 JPEG loads) vs 120 QImageReader decodes", "BM_RestorePush",
-     "BM_Decode120", 1.3},
+    {"Show on 8 x 15, click to the pictures on the screen, vs decoding the 120 files",
+     "BM_ShowPush", "BM_Decode120", 1.2},
+    {"Restore on 8 x 15, click to the pictures on the screen, vs decoding the 120 files",
+     "BM_RestorePush", "BM_Decode120", 1.2},
     {"ReadPuzzle of a typical puzzle.ini vs reading its bytes", "BM_ReadPuzzle", "BM_ReadIniBytes",
      0},
-    {"DisplayPuzzle of 8 x 15 vs 121 QImageReader decodes", "BM_DisplayPuzzle", "BM_Decode121", 0},
-    {"Start-up to the window shown (4 x 4 default puzzle) vs a bare QMainWindow", "BM_StartupGame",
-     "BM_StartupBareWindow", 1.5},
-    {"Start-up to the window shown (4 x 4) vs that window with the game's text and menus",
+    {"DisplayPuzzle of 8 x 15 to the screen vs its 121 pictures decoded at their drawn size",
+     "BM_DisplayPuzzle", "BM_Decode121", 0},
+    {"Start-up to every picture on the screen (4 x 4 default puzzle) vs an empty window",
+     "BM_StartupGame", "BM_StartupBareWindow", 1.4},
+    {"Start-up to every picture on the screen (8 x 15 default puzzle) vs an empty window",
+     "BM_StartupGame8x15", "BM_StartupBareWindow", 1.6},
+    {"Start-up (4 x 4) vs the window with the game's text and menus but no pictures",
      "BM_StartupGame", "BM_StartupTextWindow", 0},
-    {"Start-up of the window with the game's text and menus vs the bare QMainWindow",
+    {"Start-up of the window with the game's text and menus vs the empty window",
      "BM_StartupTextWindow", "BM_StartupBareWindow", 0},
-    {"Start-up to the window shown (8 x 15 default puzzle) vs a bare QMainWindow",
-     "BM_StartupGame8x15", "BM_StartupBareWindow", 0},
-    {"Peak RSS with the 8 x 15 puzzle on the board vs the bare window's", "BM_StartupGame8x15",
-     "BM_StartupBareWindow", 1.5, "peak_rss_kB"},
-    {"Peak RSS with the 4 x 4 puzzle on the board vs the bare window's", "BM_StartupGame",
-     "BM_StartupBareWindow", 0, "peak_rss_kB"},
+    {"Peak RSS with the 4 x 4 puzzle on the screen vs the empty window's", "BM_StartupGame",
+     "BM_StartupBareWindow", 1.4, "peak_rss_kB"},
+    {"Peak RSS with the 8 x 15 puzzle on the screen vs the empty window's", "BM_StartupGame8x15",
+     "BM_StartupBareWindow", 1.4, "peak_rss_kB"},
     {"Puzzle maker, 8000 x 6000 JPEG into 8 x 15, vs decoding it at the pieces' size",
      "BM_MakerPhoto8x15", "BM_DecodePhotoReduced", 1.3},
     {"Peak RSS of that puzzle maker run vs that decode's", "BM_MakerPhoto8x15",
      "BM_DecodePhotoReduced", 2.0, "peak_rss_kB"},
+};
+
+// Times held to a bound of their own.
+struct Bound {
+  const char* what;
+  const char* subject;
+  double goalSeconds;
+};
+
+const Bound kBounds[] = {
+    {"Start push on 8 x 15 (scramble, help text, caption), absolute", "BM_StartRoutine", 2e-3},
+    {"8 x 15 board of 4000 x 4000 PNG pieces: until the budget refuses one", "BM_WorstBoardRefused",
+     2.0},
+    {"8 x 15 board just within the budget (two 4000 x 4000 PNG): to the screen",
+     "BM_HeaviestBoardShown", 2.0},
 };
 
 std::string Amount(double seconds) {
@@ -129,13 +146,14 @@ bool PrintRatios(const std::map<std::string, Measured>& measured) {
     }
     std::printf("  %-72s %6.2fx  (%s)  %s\n", r.what, ratio, shown.c_str(), verdict.c_str());
   }
-  const auto start = measured.find("BM_StartPush");
-  if (start != measured.end()) {
-    const double seconds = Median(start->second);
-    const bool met = seconds < 2e-3;
+  for (const Bound& b : kBounds) {
+    const auto subject = measured.find(b.subject);
+    if (subject == measured.end()) continue;
+    const double seconds = Median(subject->second);
+    const bool met = seconds <= b.goalSeconds;
     allMet = allMet && met;
-    std::printf("  %-72s %s  goal < 2 ms: %s\n", "Start push on 8 x 15, absolute",
-                Amount(seconds).c_str(), met ? "met" : "MISSED");
+    std::printf("  %-72s %s  (goal <= %s: %s)\n", b.what, Amount(seconds).c_str(),
+                Amount(b.goalSeconds).c_str(), met ? "met" : "MISSED");
   }
   return allMet;
 }
@@ -149,6 +167,7 @@ int main(int argc, char** argv) {
   // Restore rebuilds the arrangement in PieceIds: scramble the board once.
   bench::Window().btAction->click();
   bench::Settle();
+  std::printf("Cores available: %d\n", QThread::idealThreadCount());
 
   KeepingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,21 +1,33 @@
 #include "bench_world.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "base/picture_file.h"
 #include "files/piece_id.h"
 #include "files/puzzle_file.h"
+#include "game/layout.h"
 #include "game/read_puzzle.h"
 #include "toolkit/image_control.h"
 #include "toolkit/qt_toolkit.h"
 #include "toolkit/randomness.h"
+
+extern char** environ;
 
 namespace bench {
 namespace {
@@ -33,7 +45,111 @@ class BenchToolkit : public QtToolkit {
   }
 };
 
+// An X server of the benchmark's own, on a free display above the ones
+// people and tests pick by hand.
+struct XServer {
+  pid_t pid = 0;
+
+  // Starts Xvfb on the display; true once it accepts clients.
+  bool TryDisplay(int display) {
+    int fds[2];
+    if (pipe(fds) != 0) std::exit(1);
+    const std::string name = ":" + std::to_string(display);
+    const std::string fd = std::to_string(fds[1]);
+    const char* argv[] = {"Xvfb",        name.c_str(), "-displayfd", fd.c_str(), "-screen", "0",
+                          "1600x900x24", "-nolisten",  "tcp",        "-noreset", nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const int spawned =
+        posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (spawned != 0) {
+      std::fprintf(stderr, "cannot start Xvfb\n");
+      std::exit(1);
+    }
+    // Xvfb writes the display number once it is ready, and nothing when it
+    // cannot have that display.
+    std::string reply;
+    char buffer[16];
+    ssize_t got = 0;
+    while (reply.find('\n') == std::string::npos &&
+           (got = read(fds[0], buffer, sizeof buffer)) > 0) {
+      reply.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(fds[0]);
+    if (reply.find('\n') != std::string::npos && std::atoi(reply.c_str()) == display) {
+      setenv("DISPLAY", name.c_str(), 1);
+      setenv("QT_QPA_PLATFORM", "xcb", 1);
+      return true;
+    }
+    waitpid(pid, nullptr, 0);
+    pid = 0;
+    return false;
+  }
+
+  void Start() {
+    for (int n = 0; n < 100; ++n) {
+      if (TryDisplay(100 + (getpid() + n) % 100)) return;
+    }
+    std::fprintf(stderr, "no free display for Xvfb\n");
+    std::exit(1);
+  }
+
+  void Stop() {
+    if (pid == 0) return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    pid = 0;
+  }
+};
+
+// A session bus of its own, as every desktop has: without one, each Qt
+// program would start a helper to look for it.
+struct SessionBus {
+  pid_t pid = 0;
+
+  void Start() {
+    int fds[2];
+    if (pipe(fds) != 0) std::exit(1);
+    const std::string print = "--print-address=" + std::to_string(fds[1]);
+    const char* argv[] = {"dbus-daemon", "--session",   "--nofork",
+                          "--nopidfile", print.c_str(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const int spawned = posix_spawnp(&pid, "dbus-daemon", &actions, nullptr,
+                                     const_cast<char* const*>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    char address[512] = {};
+    const ssize_t got = spawned == 0 ? read(fds[0], address, sizeof address - 1) : -1;
+    close(fds[0]);
+    if (got <= 0) {
+      std::fprintf(stderr, "cannot start a session bus\n");
+      std::exit(1);
+    }
+    std::string text(address, static_cast<std::size_t>(got));
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    setenv("DBUS_SESSION_BUS_ADDRESS", text.c_str(), 1);
+  }
+
+  void Stop() {
+    if (pid == 0) return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    pid = 0;
+  }
+};
+
 struct World {
+  XServer x;
+  SessionBus bus;
   std::unique_ptr<QApplication> app;
   QTemporaryDir work;
   QTemporaryDir smallWork;
@@ -57,6 +173,8 @@ QImage Patterned(int width, int height, const QColor& base) {
   for (int x = -height; x < width; x += 12) painter.drawLine(x, 0, x + height, height);
   painter.setPen(Qt::black);
   painter.drawEllipse(QPoint(width / 2, height / 2), width / 4, height / 4);
+  // The middle is the base colour alone: what the benchmarks look for on the screen.
+  painter.fillRect(QRect(width / 2 - 8, height / 2 - 8, 16, 16), base);
   return image;
 }
 
@@ -66,15 +184,6 @@ void Save(const QImage& image, const QString& path) {
     std::exit(1);
   }
 }
-
-struct PuzzleShape {
-  int rows;
-  int cols;
-  int pieceWidth;
-  int pieceHeight;
-  int previewWidth;
-  int previewHeight;
-};
 
 // Writes <work>/puzzles/P016 - Merry Xmas; returns its piece files, row by row.
 QStringList MakeDefaultPuzzle(const QString& work, const PuzzleShape& shape) {
@@ -97,17 +206,14 @@ QStringList MakeDefaultPuzzle(const QString& work, const PuzzleShape& shape) {
           .arg(shape.pieceHeight)
           .toUtf8());
   ini.close();
-  Save(
-      Patterned(shape.cols * shape.pieceWidth, shape.rows * shape.pieceHeight, QColor(30, 120, 60)),
-      folder + QStringLiteral("/xmas.jpg"));
+  Save(Patterned(shape.cols * shape.pieceWidth, shape.rows * shape.pieceHeight, CompleteColor()),
+       folder + QStringLiteral("/xmas.jpg"));
   QStringList pieces;
   for (int row = 1; row <= shape.rows; ++row) {
     for (int col = 1; col <= shape.cols; ++col) {
       const QString path =
           folder + QStringLiteral("/xmas") + PieceId(row, col) + QStringLiteral(".jpg");
-      Save(Patterned(shape.pieceWidth - 2, shape.pieceHeight - 2,
-                     QColor::fromHsv((row * kCols + col) * 3 % 360, 180, 220)),
-           path);
+      Save(Patterned(shape.pieceWidth - 2, shape.pieceHeight - 2, PieceColor(row, col)), path);
       pieces << path;
     }
   }
@@ -117,11 +223,14 @@ QStringList MakeDefaultPuzzle(const QString& work, const PuzzleShape& shape) {
 }  // namespace
 
 void CreateWorld(int& argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
   gWorld = new World;  // lives until the process ends, but not its folder
+  gWorld->x.Start();
+  gWorld->bus.Start();
   std::atexit([] {
     gWorld->work.remove();
     gWorld->smallWork.remove();
+    gWorld->bus.Stop();
+    gWorld->x.Stop();
   });
   gWorld->app = std::make_unique<QApplication>(argc, argv);
   ApplyPictureAllocationLimit();
@@ -129,9 +238,8 @@ void CreateWorld(int& argc, char** argv) {
       !QDir::setCurrent(gWorld->work.path())) {
     std::exit(1);
   }
-  gWorld->pieceFiles = MakeDefaultPuzzle(WorkDir(), {kRows, kCols, 80, 75, 240, 120});
-  // The shape of the shipped default puzzle: 16 pieces on a 600 x 600 board.
-  MakeDefaultPuzzle(SmallWorkDir(), {4, 4, 150, 150, 240, 240});
+  gWorld->pieceFiles = MakeDefaultPuzzle(WorkDir(), kBoardShape);
+  MakeDefaultPuzzle(SmallWorkDir(), kSmallShape);
   SetToolkit(&gWorld->toolkit);
   SetRandomness(&gWorld->randomness);
   gWorld->window = std::make_unique<TfPuzzle>();
@@ -148,6 +256,58 @@ QString PuzzleFolder() {
 QString PuzzleIniFile() { return PuzzleFolder() + QStringLiteral("/puzzle.ini"); }
 QString CompletePictureFile() { return PuzzleFolder() + QStringLiteral("/xmas.jpg"); }
 const QStringList& PieceFiles() { return gWorld->pieceFiles; }
+
+QColor PieceColor(int row, int col) {
+  const int index = (row - 1) * kCols + (col - 1);
+  return QColor::fromHsv(index * 47 % 360, 200, index % 2 == 0 ? 230 : 150);
+}
+
+QColor CompleteColor() { return QColor(30, 120, 60); }
+
+QString ScreenProbes(const PuzzleShape& shape) {
+  const int menuBar = kWindowHeight - kClientHeight;
+  const auto probe = [](int x, int y, const QColor& color) {
+    return QStringLiteral("%1,%2,%3;")
+        .arg(x)
+        .arg(y)
+        .arg(color.rgb() & 0xFFFFFF, 6, 16, QChar(u'0'));
+  };
+  QString probes = probe(kWindowWidth - kPreviewRightGap - shape.previewWidth / 2,
+                         menuBar + kBoardTop + shape.previewHeight / 2, CompleteColor());
+  for (int row = 1; row <= shape.rows; ++row) {
+    for (int col = 1; col <= shape.cols; ++col) {
+      probes +=
+          probe(kBoardLeft + (col - 1) * shape.pieceWidth + (shape.pieceWidth - 2) / 2,
+                menuBar + kBoardTop + (row - 1) * shape.pieceHeight + (shape.pieceHeight - 2) / 2,
+                PieceColor(row, col));
+    }
+  }
+  return probes;
+}
+
+bool Near(const QColor& a, const QColor& b) {
+  constexpr int kTolerance = 24;
+  return std::abs(a.red() - b.red()) <= kTolerance &&
+         std::abs(a.green() - b.green()) <= kTolerance &&
+         std::abs(a.blue() - b.blue()) <= kTolerance;
+}
+
+void WaitUntilOnScreen(int row, int col, const QColor& color) {
+  TfPuzzle& window = Window();
+  const QWidget* cell = TfPuzzleProbe::PieceImages(window)(row, col);
+  const QPoint at = cell->mapTo(&window, cell->rect().center());
+  QScreen* screen = window.windowHandle()->screen();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (std::chrono::steady_clock::now() < deadline) {
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+    // Read back from the X server: what it shows has been flushed to it.
+    const QImage shown = screen->grabWindow(window.winId(), at.x(), at.y(), 1, 1).toImage();
+    if (!shown.isNull() && Near(shown.pixelColor(0, 0), color)) return;
+  }
+  std::fprintf(stderr, "cell %d,%d never showed its picture\n", row, col);
+  std::exit(1);
+}
 
 void Settle() {
   QApplication::sendPostedEvents();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -22,6 +23,29 @@ namespace bench {
 
 inline constexpr int kRows = 8;
 inline constexpr int kCols = 15;
+
+struct PuzzleShape {
+  int rows;
+  int cols;
+  int pieceWidth;
+  int pieceHeight;
+  int previewWidth;
+  int previewHeight;
+};
+inline constexpr PuzzleShape kBoardShape{kRows, kCols, 80, 75, 240, 120};
+// The shape of the shipped default puzzle: 16 pieces on a 600 x 600 board.
+inline constexpr PuzzleShape kSmallShape{4, 4, 150, 150, 240, 240};
+
+// The colour in the middle of each piece's picture and of the complete one.
+QColor PieceColor(int row, int col);
+QColor CompleteColor();
+// "x,y,rrggbb;..." in window coordinates: the middle of the preview and of
+// every cell with the colour it shows with every piece at home, for the
+// quitwhenshown plugin.
+QString ScreenProbes(const PuzzleShape& shape);
+// Runs the event loop until the X server shows the colour in the middle of
+// the cell (the picture painted and flushed to the screen).
+void WaitUntilOnScreen(int row, int col, const QColor& color);
 
 // Once, before any benchmark; the working folder becomes the current folder.
 void CreateWorld(int& argc, char** argv);
@@ -47,6 +71,23 @@ void TimeSteps(State& state, Prepare prepare, Step step) {
     Settle();
     const auto start = std::chrono::steady_clock::now();
     step();
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+  }
+  Settle();
+}
+
+// Times the step from its start until the cell shows the colour expected()
+// gives once the step is done: from the click to the new pictures on the
+// screen (use with UseManualTime()).
+template <typename State, typename Prepare, typename Step, typename Expected>
+void TimeToScreen(State& state, Prepare prepare, Step step, int row, int col, Expected expected) {
+  for (auto _ : state) {
+    prepare();
+    Settle();
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    WaitUntilOnScreen(row, col, expected());
     const auto end = std::chrono::steady_clock::now();
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }

@@ -1,6 +1,8 @@
 // The action button on the full 8 x 15 board, against the bare work it
 // cannot avoid: Start's scramble against the picture assignments of its
-// 1200 exchanges, Show and Restore against decoding their 120 files.
+// 1200 exchanges, Show and Restore against decoding their 120 files. The
+// pushes are timed from the click until the X server shows the new picture
+// of the last cell, the one loaded last.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -11,19 +13,48 @@
 
 #include "bench_world.h"
 #include "game/game.h"
+#include "game/phase.h"
 #include "toolkit/image_control.h"
 
 namespace {
 
-void PushWithCaption(benchmark::State& state, const char* caption) {
-  TfPuzzle& window = bench::Window();
-  bench::TimeSteps(
-      state, [&] { window.btAction->setText(QString::fromLatin1(caption)); },
-      [&] { window.btAction->click(); });
+QColor ColorOfPiece(const QString& id) {
+  return bench::PieceColor(id.left(2).toInt(), id.mid(2).toInt());
 }
 
-// The whole push: the scramble, then the help text and the new caption.
-void BM_StartPush(benchmark::State& state) { PushWithCaption(state, "Start"); }
+QColor LastCellAfterTheStep() {
+  return ColorOfPiece(TfPuzzleProbe::PieceIds(bench::Window())(bench::kRows, bench::kCols));
+}
+
+// One push in the phase given, timed to the screen; before it, a push in the
+// phase that shows other pictures, so the timed one has something to change.
+void PushInPhase(benchmark::State& state, Phase before, Phase timed, bool showsHome) {
+  TfPuzzle& window = bench::Window();
+  bench::TimeToScreen(
+      state,
+      [&] {
+        window.SetPhase(before);
+        window.btAction->click();
+        bench::Settle();
+        window.SetPhase(timed);
+      },
+      [&] { window.btAction->click(); }, bench::kRows, bench::kCols,
+      [&] {
+        return showsHome ? bench::PieceColor(bench::kRows, bench::kCols) : LastCellAfterTheStep();
+      });
+}
+
+// The routine of the push alone: the scramble, the help text and the caption.
+void BM_StartRoutine(benchmark::State& state) {
+  TfPuzzle& window = bench::Window();
+  bench::TimeSteps(
+      state, [&] { window.SetPhase(Phase::Ready); }, [&] { window.btAction->click(); });
+}
+
+// The whole push, to the scrambled board on the screen.
+void BM_StartPush(benchmark::State& state) {
+  PushInPhase(state, Phase::Viewing, Phase::Ready, false);
+}
 
 // The scramble alone: 1200 exchanges between the real cells through imTemp.
 void BM_ShufflePieces(benchmark::State& state) {
@@ -36,9 +67,14 @@ void BM_ShufflePieces(benchmark::State& state) {
       });
 }
 
-// Restore loads the arrangement in PieceIds, so the board is scrambled first.
-void BM_ShowPush(benchmark::State& state) { PushWithCaption(state, "Show"); }
-void BM_RestorePush(benchmark::State& state) { PushWithCaption(state, "Restore"); }
+// Show puts every piece home; Restore brings back the arrangement in
+// PieceIds, so each is timed after the other.
+void BM_ShowPush(benchmark::State& state) {
+  PushInPhase(state, Phase::Viewing, Phase::Playing, true);
+}
+void BM_RestorePush(benchmark::State& state) {
+  PushInPhase(state, Phase::Playing, Phase::Viewing, false);
+}
 
 // 1200 exchanges of three assignments each between the cells' pictures.
 void BM_ImageAssignments3600(benchmark::State& state) {
@@ -78,6 +114,7 @@ void BM_Decode120(benchmark::State& state) {
 
 BENCHMARK(BM_ImageAssignments3600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShufflePieces)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartRoutine)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartPush)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Decode120)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowPush)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -6,9 +6,11 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QPushButton>
 
 #include "bench_world.h"
 #include "game/display_puzzle.h"
+#include "game/phase.h"
 #include "game/read_puzzle.h"
 
 namespace {
@@ -34,23 +36,35 @@ void BM_ReadIniBytes(benchmark::State& state) {
   }
 }
 
+// From the call until the last cell is on the screen; the board is
+// scrambled before, so the screen has something to change.
 void BM_DisplayPuzzle(benchmark::State& state) {
   TfPuzzle& window = bench::Window();
-  bench::TimeSteps(
-      state, [] {},
+  bench::TimeToScreen(
+      state,
+      [&] {
+        window.SetPhase(Phase::Ready);
+        window.btAction->click();
+      },
       [&] {
         DisplayPuzzle(TfPuzzleProbe::Puzzle(window), TfPuzzleProbe::PieceImages(window),
                       TfPuzzleProbe::PieceIds(window));
-      });
+      },
+      bench::kRows, bench::kCols, [] { return bench::PieceColor(bench::kRows, bench::kCols); });
 }
 
+// The floor of that work: each picture decoded at the size it is drawn, the
+// complete picture (1200 x 600) scaled into the 240 x 120 preview.
 void BM_Decode121(benchmark::State& state) {
-  QStringList files = bench::PieceFiles();
-  files.prepend(bench::CompletePictureFile());
   for (auto _ : state) {
-    for (const QString& file : files) {
+    QImageReader preview(bench::CompletePictureFile(), "jpeg");
+    preview.setScaledSize(QSize(240, 120));
+    preview.setQuality(100);
+    QImage image;
+    preview.read(&image);
+    benchmark::DoNotOptimize(image);
+    for (const QString& file : bench::PieceFiles()) {
       QImageReader reader(file, "jpeg");
-      QImage image;
       reader.read(&image);
       benchmark::DoNotOptimize(image);
     }

@@ -1,8 +1,10 @@
-// Start-up of the real program, from process start to its window shown and
-// painted with the default puzzle (one shaped like the shipped 4 x 4 one, and
-// the full 8 x 15 board), against a bare Qt program showing an empty main
-// window; all on the offscreen platform, all ended by the quitwhenshown
-// plugin, which also reports their peak resident memory.
+// Start-up of the real program, from process start to its window on the
+// screen with every picture of the default puzzle on it (one shaped like the
+// shipped 4 x 4 one, and the full 8 x 15 board), against a bare Qt program
+// showing an empty main window and that window with the game's text and
+// menus; all on the benchmark's own X server, all ended by the quitwhenshown
+// plugin, which reads the pixels back from the server and reports the moment
+// of the paint that shows them all, and the peak resident memory.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -37,23 +39,25 @@ std::vector<std::string> ChildEnvironment() {
   std::vector<std::string> env;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string text = *entry;
-    if (text.rfind("QT_QPA_PLATFORM=", 0) == 0 || text.rfind("QT_PLUGIN_PATH=", 0) == 0 ||
-        text.rfind("QT_QPA_GENERIC_PLUGINS=", 0) == 0) {
+    if (text.rfind("QT_PLUGIN_PATH=", 0) == 0 || text.rfind("QT_QPA_GENERIC_PLUGINS=", 0) == 0 ||
+        text.rfind("QUIT_WHEN_SHOWN_PROBES=", 0) == 0) {
       continue;
     }
     env.push_back(text);
   }
-  env.emplace_back("QT_QPA_PLATFORM=offscreen");
   env.emplace_back(std::string("QT_PLUGIN_PATH=") + BENCH_PLUGIN_PATH);
   env.emplace_back("QT_QPA_GENERIC_PLUGINS=quitwhenshown");
   return env;
 }
 
 // Runs the program in the working folder until it reports its window shown.
-bool LaunchUntilShown(const char* program, const std::string& workDir, Launch& launch) {
+bool LaunchUntilShown(const char* program, const std::string& workDir, const std::string& probes,
+                      Launch& launch) {
   static const std::vector<std::string> env = ChildEnvironment();
+  const std::string probeEntry = "QUIT_WHEN_SHOWN_PROBES=" + probes;
   std::vector<char*> envp;
   for (const std::string& entry : env) envp.push_back(const_cast<char*>(entry.c_str()));
+  envp.push_back(const_cast<char*>(probeEntry.c_str()));
   envp.push_back(nullptr);
   char* argv[] = {const_cast<char*>(program), nullptr};
 
@@ -65,7 +69,7 @@ bool LaunchUntilShown(const char* program, const std::string& workDir, Launch& l
   posix_spawn_file_actions_addclose(&actions, out[0]);
   posix_spawn_file_actions_addclose(&actions, out[1]);
   posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
-  // Qt's notes on the offscreen platform are of no interest here.
+  // Qt's notes are of no interest here.
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
   const long long started = MonotonicNs();
@@ -92,12 +96,14 @@ bool LaunchUntilShown(const char* program, const std::string& workDir, Launch& l
   return true;
 }
 
-void Measure(benchmark::State& state, const char* program, const QString& workDir) {
+void Measure(benchmark::State& state, const char* program, const QString& workDir,
+             const QString& probes = {}) {
   const std::string folder = workDir.toStdString();
+  const std::string probeText = probes.toStdString();
   double peakKbSum = 0;
   for (auto _ : state) {
     Launch launch;
-    if (!LaunchUntilShown(program, folder, launch)) {
+    if (!LaunchUntilShown(program, folder, probeText, launch)) {
       state.SkipWithError(
           "the program did not report its window shown (run it by hand with "
           "QT_QPA_GENERIC_PLUGINS=quitwhenshown to see why)");
@@ -116,15 +122,15 @@ void BM_StartupTextWindow(benchmark::State& state) {
   Measure(state, TEXT_WINDOW_PROGRAM, bench::SmallWorkDir());
 }
 void BM_StartupGame(benchmark::State& state) {
-  Measure(state, TESSARINO_PROGRAM, bench::SmallWorkDir());
+  Measure(state, TESSARINO_PROGRAM, bench::SmallWorkDir(), bench::ScreenProbes(bench::kSmallShape));
 }
 void BM_StartupGame8x15(benchmark::State& state) {
-  Measure(state, TESSARINO_PROGRAM, bench::WorkDir());
+  Measure(state, TESSARINO_PROGRAM, bench::WorkDir(), bench::ScreenProbes(bench::kBoardShape));
 }
 
 }  // namespace
 
-BENCHMARK(BM_StartupBareWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupTextWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupGame)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupGame8x15)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupBareWindow)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupTextWindow)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupGame)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupGame8x15)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);

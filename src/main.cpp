@@ -1,13 +1,16 @@
 #include "base/language.h"
 #include "base/picture_file.h"
+#include "game/board_pictures.h"
 #include "game/screen_fit.h"
 #include "game/tf_puzzle.h"
 #include "game/window_icon.h"
+#include "toolkit/font_configuration.h"
 #include "toolkit/qt_toolkit.h"
 #include "toolkit/randomness.h"
 #include "toolkit/tessarino_application.h"
 
 int main(int argc, char** argv) {
+  const FontConfigurationReader fonts;
   TessarinoApplication app(argc, argv);
   TessarinoApplication::setApplicationName(QStringLiteral("Tessarino"));
   // Desktops match the window to its menu entry by this name (Wayland's app id).
@@ -16,12 +19,16 @@ int main(int argc, char** argv) {
   // In the build folder's translations/, or the installed data folder's.
   InstallTranslations(QStringLiteral(TESSARINO_TRANSLATION_FOLDERS).split(u'|'));
   ApplyPictureAllocationLimit();
+  // The default puzzle's pictures are decoded while the window is built.
+  // Not before the application exists: Qt sets up its plugin paths then.
+  StartDefaultPuzzlePictures();
   QtToolkit toolkit;
   SetToolkit(&toolkit);
   Pcg32Randomness randomness;
   SetRandomness(&randomness);
 
   TfPuzzle window(FitToScreen());
+  EndDefaultPuzzlePictures();
   window.show();
   const int code = TessarinoApplication::exec();
   SetRandomness(nullptr);

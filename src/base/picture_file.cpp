@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
+#include <cmath>
 
 #include "base/errors.h"
 #include "base/regular_file.h"
@@ -36,6 +38,54 @@ void OpenPictureFile(const QString& path, QFile& file) {
   }
 }
 
+constexpr qint64 kLimitBytes = qint64{kPictureAllocationLimitMb} * 1024 * 1024;
+
+struct DecodePlan {
+  QSize scaledSize;      // invalid: decoded at the size it has
+  qint64 decodedPixels;  // the largest frame the decoder allocates
+  qint64 claimedPixels;
+  bool scaledByDecoder;  // the decoder itself skips pixels (JPEG)
+  qint64 cost;
+
+  bool WithinLimits() const {
+    if (decodedPixels * 4 > kLimitBytes) return false;
+    return !scaledByDecoder || claimedPixels <= kLargestPhotoPixels;
+  }
+};
+
+// libjpeg decodes at n/8 of the size, n from 1 to 8, the smallest that still
+// covers the size asked for; the reader then scales the rest of the way.
+qint64 JpegDecodedPixels(const QSize& claimed, const QSize& scaled) {
+  const double factor = std::min(double(claimed.width()) / scaled.width(),
+                                 double(claimed.height()) / scaled.height());
+  const qint64 eighths = std::clamp<qint64>(qint64(std::ceil(8 / factor)), 1, 8);
+  const auto part = [eighths](int extent) { return (qint64{extent} * eighths + 7) / 8; };
+  return part(claimed.width()) * part(claimed.height());
+}
+
+DecodePlan PlanDecode(const QByteArray& format, const QSize& claimed, const QSize& fitInto,
+                      Qt::AspectRatioMode mode) {
+  // A file that tells no size may still decode up to the allocation limit.
+  DecodePlan plan{{}, 0, 0, false, kLimitBytes / 4};
+  if (!claimed.isValid()) return plan;
+  plan.claimedPixels = qint64{claimed.width()} * claimed.height();
+  plan.decodedPixels = plan.claimedPixels;
+  if (!fitInto.isEmpty() &&
+      (claimed.width() > fitInto.width() || claimed.height() > fitInto.height()) &&
+      (mode == Qt::KeepAspectRatio ||
+       (claimed.width() >= fitInto.width() && claimed.height() >= fitInto.height()))) {
+    plan.scaledSize = claimed.scaled(fitInto, mode).expandedTo(QSize(1, 1));
+    if (format == "jpeg") {
+      plan.scaledByDecoder = true;
+      plan.decodedPixels = JpegDecodedPixels(claimed, plan.scaledSize);
+    }
+  }
+  // Reading a JPEG's coded data costs about an eighth of decoding its pixels.
+  plan.cost =
+      plan.scaledByDecoder ? plan.claimedPixels / 8 + plan.decodedPixels : plan.claimedPixels;
+  return plan;
+}
+
 }  // namespace
 
 void ApplyPictureAllocationLimit() { QImageReader::setAllocationLimit(kPictureAllocationLimitMb); }
@@ -43,6 +93,11 @@ void ApplyPictureAllocationLimit() { QImageReader::setAllocationLimit(kPictureAl
 QImage LoadPicture(const QString& path) { return LoadPicture(path, {}, Qt::IgnoreAspectRatio); }
 
 QImage LoadPicture(const QString& path, const QSize& fitInto, Qt::AspectRatioMode mode) {
+  return LoadPicture(path, fitInto, mode, {});
+}
+
+QImage LoadPicture(const QString& path, const QSize& fitInto, Qt::AspectRatioMode mode,
+                   const DecodeGate& gate) {
   const QFileInfo info(path);
   const QByteArray format = FormatForExtension(info.suffix());
   if (format.isEmpty()) {
@@ -56,10 +111,12 @@ QImage LoadPicture(const QString& path, const QSize& fitInto, Qt::AspectRatioMod
   reader.setAutoDetectImageFormat(false);
   reader.setDecideFormatFromContent(false);
   // The size the file claims is checked before any decoder sees it, so a
-  // decoder asked for a smaller picture cannot be led into decoding it.
+  // decoder asked for a smaller picture cannot be led into decoding it. What
+  // counts is what will be decoded: a JPEG larger than its place is decoded
+  // at an eighth of its size or more, so an ordinary photo fits.
   const QSize claimed = reader.size();
-  if (claimed.isValid() && qint64{claimed.width()} * claimed.height() * 4 >
-                               qint64{kPictureAllocationLimitMb} * 1024 * 1024) {
+  const DecodePlan plan = PlanDecode(format, claimed, fitInto, mode);
+  if (claimed.isValid() && !plan.WithinLimits()) {
     throw PictureError(
         QCoreApplication::translate(
             "Tessarino", "The picture %1 claims %2 x %3 pixels, more than a puzzle may use")
@@ -69,13 +126,11 @@ QImage LoadPicture(const QString& path, const QSize& fitInto, Qt::AspectRatioMod
   }
   // A picture larger than its place is decoded at the size it is shown:
   // JPEG decodes a fraction of its pixels, and no full-size copy is kept.
-  if (claimed.isValid() && !fitInto.isEmpty() &&
-      (claimed.width() > fitInto.width() || claimed.height() > fitInto.height()) &&
-      (mode == Qt::KeepAspectRatio ||
-       (claimed.width() >= fitInto.width() && claimed.height() >= fitInto.height()))) {
-    reader.setScaledSize(claimed.scaled(fitInto, mode).expandedTo(QSize(1, 1)));
+  if (plan.scaledSize.isValid()) {
+    reader.setScaledSize(plan.scaledSize);
     reader.setQuality(100);  // smooth scaling
   }
+  if (gate) gate(plan.cost);
   QImage image;
   if (!reader.read(&image) || image.isNull()) {
     throw PictureError(QCoreApplication::translate("Tessarino", "Cannot read the picture %1 (%2)")

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 // Reads a picture file with the decoder its extension names; throws
 // PictureError naming the file on any failure, a claimed size beyond the
@@ -12,6 +13,17 @@
 QImage LoadPicture(const QString& path);
 QImage LoadPicture(const QString& path, const QSize& fitInto, Qt::AspectRatioMode mode);
 
-// Largest picture a file may claim, in megabytes of decoded pixels.
+// Called once the file has passed every check and before the decoder runs,
+// with what decoding it costs in pixels (see kBoardDecodeBudget); it may throw
+// to keep the decoder from running.
+using DecodeGate = std::function<void(qint64 cost)>;
+QImage LoadPicture(const QString& path, const QSize& fitInto, Qt::AspectRatioMode mode,
+                   const DecodeGate& gate);
+
+// Largest picture a decoder may make, in megabytes of decoded pixels. A file
+// claiming more is refused unless its decoder skips pixels on the way (JPEG
+// shown smaller than it is); such a file may claim up to kLargestPhotoPixels,
+// more than the 108 megapixels of the largest usual phone photo.
 inline constexpr int kPictureAllocationLimitMb = 64;
+inline constexpr qint64 kLargestPhotoPixels = 120'000'000;
 void ApplyPictureAllocationLimit();

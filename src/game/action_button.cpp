@@ -2,6 +2,7 @@
 #include <QPushButton>
 
 #include "files/piece_id.h"
+#include "game/board_pictures.h"
 #include "game/game.h"
 #include "game/texts.h"
 #include "game/tf_puzzle.h"
@@ -29,17 +30,9 @@ void TfPuzzle::btActionClick(QObject*) {
     NoPieceSelected = true;
     shSelect->hide();
   } else if (isShow) {
-    for (int row = 1; row <= RowsOf(Puzzle); ++row) {
-      for (int col = 1; col <= ColsOf(Puzzle); ++col) {
-        PieceImages(row, col)->LoadFromFile(PiecePicturePath(Puzzle, PieceId(row, col)));
-      }
-    }
+    LoadPiecePictures(Puzzle, PieceImages, [](int row, int col) { return PieceId(row, col); });
   } else {
-    for (int row = 1; row <= RowsOf(Puzzle); ++row) {
-      for (int col = 1; col <= ColsOf(Puzzle); ++col) {
-        PieceImages(row, col)->LoadFromFile(PiecePicturePath(Puzzle, PieceIds(row, col)));
-      }
-    }
+    LoadPiecePictures(Puzzle, PieceImages, [this](int row, int col) { return PieceIds(row, col); });
     NoPieceSelected = true;
     shSelect->hide();
   }

@@ -4,7 +4,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <vector>
 
+#include "base/picture_batch.h"
 #include "files/piece_id.h"
 #include "game/layout.h"
 #include "game/texts.h"
@@ -32,7 +34,22 @@ void DisplayPuzzle(TPuzzle puzzle, const PieceImageGrid& PieceImages, PieceIdGri
   preview.resize(AtLeastEmpty(puzzle.picture_display_width),
                  AtLeastEmpty(puzzle.picture_display_height));
   preview.move(window.ClientWidth() - preview.width() - kPreviewRightGap, preview.y());
-  preview.LoadFromFile(CompletePicturePath(puzzle));
+
+  // Every picture is decoded on the side from here on, each at the size its
+  // control has or is about to get; each control takes its own when it is
+  // reached, so a failure stops the routine where it always did.
+  const QSize cellSize(AtLeastEmpty(puzzle.piece_width - 2), AtLeastEmpty(puzzle.piece_height - 2));
+  std::vector<PictureRequest> requests{
+      preview.RequestFor(CompletePicturePath(puzzle), preview.size())};
+  for (int row = 1; row <= RowsOf(puzzle); ++row) {
+    for (int col = 1; col <= ColsOf(puzzle); ++col) {
+      requests.push_back(
+          PieceImages(row, col)->RequestFor(PiecePicturePath(puzzle, PieceId(row, col)), cellSize));
+    }
+  }
+  PictureBatch pictures(std::move(requests));
+  std::size_t next = 0;
+  preview.SetPicture(pictures.Take(next++));
 
   for (int row = 1; row <= kMaxRows; ++row) {
     for (int col = 1; col <= kMaxCols; ++col) PieceImages(row, col)->hide();
@@ -41,11 +58,11 @@ void DisplayPuzzle(TPuzzle puzzle, const PieceImageGrid& PieceImages, PieceIdGri
   for (int row = 1; row <= RowsOf(puzzle); ++row) {
     for (int col = 1; col <= ColsOf(puzzle); ++col) {
       ImageControl& cell = *PieceImages(row, col);
-      cell.resize(AtLeastEmpty(puzzle.piece_width - 2), AtLeastEmpty(puzzle.piece_height - 2));
+      cell.resize(cellSize);
       cell.move((col - 1) * puzzle.piece_width + kBoardLeft,
                 (row - 1) * puzzle.piece_height + kBoardTop);
       PieceIds(row, col) = PieceId(row, col);
-      cell.LoadFromFile(PiecePicturePath(puzzle, PieceIds(row, col)));
+      cell.SetPicture(pictures.Take(next++));
       cell.show();
     }
   }

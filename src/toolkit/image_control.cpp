@@ -40,10 +40,18 @@ ImageControl::ImageControl(QWidget* parent, Fit fit)
     : QWidget(parent), fit_(fit), batch_(parent != nullptr ? RepaintBatch::Of(*parent) : nullptr) {}
 
 void ImageControl::LoadFromFile(const QString& path) {
+  const PictureRequest request = RequestFor(path, size());
+  SetPicture(LoadPicture(request.path, request.fitInto, request.mode));
+}
+
+PictureRequest ImageControl::RequestFor(const QString& path, const QSize& size) const {
   const qreal ratio = DrawnPixelRatio(*this);
-  const QSize shown(qRound(width() * ratio), qRound(height() * ratio));
-  picture_ =
-      LoadPicture(path, shown, fit_ == Fit::Stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
+  const QSize shown(qRound(size.width() * ratio), qRound(size.height() * ratio));
+  return {path, shown, fit_ == Fit::Stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio};
+}
+
+void ImageControl::SetPicture(const QImage& picture) {
+  picture_ = picture;
   RepaintLater();
 }
 

@@ -4,6 +4,8 @@
 #include <QMetaMethod>
 #include <QWidget>
 
+#include "base/picture_batch.h"
+
 class RepaintBatch;
 
 // A picture on the window: a piece cell (picture stretched to the control) or
@@ -21,6 +23,10 @@ class ImageControl : public QWidget {
   // naming the file when it is missing, undecodable or of an unknown kind.
   // A picture larger than the control is kept at the size it is drawn.
   void LoadFromFile(const QString& path);
+  // What LoadFromFile asks the decoder for, with the control at the given size.
+  PictureRequest RequestFor(const QString& path, const QSize& size) const;
+  // Shows a picture decoded for RequestFor, as LoadFromFile would have.
+  void SetPicture(const QImage& picture);
   // Takes the other control's picture; later changes of either stay apart.
   void CopyFrom(const ImageControl& other);
   void Clear();

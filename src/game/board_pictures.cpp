@@ -1,0 +1,70 @@
+#include "game/board_pictures.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <vector>
+
+#include "base/errors.h"
+#include "base/paths.h"
+#include "base/picture_batch.h"
+#include "files/board.h"
+#include "files/piece_id.h"
+#include "files/puzzle_file.h"
+#include "toolkit/image_control.h"
+
+void LoadPiecePictures(const TPuzzle& puzzle, const PieceImageGrid& PieceImages,
+                       const std::function<QString(int row, int col)>& pieceOf) {
+  // An id that names no file throws when its cell is reached, as before: the
+  // requests end before it.
+  std::vector<PictureRequest> requests;
+  try {
+    for (int row = 1; row <= RowsOf(puzzle); ++row) {
+      for (int col = 1; col <= ColsOf(puzzle); ++col) {
+        const ImageControl& cell = *PieceImages(row, col);
+        requests.push_back(
+            cell.RequestFor(PiecePicturePath(puzzle, pieceOf(row, col)), cell.size()));
+      }
+    }
+  } catch (const PictureError&) {
+  }
+  PictureBatch pictures(std::move(requests));
+  std::size_t next = 0;
+  for (int row = 1; row <= RowsOf(puzzle); ++row) {
+    for (int col = 1; col <= ColsOf(puzzle); ++col) {
+      PiecePicturePath(puzzle, pieceOf(row, col));
+      PieceImages(row, col)->SetPicture(pictures.Take(next++));
+    }
+  }
+}
+
+void StartDefaultPuzzlePictures() {
+  try {
+    const QString folder = ToPlatformPath(CurrentDir() + QStringLiteral("/puzzles/") +
+                                          QString::fromLatin1(kDefaultPuzzleFolder));
+    // Only a plain file is read here: anything else is the window's to refuse.
+    // A real description is well under a kilobyte.
+    const QFileInfo description(folder + QStringLiteral("/puzzle.ini"));
+    if (!description.isFile() || description.size() > 64 * 1024) return;
+    TPuzzle puzzle;
+    if (!ReadPuzzleFile(folder, puzzle).isEmpty()) return;
+    // Drawn at one device pixel per pixel; on a scaled screen the window
+    // asks for other sizes and decodes its pictures itself.
+    std::vector<PictureRequest> requests;
+    requests.push_back({CompletePicturePath(puzzle),
+                        QSize(std::max(puzzle.picture_display_width, 0),
+                              std::max(puzzle.picture_display_height, 0)),
+                        Qt::KeepAspectRatio});
+    const QSize cell(std::max(puzzle.piece_width - 2, 0), std::max(puzzle.piece_height - 2, 0));
+    for (int row = 1; row <= RowsOf(puzzle); ++row) {
+      for (int col = 1; col <= ColsOf(puzzle); ++col) {
+        requests.push_back(
+            {PiecePicturePath(puzzle, PieceId(row, col)), cell, Qt::IgnoreAspectRatio});
+      }
+    }
+    early_pictures::Start(std::move(requests));
+  } catch (...) {
+    // A description the window will report on.
+  }
+}
+
+void EndDefaultPuzzlePictures() { early_pictures::Done(); }

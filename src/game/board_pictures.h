@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "files/tpuzzle.h"
+#include "game/piece_grids.h"
+
+// Loads a piece picture into every cell of the puzzle, row by row, the id of
+// each cell's piece given by pieceOf: Show and Restore. The pictures are
+// decoded side by side, but they reach the cells in that order, and the first
+// that fails throws there and leaves the cells after it as they were.
+void LoadPiecePictures(const TPuzzle& puzzle, const PieceImageGrid& PieceImages,
+                       const std::function<QString(int row, int col)>& pieceOf);
+
+// Starts decoding the pictures of the default puzzle in the current folder,
+// at the size the board will show them, while the window is built; the window
+// takes them over when it shows that puzzle. Nothing is reported from here:
+// whatever fails is met again, and reported, when the window gets there.
+void StartDefaultPuzzlePictures();
+// Drops what the window did not take.
+void EndDefaultPuzzlePictures();
