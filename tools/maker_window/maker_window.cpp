@@ -1,0 +1,344 @@
+#include "maker_window.h"
+
+#include <QButtonGroup>
+#include <QDate>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "cut_view.h"
+#include "make_job.h"
+#include "maker_services.h"
+#include "maker_texts.h"
+#include "opened_picture.h"
+#include "puzzle_maker.h"
+
+namespace {
+
+constexpr int kPanelWidth = 320;
+constexpr qint64 kRoomToSpare = 1024 * 1024;
+const PiecesPreset& kStartPreset = kPiecesPresets[1];
+
+// The first local file among the dropped things.
+std::optional<QString> DroppedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return std::nullopt;
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) return url.toLocalFile();
+  }
+  return std::nullopt;
+}
+
+// The whole picture and its pieces as JPEG files, with plenty to spare, and
+// the same again for the copy being moved into place.
+qint64 RoomNeeded(const BoardPlan& plan) {
+  const QSize board = plan.Board();
+  return 2 * static_cast<qint64>(board.width()) * board.height() + kRoomToSpare;
+}
+
+// What the maker agrees to replace: a puzzle folder or an empty folder.
+bool Replaceable(const QString& target) {
+  const QFileInfo info(target);
+  if (info.isSymLink() || !info.isDir()) return false;
+  return QFileInfo::exists(target + QStringLiteral("/puzzle.ini")) ||
+         QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+QPushButton* BigButton(const QString& text, const char* objectName, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(objectName));
+  button->setMinimumHeight(36);
+  return button;
+}
+
+}  // namespace
+
+MakerWindow::MakerWindow(MakerServices& services, const QString& puzzlesFolder, QWidget* parent)
+    : QWidget(parent),
+      services_(services),
+      puzzlesFolder_(puzzlesFolder),
+      job_(new MakeJob(this)),
+      lastFolder_(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)) {
+  setObjectName(QStringLiteral("fMaker"));
+  setWindowTitle(MakerTexts::kTitle);
+  setWindowIcon(QIcon::fromTheme(QStringLiteral("tessarino-puzzle-maker")));
+  setAcceptDrops(true);
+  BuildLayout();
+  connect(job_, &MakeJob::Progress, this, [this](int done, int steps) {
+    pbMaking->setMaximum(steps);
+    pbMaking->setValue(done);
+  });
+  connect(job_, &MakeJob::Finished, this, &MakerWindow::MakeDone);
+  ChoosePreset(kStartPreset);
+  ShowNames();
+}
+
+MakerWindow::~MakerWindow() = default;
+
+void MakerWindow::BuildLayout() {
+  cutView = new CutView(this);
+  cutView->setObjectName(QStringLiteral("cutView"));
+  cutView->SetHint(MakerTexts::kEmptyView);
+
+  auto* pictureGroup = new QGroupBox(MakerTexts::kPictureGroup, this);
+  btOpen = BigButton(MakerTexts::kOpenPicture, "btOpen", pictureGroup);
+  auto* dropHint = new QLabel(MakerTexts::kDropHint, pictureGroup);
+  auto* pictureLayout = new QVBoxLayout(pictureGroup);
+  pictureLayout->addWidget(btOpen);
+  pictureLayout->addWidget(dropHint);
+
+  auto* piecesGroup = new QGroupBox(MakerTexts::kPiecesGroup, this);
+  presetGroup_ = new QButtonGroup(this);
+  auto* presetRow = new QHBoxLayout;
+  for (std::size_t i = 0; i < kPiecesPresets.size(); ++i) {
+    const PiecesPreset& preset = kPiecesPresets[i];
+    auto* button = BigButton(QStringLiteral("%1\n%2 \u00d7 %3")
+                                 .arg(QString::fromLatin1(preset.label))
+                                 .arg(preset.rows)
+                                 .arg(preset.cols),
+                             preset.objectName, piecesGroup);
+    button->setCheckable(true);
+    button->setMinimumHeight(48);
+    presetGroup_->addButton(button);
+    presetRow->addWidget(button);
+    connect(button, &QPushButton::clicked, this, [this, &preset] { ChoosePreset(preset); });
+    btPresets[i] = button;
+  }
+  sbRows = new QSpinBox(piecesGroup);
+  sbRows->setObjectName(QStringLiteral("sbRows"));
+  sbRows->setRange(1, kMaxPieceRows);
+  sbCols = new QSpinBox(piecesGroup);
+  sbCols->setObjectName(QStringLiteral("sbCols"));
+  sbCols->setRange(1, kMaxPieceCols);
+  lbPlan = new QLabel(piecesGroup);
+  lbPlan->setObjectName(QStringLiteral("lbPlan"));
+  lbPlan->setWordWrap(true);
+  auto* counts = new QFormLayout;
+  counts->addRow(MakerTexts::kRows, sbRows);
+  counts->addRow(MakerTexts::kColumns, sbCols);
+  auto* piecesLayout = new QVBoxLayout(piecesGroup);
+  piecesLayout->addLayout(presetRow);
+  piecesLayout->addLayout(counts);
+  piecesLayout->addWidget(lbPlan);
+  connect(sbRows, &QSpinBox::valueChanged, this, &MakerWindow::ShowCut);
+  connect(sbCols, &QSpinBox::valueChanged, this, &MakerWindow::ShowCut);
+
+  auto* nameGroup = new QGroupBox(MakerTexts::kNameGroup, this);
+  edName = new QLineEdit(nameGroup);
+  edName->setObjectName(QStringLiteral("edName"));
+  edName->setMaxLength(kMaxTitleLength);
+  lbFolder = new QLabel(nameGroup);
+  lbFolder->setObjectName(QStringLiteral("lbFolder"));
+  lbFolder->setWordWrap(true);
+  auto* nameLayout = new QVBoxLayout(nameGroup);
+  nameLayout->addWidget(edName);
+  nameLayout->addWidget(lbFolder);
+  connect(edName, &QLineEdit::textChanged, this, &MakerWindow::ShowNames);
+
+  btMake = BigButton(MakerTexts::kMake, "btMake", this);
+  pbMaking = new QProgressBar(this);
+  pbMaking->setObjectName(QStringLiteral("pbMaking"));
+  pbMaking->setTextVisible(false);
+  pbMaking->hide();
+  lbStatus = new QLabel(this);
+  lbStatus->setObjectName(QStringLiteral("lbStatus"));
+  lbStatus->setWordWrap(true);
+  btPlay = BigButton(MakerTexts::kPlay, "btPlay", this);
+  btPlay->setEnabled(false);
+
+  auto* panel = new QVBoxLayout;
+  panel->addWidget(pictureGroup);
+  panel->addWidget(piecesGroup);
+  panel->addWidget(nameGroup);
+  panel->addSpacing(8);
+  panel->addWidget(btMake);
+  panel->addWidget(pbMaking);
+  panel->addWidget(lbStatus);
+  panel->addStretch(1);
+  panel->addWidget(btPlay);
+  auto* panelWidget = new QWidget(this);
+  panelWidget->setLayout(panel);
+  panelWidget->setFixedWidth(kPanelWidth);
+  panel->setContentsMargins(0, 0, 0, 0);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(cutView, 1);
+  layout->addWidget(panelWidget);
+
+  connect(btOpen, &QPushButton::clicked, this, &MakerWindow::ChooseFile);
+  connect(btMake, &QPushButton::clicked, this, &MakerWindow::Make);
+  connect(btPlay, &QPushButton::clicked, this, &MakerWindow::Play);
+}
+
+void MakerWindow::ChooseFile() {
+  const std::optional<QString> path = services_.ChoosePicture(this, lastFolder_);
+  if (path) OpenPicture(*path);
+}
+
+void MakerWindow::OpenPicture(const QString& path) {
+  if (Making()) return;
+  const OpenedPicture opened = ::OpenPicture(path);
+  if (opened.problem != PictureProblem::None) {
+    services_.Tell(this, BoxKind::Warning, MakerTexts::kTitle, ProblemText(opened.problem, path));
+    return;
+  }
+  picturePath_ = QFileInfo(path).absoluteFilePath();
+  lastFolder_ = QFileInfo(path).absolutePath();
+  pictureSize_ = opened.image.size();
+  cutView->SetPicture(opened.image);
+  lbStatus->clear();
+  edName->setText(TitleFromFileName(path).left(kMaxTitleLength));
+  ShowCut();
+}
+
+bool MakerWindow::Making() const { return job_->Running(); }
+
+void MakerWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!Making() && DroppedFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void MakerWindow::dropEvent(QDropEvent* event) {
+  const std::optional<QString> path = DroppedFile(event->mimeData());
+  if (!path) return;
+  event->acceptProposedAction();
+  OpenPicture(*path);
+}
+
+void MakerWindow::ChoosePreset(const PiecesPreset& preset) {
+  const QSignalBlocker rows(sbRows);
+  const QSignalBlocker cols(sbCols);
+  sbRows->setValue(preset.rows);
+  sbCols->setValue(preset.cols);
+  ShowCut();
+}
+
+std::optional<BoardPlan> MakerWindow::Plan() const {
+  if (pictureSize_.isEmpty()) return std::nullopt;
+  MakeRequest request;
+  request.rows = sbRows->value();
+  request.cols = sbCols->value();
+  return PlanForRequest(pictureSize_, request);
+}
+
+std::optional<PuzzleNames> MakerWindow::Names() const {
+  // The number in the folder's name is the count of pieces, as with the
+  // puzzles that come with the game.
+  return NamesFor(edName->text(), sbRows->value() * sbCols->value());
+}
+
+void MakerWindow::ShowCut() {
+  // The preset that matches the counts stays lit; free counts light none.
+  presetGroup_->setExclusive(false);
+  for (std::size_t i = 0; i < kPiecesPresets.size(); ++i) {
+    btPresets[i]->setChecked(kPiecesPresets[i].rows == sbRows->value() &&
+                             kPiecesPresets[i].cols == sbCols->value());
+  }
+  presetGroup_->setExclusive(true);
+
+  const int pieces = sbRows->value() * sbCols->value();
+  QString plan = pieces == 1 ? MakerTexts::kOnePiece
+                             : MakerTexts::kPlan.arg(pieces).arg(sbRows->value()).arg(sbCols->value());
+  const std::optional<BoardPlan> board = Plan();
+  if (board && CropRect(pictureSize_, board->Board()).size() != pictureSize_) {
+    plan += u'\n' + MakerTexts::kCutAwayNote;
+  }
+  lbPlan->setText(plan);
+  cutView->SetPlan(board);
+  ShowNames();
+}
+
+void MakerWindow::ShowNames() {
+  const std::optional<PuzzleNames> names = Names();
+  lbFolder->setText(names ? MakerTexts::kFolder.arg(names->folder) : MakerTexts::kNoName);
+  btMake->setEnabled(!Making() && !pictureSize_.isEmpty() && names.has_value());
+}
+
+bool MakerWindow::EnoughRoom(const BoardPlan& plan) {
+  const std::optional<qint64> free = services_.FreeBytes(puzzlesFolder_);
+  return !free || *free >= RoomNeeded(plan);
+}
+
+void MakerWindow::Make() {
+  const std::optional<PuzzleNames> names = Names();
+  const std::optional<BoardPlan> plan = Plan();
+  if (Making() || !names || !plan) return;
+
+  MakeRequest request;
+  request.picturePath = picturePath_;
+  request.rows = plan->rows;
+  request.cols = plan->cols;
+  request.names = *names;
+  request.outputDir = puzzlesFolder_;
+  request.update = QDate::currentDate().toString(Qt::ISODate);
+
+  const QString target = puzzlesFolder_ + u'/' + names->folder;
+  if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+    if (!Replaceable(target)) {
+      services_.Tell(this, BoxKind::Warning, MakerTexts::kTitle, MakerTexts::kNotAPuzzle.arg(names->folder));
+      return;
+    }
+    if (!services_.Ask(this, MakerTexts::kReplaceTitle, MakerTexts::kReplace.arg(names->title))) return;
+    request.replace = true;
+  }
+  if (!EnoughRoom(*plan)) {
+    services_.Tell(this, BoxKind::Error, MakerTexts::kTitle, MakerTexts::kNoRoom);
+    return;
+  }
+
+  SetBusy(true);
+  lbStatus->setText(MakerTexts::kMaking);
+  pbMaking->setRange(0, plan->rows + 2);
+  pbMaking->setValue(0);
+  pbMaking->show();
+  job_->Start(request);
+}
+
+void MakerWindow::MakeDone(const MakeOutcome& outcome) {
+  SetBusy(false);
+  pbMaking->hide();
+  if (outcome.made) {
+    madeFolder_ = outcome.puzzle.folder;
+    lbStatus->setText(MakerTexts::kMade.arg(Names() ? Names()->title : QFileInfo(madeFolder_).fileName()));
+    btPlay->setEnabled(true);
+  } else {
+    lbStatus->clear();
+    const std::optional<BoardPlan> plan = Plan();
+    // A full disk shows itself as a file that could not be written; the
+    // free space afterwards tells it from other failures.
+    if (plan && !EnoughRoom(*plan)) {
+      services_.Tell(this, BoxKind::Error, MakerTexts::kTitle, MakerTexts::kNoRoom);
+    } else {
+      services_.Tell(this, BoxKind::Error, MakerTexts::kTitle, MakerTexts::kNotMade.arg(outcome.error));
+    }
+  }
+  emit MakingFinished(outcome.made);
+}
+
+void MakerWindow::Play() {
+  if (madeFolder_.isEmpty()) return;
+  if (!services_.StartGame(madeFolder_)) {
+    services_.Tell(this, BoxKind::Error, MakerTexts::kTitle, MakerTexts::kGameNotStarted.arg(madeFolder_));
+  }
+}
+
+void MakerWindow::SetBusy(bool busy) {
+  btOpen->setEnabled(!busy);
+  for (QPushButton* button : btPresets) button->setEnabled(!busy);
+  sbRows->setEnabled(!busy);
+  sbCols->setEnabled(!busy);
+  edName->setEnabled(!busy);
+  btPlay->setEnabled(!busy && !madeFolder_.isEmpty());
+  btMake->setEnabled(!busy);
+  if (!busy) ShowNames();
+}

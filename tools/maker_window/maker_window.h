@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <optional>
+
+#include "board_plan.h"
+#include "puzzle_names.h"
+
+class CutView;
+class MakeJob;
+class MakerServices;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+struct MakeOutcome;
+
+// A size of puzzle with a name a child knows.
+struct PiecesPreset {
+  const char* objectName;
+  const char* label;
+  int rows;
+  int cols;
+};
+inline constexpr std::array<PiecesPreset, 4> kPiecesPresets{{
+    {"btEasy", "Easy", 2, 3},
+    {"btMedium", "Medium", 4, 4},
+    {"btHard", "Hard", 6, 10},
+    {"btExpert", "Expert", 8, 15},
+}};
+
+// The puzzle maker's window: a picture in (dialog or drop), the cut shown
+// over it while the parent picks the pieces, a name, and the puzzle made into
+// the puzzles folder, ready to play.
+class MakerWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Puzzles are made inside puzzlesFolder.
+  MakerWindow(MakerServices& services, const QString& puzzlesFolder, QWidget* parent = nullptr);
+  ~MakerWindow() override;
+
+  // Controls, named as their objectName.
+  QPushButton* btOpen = nullptr;
+  CutView* cutView = nullptr;
+  std::array<QPushButton*, kPiecesPresets.size()> btPresets{};
+  QSpinBox* sbRows = nullptr;
+  QSpinBox* sbCols = nullptr;
+  QLabel* lbPlan = nullptr;
+  QLineEdit* edName = nullptr;
+  QLabel* lbFolder = nullptr;
+  QPushButton* btMake = nullptr;
+  QProgressBar* pbMaking = nullptr;
+  QLabel* lbStatus = nullptr;
+  QPushButton* btPlay = nullptr;
+
+  // Takes the picture as if it had been dropped on the window.
+  void OpenPicture(const QString& path);
+  bool Making() const;
+  // The folder of the puzzle made last; empty before the first.
+  const QString& MadeFolder() const { return madeFolder_; }
+
+ signals:
+  void MakingFinished(bool made);
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void BuildLayout();
+  void ChooseFile();
+  void ChoosePreset(const PiecesPreset& preset);
+  void ShowCut();
+  void ShowNames();
+  void Make();
+  void MakeDone(const MakeOutcome& outcome);
+  void Play();
+  void SetBusy(bool busy);
+  std::optional<BoardPlan> Plan() const;
+  std::optional<PuzzleNames> Names() const;
+  bool EnoughRoom(const BoardPlan& plan);
+
+  MakerServices& services_;
+  QString puzzlesFolder_;
+  MakeJob* job_ = nullptr;
+  QButtonGroup* presetGroup_ = nullptr;
+  QString picturePath_;
+  QSize pictureSize_;
+  QString madeFolder_;
+  QString lastFolder_;
+};

@@ -1,0 +1,64 @@
+#include "picture_dialog.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+
+#include "maker_texts.h"
+
+namespace {
+
+constexpr QSize kPreviewSize{240, 180};
+
+// Reads only as much of a large photo as the preview shows.
+QPixmap PreviewOf(const QString& path) {
+  QImageReader reader(path);
+  reader.setAutoTransform(true);
+  const QSize full = reader.size();
+  if (full.isValid() && (full.width() > 2 * kPreviewSize.width() || full.height() > 2 * kPreviewSize.height())) {
+    reader.setScaledSize(full.scaled(2 * kPreviewSize, Qt::KeepAspectRatio));
+  }
+  const QImage image = reader.read();
+  if (image.isNull()) return {};
+  return QPixmap::fromImage(image.scaled(kPreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+}  // namespace
+
+QStringList PictureNameFilters() {
+  QStringList patterns;
+  for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+    const QString ext = QString::fromLatin1(format).toLower();
+    // Icons, cursors and vector drawings are not photos.
+    if (ext == u"ico" || ext == u"cur" || ext == u"icns" || ext == u"svg" || ext == u"svgz") continue;
+    patterns << QStringLiteral("*.") + ext << QStringLiteral("*.") + ext.toUpper();
+  }
+  patterns.removeDuplicates();
+  return {MakerTexts::kPictureFilter.arg(patterns.join(u' ')), MakerTexts::kAllFilesFilter};
+}
+
+std::optional<QString> ChoosePictureWithPreview(QWidget* parent, const QString& startFolder) {
+  QFileDialog dialog(parent, MakerTexts::kChoosePictureTitle, startFolder);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setNameFilters(PictureNameFilters());
+
+  auto* preview = new QLabel(&dialog);
+  preview->setObjectName(QStringLiteral("lbPicturePreview"));
+  preview->setFixedSize(kPreviewSize);
+  preview->setAlignment(Qt::AlignCenter);
+  preview->setFrameShape(QFrame::StyledPanel);
+  // Qt's own dialog lays itself out in a grid; the preview takes a column of
+  // its own to the right of the file list.
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+    grid->addWidget(preview, 1, grid->columnCount(), 1, 1, Qt::AlignTop);
+  }
+  QObject::connect(&dialog, &QFileDialog::currentChanged, preview,
+                   [preview](const QString& path) { preview->setPixmap(PreviewOf(path)); });
+
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front();
+}

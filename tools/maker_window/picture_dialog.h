@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// The name filters of the picture dialog: every kind of picture this Qt can
+// read (photos from phones included when their plugins are installed), in
+// small and capital letters, then all files.
+QStringList PictureNameFilters();
+
+// Qt's own file dialog with a preview of the picture under the cursor, so a
+// parent finds the photo by its look rather than by "IMG_4711.JPG".
+std::optional<QString> ChoosePictureWithPreview(QWidget* parent, const QString& startFolder);
