@@ -233,7 +233,9 @@ std::optional<BoardPlan> MakerWindow::Plan() const {
 
 std::optional<PuzzleNames> MakerWindow::Names() const {
   // The number in the folder's name is the count of pieces, as with the
-  // puzzles that come with the game.
+  // puzzles that come with the game, unless the parent typed one.
+  const std::optional<PuzzleNames> asTyped = NamesFor(edName->text(), std::nullopt);
+  if (asTyped && asTyped->folder != asTyped->title) return asTyped;
   return NamesFor(edName->text(), sbRows->value() * sbCols->value());
 }
 

@@ -1,0 +1,534 @@
+#include <QBuffer>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <deque>
+
+#include "app/image_control.h"
+#include "block_picture.h"
+#include "cut_view.h"
+#include "maker_services.h"
+#include "maker_texts.h"
+#include "maker_window.h"
+#include "picture_dialog.h"
+#include "puzzle/piece_id.h"
+#include "puzzle/read_puzzle.h"
+#include "support/qstring_print.h"
+#include "support/window_fixture.h"
+
+namespace {
+
+// Records every box and answers from queues; a question nobody queued an
+// answer for is a test failure, answered No.
+class ScriptedMakerServices : public MakerServices {
+ public:
+  struct Box {
+    BoxKind kind;
+    QString title;
+    QString text;
+    bool question;
+  };
+
+  void Tell(QWidget*, BoxKind kind, const QString& title, const QString& text) override {
+    boxes.push_back({kind, title, text, false});
+  }
+  bool Ask(QWidget*, const QString& title, const QString& text) override {
+    boxes.push_back({BoxKind::Information, title, text, true});
+    if (answers.empty()) {
+      ADD_FAILURE() << "unexpected question: " << text.toStdString();
+      return false;
+    }
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  std::optional<QString> ChoosePicture(QWidget*, const QString&) override {
+    if (pictures.empty()) {
+      ADD_FAILURE() << "unexpected picture dialog";
+      return std::nullopt;
+    }
+    const std::optional<QString> picture = pictures.front();
+    pictures.pop_front();
+    return picture;
+  }
+  bool StartGame(const QString& puzzleFolder) override {
+    games.push_back(puzzleFolder);
+    return gameStarts;
+  }
+  std::optional<qint64> FreeBytes(const QString&) override { return freeBytes; }
+
+  std::vector<QString> Texts() const {
+    std::vector<QString> texts;
+    for (const Box& box : boxes) texts.push_back(box.text);
+    return texts;
+  }
+
+  std::vector<Box> boxes;
+  std::deque<bool> answers;
+  std::deque<std::optional<QString>> pictures;
+  std::vector<QString> games;
+  bool gameStarts = true;
+  std::optional<qint64> freeBytes;
+};
+
+void SavePicture(const QImage& image, const QString& path) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  ASSERT_TRUE(image.save(path)) << path.toStdString();
+}
+
+QStringList EntriesOf(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                QDir::Name);
+}
+
+enum class OpenBy { Dialog, Drop };
+
+class MakerWindowTest : public WindowTest {
+ protected:
+  void TearDown() override {
+    maker_.reset();
+    WindowTest::TearDown();
+  }
+
+  // Where the window makes its puzzles; a space in the path on purpose.
+  QString Puzzles() const { return WorkDir() + QStringLiteral("/my puzzles"); }
+  QString Source(const QString& name) const { return WorkDir() + QStringLiteral("/photos/") + name; }
+
+  MakerWindow& Maker(const QString& puzzles = {}) {
+    maker_ = std::make_unique<MakerWindow>(services, puzzles.isEmpty() ? Puzzles() : puzzles);
+    maker_->resize(1000, 600);
+    maker_->show();
+    QApplication::processEvents();
+    return *maker_;
+  }
+
+  void Open(const QString& path, OpenBy by) {
+    if (by == OpenBy::Dialog) {
+      services.pictures.push_back(path);
+      QTest::mouseClick(maker_->btOpen, Qt::LeftButton);
+      return;
+    }
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at = maker_->cutView->geometry().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(maker_.get(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(maker_.get(), &drop);
+  }
+
+  static void TypeInto(QWidget* field, const QString& text) {
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+  }
+
+  // Pushes "Make puzzle" and waits for the maker to finish; whether it made one.
+  bool PushMake() {
+    QSignalSpy finished(maker_.get(), &MakerWindow::MakingFinished);
+    QTest::mouseClick(maker_->btMake, Qt::LeftButton);
+    if (!maker_->Making()) return false;
+    EXPECT_TRUE(finished.wait(30000));
+    return !finished.isEmpty() && finished.front().front().toBool();
+  }
+
+  ScriptedMakerServices services;
+
+ private:
+  std::unique_ptr<MakerWindow> maker_;
+};
+
+struct PictureCase {
+  const char* label;
+  QString file;
+  QSize size;
+  QRect blocks;    // where the blocks lie in the picture; empty for all of it
+  OpenBy openBy;
+  int preset;      // index into kPiecesPresets, or -1 for the counts below
+  int rows;
+  int cols;
+  int pieceWidth;
+  int pieceHeight;
+  bool cutAway;    // the window says that parts are left out
+};
+
+const PictureCase kPictureCases[] = {
+    {"landscape photo, easy", "landscape.jpg", {1500, 1000}, {}, OpenBy::Dialog, 0, 2, 3, 300, 300, false},
+    {"portrait picture, medium", "portrait.png", {600, 900}, {}, OpenBy::Drop, 1, 4, 4, 100, 150, false},
+    {"phone portrait cut at top and bottom, hard", "phone.jpg", {900, 1600}, {0, 125, 900, 1350}, OpenBy::Drop, 2,
+     6, 10, 40, 100, true},
+    {"panorama cut at both sides, free counts", "panorama.png", {2400, 400}, {600, 0, 1200, 400}, OpenBy::Dialog, -1,
+     4, 12, 100, 100, true},
+    {"tiny picture blown up, easy", "tiny.bmp", {12, 8}, {}, OpenBy::Drop, 0, 2, 3, 300, 300, false},
+    {"the full board, expert", "board.png", {1200, 600}, {}, OpenBy::Dialog, 3, 8, 15, 80, 75, false},
+};
+
+// Every picture through the window's own controls: what it writes opens with
+// the game's reader, and every piece is the part of the source that belongs
+// in its cell.
+TEST_F(MakerWindowTest, PicturesBecomePuzzlesThroughTheControls) {
+  MakerWindow& maker = Maker();
+  for (const PictureCase& c : kPictureCases) {
+    SCOPED_TRACE(c.label);
+    const QRect blocks = c.blocks.isEmpty() ? QRect(QPoint(0, 0), c.size) : c.blocks;
+    SavePicture(BlockPicture(c.size, c.rows, c.cols, blocks), Source(c.file));
+    Open(Source(c.file), c.openBy);
+    if (c.preset >= 0) {
+      QTest::mouseClick(maker.btPresets[c.preset], Qt::LeftButton);
+    } else {
+      TypeInto(maker.sbRows, QString::number(c.rows));
+      TypeInto(maker.sbCols, QString::number(c.cols));
+    }
+    EXPECT_EQ(maker.lbPlan->text().contains(MakerTexts::kCutAwayNote), c.cutAway) << maker.lbPlan->text().toStdString();
+    const QString title = QStringLiteral("Blocks %1").arg(QLatin1String(c.label).left(8));
+    TypeInto(maker.edName, title);
+    const QString folderName = QStringLiteral("P%1 - %2").arg(c.rows * c.cols, 3, 10, QChar(u'0')).arg(title);
+    EXPECT_EQ(maker.lbFolder->text(), MakerTexts::kFolder.arg(folderName));
+
+    ASSERT_TRUE(PushMake()) << (services.boxes.empty() ? "" : services.boxes.back().text.toStdString());
+    const QString folder = Puzzles() + u'/' + folderName;
+    EXPECT_EQ(maker.MadeFolder(), folder);
+    EXPECT_EQ(maker.lbStatus->text(), MakerTexts::kMade.arg(title));
+    EXPECT_TRUE(maker.btPlay->isEnabled());
+
+    toolkit.ClearRecords();
+    TPuzzle puzzle;
+    QString errorText;
+    ReadPuzzle(folder, puzzle, errorText);
+    ASSERT_EQ(errorText, QString());
+    EXPECT_EQ(puzzle.name, title);
+    EXPECT_EQ(puzzle.piece_rows, c.rows);
+    EXPECT_EQ(puzzle.piece_cols, c.cols);
+    EXPECT_EQ(puzzle.piece_width, c.pieceWidth);
+    EXPECT_EQ(puzzle.piece_height, c.pieceHeight);
+    EXPECT_EQ(LoadPicture(CompletePicturePath(puzzle)).size(),
+              QSize(c.cols * c.pieceWidth, c.rows * c.pieceHeight));
+    for (int row = 1; row <= c.rows; ++row) {
+      for (int col = 1; col <= c.cols; ++col) {
+        const QImage piece = LoadPicture(PiecePicturePath(puzzle, PieceId(row, col)));
+        ASSERT_EQ(piece.size(), QSize(c.pieceWidth - 2, c.pieceHeight - 2));
+        const int w = piece.width();
+        const int h = piece.height();
+        for (const QPoint at : {QPoint(w / 2, h / 2), QPoint(w / 4, h / 4), QPoint(w * 3 / 4, h / 4),
+                                QPoint(w / 4, h * 3 / 4), QPoint(w * 3 / 4, h * 3 / 4)}) {
+          const Nearest nearest = NearestBlock(piece.pixelColor(at), c.rows, c.cols);
+          EXPECT_EQ(nearest.id, PieceId(row, col)) << "piece " << PieceId(row, col).toStdString();
+          EXPECT_LE(nearest.difference, 8);
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(services.boxes.empty());
+  EXPECT_EQ(EntriesOf(Puzzles()).size(), std::size(kPictureCases));
+}
+
+struct ProblemCase {
+  const char* label;
+  QString file;    // inside the photos folder; "" for the folder itself
+  QByteArray bytes;  // written unless empty
+  OpenBy openBy;
+  const QString& text;
+};
+
+QByteArray StartOfAPicture() {
+  QImage image(64, 64, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.left(60);
+}
+
+// A file that cannot become a puzzle is named in a box a parent
+// understands; nothing is made of it.
+TEST_F(MakerWindowTest, TellsWhyAFileCannotBecomeAPuzzle) {
+  const ProblemCase cases[] = {
+      {"a text file named like a photo", "note.jpg", "this is no picture\n", OpenBy::Drop, MakerTexts::kNotAPicture},
+      {"a picture broken off", "broken.png", StartOfAPicture(), OpenBy::Dialog, MakerTexts::kDamaged},
+      {"a file that is gone", "gone.jpg", {}, OpenBy::Dialog, MakerTexts::kMissing},
+      {"a folder", "", {}, OpenBy::Drop, MakerTexts::kFolderGiven},
+  };
+  QDir().mkpath(Source(QString()));
+  for (const ProblemCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    MakerWindow& maker = Maker();
+    services.boxes.clear();
+    const QString path = c.file.isEmpty() ? WorkDir() + QStringLiteral("/photos") : Source(c.file);
+    if (!c.bytes.isEmpty()) WriteTextFile(path, c.bytes);
+    Open(path, c.openBy);
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(services.boxes[0].title, MakerTexts::kTitle);
+    EXPECT_EQ(services.boxes[0].text, c.text.arg(QFileInfo(path).fileName()));
+    EXPECT_FALSE(services.boxes[0].question);
+    EXPECT_FALSE(maker.btMake->isEnabled());
+    EXPECT_TRUE(maker.cutView->PictureRect().isEmpty());
+  }
+  EXPECT_FALSE(QFileInfo::exists(Puzzles()));
+}
+
+// A bad picture after a good one leaves the good one in the window.
+TEST_F(MakerWindowTest, KeepsThePictureWhenAnotherCannotBeRead) {
+  MakerWindow& maker = Maker();
+  SavePicture(BlockPicture({900, 600}, 2, 3, {0, 0, 900, 600}), Source(QStringLiteral("good.png")));
+  WriteTextFile(Source(QStringLiteral("bad.png")), "no picture");
+  Open(Source(QStringLiteral("good.png")), OpenBy::Drop);
+  Open(Source(QStringLiteral("bad.png")), OpenBy::Drop);
+  EXPECT_EQ(services.Texts(), std::vector<QString>{MakerTexts::kNotAPicture.arg(QStringLiteral("bad.png"))});
+  EXPECT_EQ(maker.edName->text(), QStringLiteral("good"));
+  ASSERT_TRUE(PushMake());
+  EXPECT_EQ(maker.MadeFolder(), Puzzles() + QStringLiteral("/P016 - good"));
+}
+
+TEST_F(MakerWindowTest, PresetsGiveTheirSizes) {
+  MakerWindow& maker = Maker();
+  SavePicture(BlockPicture({1200, 600}, 1, 1, {0, 0, 1200, 600}), Source(QStringLiteral("sea.png")));
+  Open(Source(QStringLiteral("sea.png")), OpenBy::Drop);
+  // Medium to start with.
+  EXPECT_TRUE(maker.btPresets[1]->isChecked());
+  EXPECT_EQ(maker.btPresets[1]->text(), QStringLiteral("Medium\n4 \u00d7 4"));
+  for (std::size_t i = 0; i < kPiecesPresets.size(); ++i) {
+    const PiecesPreset& preset = kPiecesPresets[i];
+    SCOPED_TRACE(preset.label);
+    QTest::mouseClick(maker.btPresets[i], Qt::LeftButton);
+    EXPECT_EQ(maker.sbRows->value(), preset.rows);
+    EXPECT_EQ(maker.sbCols->value(), preset.cols);
+    EXPECT_EQ(maker.lbPlan->text(),
+              MakerTexts::kPlan.arg(preset.rows * preset.cols).arg(preset.rows).arg(preset.cols));
+    for (std::size_t j = 0; j < kPiecesPresets.size(); ++j) EXPECT_EQ(maker.btPresets[j]->isChecked(), i == j);
+  }
+  const std::pair<int, int> sizes[] = {{2, 3}, {4, 4}, {6, 10}, {8, 15}};
+  for (std::size_t i = 0; i < kPiecesPresets.size(); ++i) {
+    EXPECT_EQ(std::make_pair(kPiecesPresets[i].rows, kPiecesPresets[i].cols), sizes[i]);
+  }
+
+  // Free counts light no preset, until they match one again.
+  TypeInto(maker.sbRows, QStringLiteral("3"));
+  TypeInto(maker.sbCols, QStringLiteral("5"));
+  EXPECT_EQ(maker.lbPlan->text(), MakerTexts::kPlan.arg(15).arg(3).arg(5));
+  for (QPushButton* button : maker.btPresets) EXPECT_FALSE(button->isChecked());
+  TypeInto(maker.sbRows, QStringLiteral("2"));
+  TypeInto(maker.sbCols, QStringLiteral("3"));
+  EXPECT_TRUE(maker.btPresets[0]->isChecked());
+  TypeInto(maker.sbRows, QStringLiteral("1"));
+  TypeInto(maker.sbCols, QStringLiteral("1"));
+  EXPECT_EQ(maker.lbPlan->text(), MakerTexts::kOnePiece);
+  // The counts stay on the board.
+  TypeInto(maker.sbRows, QStringLiteral("9"));
+  TypeInto(maker.sbCols, QStringLiteral("16"));
+  EXPECT_LE(maker.sbRows->value(), 8);
+  EXPECT_LE(maker.sbCols->value(), 15);
+}
+
+// The cut is drawn over the picture; what the board leaves out is shaded,
+// not hidden.
+TEST_F(MakerWindowTest, ShowsTheCutAndShadesWhatIsLeftOut) {
+  MakerWindow& maker = Maker();
+  QImage white(2400, 400, QImage::Format_RGB32);
+  white.fill(Qt::white);
+  SavePicture(white, Source(QStringLiteral("wide.png")));
+  Open(Source(QStringLiteral("wide.png")), OpenBy::Dialog);
+  TypeInto(maker.sbRows, QStringLiteral("4"));
+  TypeInto(maker.sbCols, QStringLiteral("12"));
+
+  const QRect picture = maker.cutView->PictureRect();
+  const QRect board = maker.cutView->BoardRect();
+  ASSERT_FALSE(picture.isEmpty());
+  // The whole picture is shown, 6:1; the board is its middle, 3:1.
+  EXPECT_NEAR(double(picture.width()) / picture.height(), 6.0, 0.1);
+  EXPECT_NEAR(double(board.width()) / board.height(), 3.0, 0.1);
+  EXPECT_NEAR(board.center().x(), picture.center().x(), 1);
+  EXPECT_EQ(board.height(), picture.height());
+
+  const QImage shown = maker.cutView->grab().toImage();
+  const int y = board.top() + board.height() / 8;  // inside the first row of pieces
+  const auto brightness = [&](int x) { return qGray(shown.pixel(x, y)); };
+  EXPECT_LT(brightness(picture.left() + 4), 120);   // left out at the left
+  EXPECT_LT(brightness(picture.right() - 4), 120);  // and at the right
+  const int pieceWidth = board.width() / 12;
+  EXPECT_GT(brightness(board.left() + pieceWidth / 2), 240);  // kept, as it is
+  // A line between two pieces is drawn with a dark edge, so it shows on white.
+  const int cut = board.left() + board.width() * 6 / 12;
+  EXPECT_LT(std::min({brightness(cut - 1), brightness(cut), brightness(cut + 1)}), 200);
+
+  // One piece: nothing drawn inside the board.
+  TypeInto(maker.sbRows, QStringLiteral("1"));
+  TypeInto(maker.sbCols, QStringLiteral("1"));
+  const QImage one = maker.cutView->grab().toImage();
+  EXPECT_GT(qGray(one.pixel(cut, y)), 240);
+}
+
+// An existing puzzle is replaced only when the parent says Yes; a folder of
+// other things never.
+TEST_F(MakerWindowTest, AsksBeforeReplacingAPuzzle) {
+  MakerWindow& maker = Maker();
+  SavePicture(BlockPicture({900, 600}, 2, 3, {0, 0, 900, 600}), Source(QStringLiteral("cat.png")));
+  Open(Source(QStringLiteral("cat.png")), OpenBy::Drop);
+  QTest::mouseClick(maker.btPresets[0], Qt::LeftButton);
+  TypeInto(maker.edName, QStringLiteral("Our Cat"));
+  ASSERT_TRUE(PushMake());
+  const QString folder = Puzzles() + QStringLiteral("/P006 - Our Cat");
+  WriteTextFile(folder + QStringLiteral("/mark.txt"), "mark");
+  const QStringList before = EntriesOf(folder);
+
+  services.answers = {false};
+  EXPECT_FALSE(PushMake());
+  ASSERT_EQ(services.boxes.size(), 1u);
+  EXPECT_TRUE(services.boxes[0].question);
+  EXPECT_EQ(services.boxes[0].title, MakerTexts::kReplaceTitle);
+  EXPECT_EQ(services.boxes[0].text,
+            QStringLiteral("There is already a puzzle called \"Our Cat\" in your puzzles folder.\n\n"
+                           "Do you want to replace it with the new one?"));
+  EXPECT_EQ(EntriesOf(folder), before);
+
+  services.answers = {true};
+  EXPECT_TRUE(PushMake());
+  EXPECT_EQ(services.boxes.size(), 2u);
+  EXPECT_FALSE(EntriesOf(folder).contains(QStringLiteral("mark.txt")));
+  EXPECT_EQ(EntriesOf(folder).size(), 8);  // puzzle.ini, the picture and six pieces
+  EXPECT_EQ(EntriesOf(Puzzles()), QStringList{QStringLiteral("P006 - Our Cat")});
+
+  const QString photos = Puzzles() + QStringLiteral("/P006 - Photos");
+  WriteTextFile(photos + QStringLiteral("/beach.jpg"), "precious");
+  services.boxes.clear();
+  TypeInto(maker.edName, QStringLiteral("Photos"));
+  EXPECT_FALSE(PushMake());
+  EXPECT_EQ(services.Texts(), std::vector<QString>{MakerTexts::kNotAPuzzle.arg(QStringLiteral("P006 - Photos"))});
+  EXPECT_EQ(EntriesOf(photos), QStringList{QStringLiteral("beach.jpg")});
+}
+
+TEST_F(MakerWindowTest, SaysSoWhenTheDiskIsFull) {
+  MakerWindow& maker = Maker();
+  SavePicture(BlockPicture({900, 600}, 2, 3, {0, 0, 900, 600}), Source(QStringLiteral("full.png")));
+  Open(Source(QStringLiteral("full.png")), OpenBy::Drop);
+  services.freeBytes = 100 * 1024;
+  EXPECT_FALSE(PushMake());
+  EXPECT_EQ(services.Texts(), std::vector<QString>{MakerTexts::kNoRoom});
+  EXPECT_FALSE(QFileInfo::exists(Puzzles()));
+  EXPECT_FALSE(maker.btPlay->isEnabled());
+
+  // With room again it goes.
+  services.freeBytes = qint64(1) << 40;
+  EXPECT_TRUE(PushMake());
+}
+
+TEST_F(MakerWindowTest, SaysSoWhenThePuzzleCannotBeWritten) {
+  const QString notAFolder = WorkDir() + QStringLiteral("/puzzles-file");
+  WriteTextFile(notAFolder, "a file where the folder should be");
+  MakerWindow& maker = Maker(notAFolder + QStringLiteral("/inner"));
+  SavePicture(BlockPicture({900, 600}, 2, 3, {0, 0, 900, 600}), Source(QStringLiteral("any.png")));
+  Open(Source(QStringLiteral("any.png")), OpenBy::Drop);
+  EXPECT_FALSE(PushMake());
+  ASSERT_EQ(services.boxes.size(), 1u);
+  EXPECT_EQ(services.boxes[0].kind, BoxKind::Error);
+  EXPECT_TRUE(services.boxes[0].text.startsWith(QStringLiteral("The puzzle could not be made.\n\n")))
+      << services.boxes[0].text.toStdString();
+  EXPECT_TRUE(maker.btMake->isEnabled());
+  EXPECT_TRUE(maker.edName->isEnabled());
+}
+
+TEST_F(MakerWindowTest, NeedsANameWithALetterOrDigit) {
+  MakerWindow& maker = Maker();
+  EXPECT_FALSE(maker.btMake->isEnabled());  // no picture yet
+  SavePicture(BlockPicture({900, 600}, 2, 3, {0, 0, 900, 600}), Source(QStringLiteral("summer_beach.png")));
+  Open(Source(QStringLiteral("summer_beach.png")), OpenBy::Dialog);
+  EXPECT_EQ(maker.edName->text(), QStringLiteral("summer beach"));
+  EXPECT_EQ(maker.lbFolder->text(), QStringLiteral("Folder: P016 - summer beach"));
+  EXPECT_TRUE(maker.btMake->isEnabled());
+  TypeInto(maker.edName, QStringLiteral("../.."));
+  EXPECT_EQ(maker.lbFolder->text(), MakerTexts::kNoName);
+  EXPECT_FALSE(maker.btMake->isEnabled());
+  TypeInto(maker.edName, QStringLiteral("P009 - Our Cat"));
+  // A number the parent typed stays.
+  EXPECT_EQ(maker.lbFolder->text(), QStringLiteral("Folder: P009 - Our Cat"));
+  ASSERT_TRUE(PushMake());
+  EXPECT_EQ(maker.lbStatus->text(), MakerTexts::kMade.arg(QStringLiteral("Our Cat")));
+}
+
+// The window stays alive while a large photo is cut: the work runs beside
+// it and the bar shows how far it has come.
+TEST_F(MakerWindowTest, ShowsProgressWhileALargePhotoIsCut) {
+  MakerWindow& maker = Maker();
+  SavePicture(BlockPicture({4000, 3000}, 8, 15, {0, 0, 4000, 3000}), Source(QStringLiteral("large.jpg")));
+  Open(Source(QStringLiteral("large.jpg")), OpenBy::Dialog);
+  QTest::mouseClick(maker.btPresets[3], Qt::LeftButton);
+  std::vector<int> values;
+  QObject::connect(maker.pbMaking, &QProgressBar::valueChanged, [&](int value) { values.push_back(value); });
+  QSignalSpy finished(&maker, &MakerWindow::MakingFinished);
+  QTest::mouseClick(maker.btMake, Qt::LeftButton);
+  ASSERT_TRUE(maker.Making());
+  EXPECT_TRUE(maker.pbMaking->isVisible());
+  EXPECT_EQ(maker.lbStatus->text(), MakerTexts::kMaking);
+  for (QWidget* control : {static_cast<QWidget*>(maker.btMake), static_cast<QWidget*>(maker.btOpen),
+                           static_cast<QWidget*>(maker.edName), static_cast<QWidget*>(maker.sbRows)}) {
+    EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+  }
+  // A picture dropped meanwhile is not taken.
+  SavePicture(BlockPicture({900, 600}, 2, 3, {0, 0, 900, 600}), Source(QStringLiteral("other.png")));
+  maker.OpenPicture(Source(QStringLiteral("other.png")));
+  EXPECT_EQ(maker.edName->text(), QStringLiteral("large"));
+
+  ASSERT_TRUE(finished.wait(30000));
+  EXPECT_TRUE(finished.front().front().toBool());
+  EXPECT_FALSE(maker.pbMaking->isVisible());
+  ASSERT_GE(values.size(), 3u);
+  EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+  EXPECT_EQ(values.back(), maker.pbMaking->maximum());
+  EXPECT_TRUE(maker.btMake->isEnabled());
+}
+
+TEST_F(MakerWindowTest, PlayItNowStartsTheGameOnTheNewPuzzle) {
+  MakerWindow& maker = Maker();
+  EXPECT_FALSE(maker.btPlay->isEnabled());
+  SavePicture(BlockPicture({900, 600}, 2, 3, {0, 0, 900, 600}), Source(QStringLiteral("play.png")));
+  Open(Source(QStringLiteral("play.png")), OpenBy::Drop);
+  ASSERT_TRUE(PushMake());
+  QTest::mouseClick(maker.btPlay, Qt::LeftButton);
+  EXPECT_EQ(services.games, std::vector<QString>{Puzzles() + QStringLiteral("/P016 - play")});
+  EXPECT_TRUE(services.boxes.empty());
+
+  services.gameStarts = false;
+  QTest::mouseClick(maker.btPlay, Qt::LeftButton);
+  EXPECT_EQ(services.Texts(),
+            std::vector<QString>{MakerTexts::kGameNotStarted.arg(Puzzles() + QStringLiteral("/P016 - play"))});
+}
+
+TEST(MakerServices, FindsTheGameBesideTheMakerFirst) {
+  QTemporaryDir dir;
+  const QString beside = dir.path() + QStringLiteral("/bin");
+  const QString onPath = dir.path() + QStringLiteral("/path");
+  for (const QString& folder : {beside, onPath}) {
+    WriteTextFile(folder + QStringLiteral("/tessarino"), "#!/bin/sh\n");
+    QFile(folder + QStringLiteral("/tessarino")).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+  }
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", onPath.toLocal8Bit());
+  EXPECT_EQ(FindGame(beside), beside + QStringLiteral("/tessarino"));
+  EXPECT_EQ(FindGame(dir.path()), onPath + QStringLiteral("/tessarino"));
+  qputenv("PATH", dir.path().toLocal8Bit());
+  EXPECT_EQ(FindGame(dir.path()), QString());
+  qputenv("PATH", path);
+}
+
+TEST(PictureDialog, OffersPhotosInSmallAndCapitalLetters) {
+  const QStringList filters = PictureNameFilters();
+  ASSERT_EQ(filters.size(), 2);
+  for (const char* pattern : {"*.jpg", "*.JPG", "*.jpeg", "*.png", "*.PNG", "*.bmp", "*.gif"}) {
+    EXPECT_TRUE(filters[0].contains(QLatin1String(pattern) + u' ') || filters[0].contains(QLatin1String(pattern) + u')'))
+        << pattern;
+  }
+  EXPECT_FALSE(filters[0].contains(u"*.ico"));
+  EXPECT_EQ(filters[1], QStringLiteral("All files (*)"));
+}
+
+}  // namespace
