@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "puzzle/piece_id.h"
+#include "files/piece_id.h"
 #include "support/fixture_puzzle.h"
 
 QImage BlockPicture(QSize size, int rows, int cols, QRect blocks) {

@@ -13,15 +13,15 @@
 #include <QTest>
 #include <deque>
 
-#include "app/image_control.h"
+#include "base/picture_file.h"
 #include "block_picture.h"
 #include "cut_view.h"
 #include "maker_services.h"
 #include "maker_texts.h"
 #include "maker_window.h"
 #include "picture_dialog.h"
-#include "puzzle/piece_id.h"
-#include "puzzle/read_puzzle.h"
+#include "files/piece_id.h"
+#include "files/puzzle_file.h"
 #include "support/qstring_print.h"
 #include "support/window_fixture.h"
 
@@ -201,11 +201,8 @@ TEST_F(MakerWindowTest, PicturesBecomePuzzlesThroughTheControls) {
     EXPECT_EQ(maker.lbStatus->text(), MakerTexts::kMade.arg(title));
     EXPECT_TRUE(maker.btPlay->isEnabled());
 
-    toolkit.ClearRecords();
     TPuzzle puzzle;
-    QString errorText;
-    ReadPuzzle(folder, puzzle, errorText);
-    ASSERT_EQ(errorText, QString());
+    ASSERT_EQ(ReadPuzzleFile(folder, puzzle), QString());
     EXPECT_EQ(puzzle.name, title);
     EXPECT_EQ(puzzle.piece_rows, c.rows);
     EXPECT_EQ(puzzle.piece_cols, c.cols);
