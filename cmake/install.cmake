@@ -46,6 +46,15 @@ install(TARGETS tessarino RUNTIME DESTINATION "${TESSARINO_INSTALL_LIBEXECDIR}")
 if(TARGET tessarino-mkpuzzle)
   install(TARGETS tessarino-mkpuzzle RUNTIME DESTINATION "${TESSARINO_INSTALL_BINDIR}")
 endif()
+# The maker's window lies beside the launcher "tessarino", which is how its
+# "Play it now" finds the game.
+if(TARGET tessarino-puzzle-maker)
+  install(TARGETS tessarino-puzzle-maker RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+  install(FILES "${CMAKE_SOURCE_DIR}/packaging/tessarino-puzzle-maker.desktop"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+  install(FILES "${CMAKE_SOURCE_DIR}/packaging/tessarino-puzzle-maker.svg"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+endif()
 
 # The shipped puzzles are written into the build folder by the build itself;
 # a build without them still installs everything else.

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The puzzle maker's window as installed: the program beside the launcher
+# (where "Play it now" looks for the game), its own menu entry and icon.
+# Usage: maker_window_install_test.sh BUILD_DIR
+set -uo pipefail
+source "$(dirname "$0")/lib.sh"
+stage_install "$1"
+
+maker="$stage/usr/bin/tessarino-puzzle-maker"
+entry="$stage/usr/share/applications/tessarino-puzzle-maker.desktop"
+icon="$stage/usr/share/icons/hicolor/scalable/apps/tessarino-puzzle-maker.svg"
+[ -x "$maker" ] || die "the puzzle maker is not installed as $maker"
+[ -x "$stage/usr/bin/tessarino" ] || fail "the game's launcher \"tessarino\" is not beside the maker"
+[ -f "$entry" ] || die "the desktop entry is not installed as $entry"
+[ -f "$icon" ] || die "the icon is not installed as $icon"
+
+desktop-file-validate "$entry" >"$scratch/desktop.log" 2>&1 ||
+  fail "desktop-file-validate: $(cat "$scratch/desktop.log")"
+grep -qx 'Name=Tessarino Puzzle Maker' "$entry" || fail "the menu entry has another name"
+grep -qx 'Exec=tessarino-puzzle-maker %f' "$entry" || fail "the menu entry starts another program"
+grep -qx 'Icon=tessarino-puzzle-maker' "$entry" || fail "the menu entry names another icon"
+
+# Drawn at a menu's size, on a clear background, and not the game's icon.
+rsvg-convert -w 48 -h 48 "$icon" -o "$scratch/icon.png" 2>"$scratch/rsvg.log" ||
+  die "the icon cannot be drawn: $(cat "$scratch/rsvg.log")"
+[ "$(identify -format '%wx%h' "$scratch/icon.png")" = 48x48 ] || fail "the icon is not drawn at 48x48"
+corner=$(convert "$scratch/icon.png" -format '%[fx:round(255*p{0,0}.a)]' info:)
+[ "$corner" = 0 ] || fail "the icon's corner is not transparent (alpha $corner)"
+cmp -s "$icon" "$stage/usr/share/icons/hicolor/scalable/apps/tessarino.svg" &&
+  fail "the maker's icon is the game's"
+
+# The installed program starts, shows its window and keeps running until it
+# is closed.
+QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$scratch/data" timeout 3 "$maker" >"$scratch/maker.log" 2>&1
+code=$?
+[ "$code" = 124 ] || fail "the installed maker ended at once (exit $code): $(tail -n 5 "$scratch/maker.log")"
+
+finish
