@@ -2,6 +2,7 @@
 #include "base/picture_file.h"
 #include "game/board_pictures.h"
 #include "game/screen_fit.h"
+#include "game/start_folder.h"
 #include "game/tf_puzzle.h"
 #include "game/window_icon.h"
 #include "toolkit/font_configuration.h"
@@ -19,15 +20,17 @@ int main(int argc, char** argv) {
   // In the build folder's translations/, or the installed data folder's.
   InstallTranslations(QStringLiteral(TESSARINO_TRANSLATION_FOLDERS).split(u'|'));
   ApplyPictureAllocationLimit();
+  // A puzzle folder given to start with takes the default puzzle's place.
+  const QString startFolder = PuzzleFolderArgument(TessarinoApplication::arguments());
   // The default puzzle's pictures are decoded while the window is built.
   // Not before the application exists: Qt sets up its plugin paths then.
-  StartDefaultPuzzlePictures();
+  if (startFolder.isEmpty()) StartDefaultPuzzlePictures();
   QtToolkit toolkit;
   SetToolkit(&toolkit);
   Pcg32Randomness randomness;
   SetRandomness(&randomness);
 
-  TfPuzzle window(FitToScreen());
+  TfPuzzle window(FitToScreen(), startFolder);
   EndDefaultPuzzlePictures();
   window.show();
   const int code = TessarinoApplication::exec();

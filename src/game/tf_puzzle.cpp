@@ -22,6 +22,7 @@
 #include "game/read_puzzle.h"
 #include "game/settings.h"
 #include "toolkit/accessible_controls.h"
+#include "game/start_folder.h"
 #include "toolkit/error_guard.h"
 #include "toolkit/image_control.h"
 #include "toolkit/randomness.h"
@@ -117,7 +118,8 @@ QString InitialDocumentsDir() {
 
 }  // namespace
 
-TfPuzzle::TfPuzzle(const ScreenFit& fit) {
+TfPuzzle::TfPuzzle(const ScreenFit& fit, const QString& startFolder)
+    : startFolder_(startFolder) {
   // The routines FormCreate calls reach the controls through fPuzzle.
   fPuzzle = this;
   // Before any control exists: Qt keeps the first accessibility interface
@@ -309,8 +311,7 @@ void TfPuzzle::FormCreate(QObject*) {
   LoadSettings();
   PuzzlesDir = ToPlatformPath(CurrentDir() + QStringLiteral("/puzzles"));
   DocumentsDir = InitialDocumentsDir();
-  const QString defaultFolder =
-      ToPlatformPath(PuzzlesDir + u'/' + QString::fromLatin1(kDefaultPuzzleFolder));
+  const QString defaultFolder = StartPuzzleFolder(PuzzlesDir, startFolder_);
   TPuzzle read;
   QString errorText;
   ReadPuzzle(defaultFolder, read, errorText);

@@ -35,7 +35,8 @@ class TfPuzzle : public QMainWindow {
  public:
   // A fit with a scale below 1 draws the whole window smaller, for a screen
   // too small for the stored layout; the default keeps the stored layout.
-  explicit TfPuzzle(const ScreenFit& fit = {});
+  // A startFolder given is opened at start instead of the default puzzle.
+  explicit TfPuzzle(const ScreenFit& fit = {}, const QString& startFolder = QString());
   ~TfPuzzle() override;
 
   // Controls, named as their objectName.
@@ -136,6 +137,7 @@ class TfPuzzle : public QMainWindow {
   KeyboardCursor* cursor_ = nullptr;
   AccessibleNames* accessibleNames_ = nullptr;
   bool exitPrepared_ = false;  // Exit has asked and written; its close() closes at once
+  const QString startFolder_;
 
   // Board state, in declaration order; all zero until FormCreate.
   std::int32_t SelRow = 0;

@@ -84,8 +84,8 @@ class EndToEndTest : public ::testing::Test {
     }
   }
 
-  void WritePuzzle() {
-    const QString folder = work_.path() + QStringLiteral("/puzzles/P016 - Merry Xmas");
+  void WritePuzzle() { WritePuzzle(work_.path() + QStringLiteral("/puzzles/P016 - Merry Xmas")); }
+  void WritePuzzle(const QString& folder) {
     ASSERT_TRUE(QDir().mkpath(folder));
     QFile ini(folder + QStringLiteral("/puzzle.ini"));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
@@ -108,7 +108,7 @@ class EndToEndTest : public ::testing::Test {
     }
   }
 
-  void StartGame() {
+  void StartGame(const QStringList& args = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), gX->Display());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -117,7 +117,7 @@ class EndToEndTest : public ::testing::Test {
     env.remove(QStringLiteral("HOMEPATH"));
     game_.setProcessEnvironment(env);
     game_.setWorkingDirectory(work_.path());
-    game_.start(gProgram, {});
+    game_.start(gProgram, args);
     ASSERT_TRUE(game_.waitForStarted(kTimeoutMs)) << game_.errorString().toStdString();
     ASSERT_TRUE(XSession::WaitFor(
         [&] {
@@ -324,6 +324,39 @@ TEST_F(EndToEndTest, TheCloseButtonAsksLikeExitAndWritesTheSettings) {
   EXPECT_EQ(game_.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(game_.exitCode(), 0) << game_.readAllStandardError().constData();
   EXPECT_EQ(SettingsBytes(), QByteArray("1000101\r\n"));
+}
+
+// Started with a puzzle folder, as the puzzle maker's "Play it now" starts
+// it, the game shows that puzzle; the default one is gone here, so the board
+// can only come from the folder given.
+TEST_F(EndToEndTest, StartsOnThePuzzleFolderItIsGiven) {
+  const QString folder = work_.path() + QStringLiteral("/made by the maker/P012 - Ours");
+  WritePuzzle(folder);
+  ASSERT_TRUE(QDir(work_.path() + QStringLiteral("/puzzles")).removeRecursively());
+  StartGame({folder});
+  EXPECT_TRUE(XSession::WaitFor([&] { return BoardIs(HomeBoard()); }, kTimeoutMs))
+      << "the puzzle given never showed every piece at home";
+  EXPECT_TRUE(OtherWindows().empty()) << "a box came up";
+}
+
+// A folder that cannot be read brings up the error box, and the window
+// keeps its stored look rather than the default puzzle.
+TEST_F(EndToEndTest, AFolderThatCannotBeReadBringsUpTheErrorBox) {
+  // The box comes up while the window is being made, before it is shown.
+  StartGame({work_.path() + QStringLiteral("/nowhere/P012 - Gone")});
+  EXPECT_LT(window_.width(), 800) << "the first window is not a box";
+  gX->Key(QStringLiteral("Return"));
+  ASSERT_TRUE(XSession::WaitFor(
+      [&] {
+        const auto windows = gX->WindowsOf(ProgramName());
+        if (windows.size() != 1 || windows.front().geometry.width() < 1400) return false;
+        window_ = windows.front().geometry;
+        return true;
+      },
+      kTimeoutMs))
+      << "the game's window did not follow the box";
+  XSession::WaitFor([] { return false; }, 500);  // the default puzzle would show by now
+  EXPECT_FALSE(ShownBoard(gX->Screenshot()).has_value()) << "the board shows pieces";
 }
 
 }  // namespace

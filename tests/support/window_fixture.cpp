@@ -42,6 +42,13 @@ TfPuzzle& WindowTest::CreateWindow(const ScreenFit& fit) {
   return *window_;
 }
 
+TfPuzzle& WindowTest::CreateWindow(const QString& startFolder) {
+  window_ = std::make_unique<TfPuzzle>(ScreenFit{}, startFolder);
+  window_->show();
+  QApplication::processEvents();
+  return *window_;
+}
+
 void WindowTest::ClickAt(QPoint clientPos) {
   QWidget* client = window_->ClientArea();
   QWidget* target = client->childAt(clientPos);

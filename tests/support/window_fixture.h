@@ -41,6 +41,8 @@ class WindowTest : public ::testing::Test {
   QString AddDefaultPuzzle(const FixtureOptions& options);
 
   TfPuzzle& CreateWindow(const ScreenFit& fit = {});
+  // The game as started with startFolder as its argument.
+  TfPuzzle& CreateWindow(const QString& startFolder);
   TfPuzzle& Window() { return *window_; }
 
   // A real left click where the player points, in client-area coordinates:
