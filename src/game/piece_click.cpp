@@ -1,6 +1,7 @@
 #include <QPushButton>
 
 #include "files/piece_id.h"
+#include "game/celebration.h"
 #include "game/game.h"
 #include "game/layout.h"
 #include "game/texts.h"
@@ -32,6 +33,7 @@ void PieceClick(TPuzzle puzzle, const PieceImageGrid& PieceImages, PieceIdGrid& 
   window.shSelect->hide();
   NoPieceSelected = true;
   if (PuzzleDone(puzzle, PieceIds)) {
+    CelebrateCompletion(puzzle);
     ShowMessage(Text(kCaptionGame), Text(kPuzzleCompleted).arg(ShownName(puzzle)),
                 MsgKind::Information, MsgButtons::Ok, MsgAnswer::Ok);
     window.SetPhase(Phase::Completed);

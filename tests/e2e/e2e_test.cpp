@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <functional>
 #include <map>
 
 #include "x_session.h"
@@ -324,6 +325,90 @@ TEST_F(EndToEndTest, TheCloseButtonAsksLikeExitAndWritesTheSettings) {
   EXPECT_EQ(game_.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(game_.exitCode(), 0) << game_.readAllStandardError().constData();
   EXPECT_EQ(SettingsBytes(), QByteArray("1000101\r\n"));
+}
+
+// The last piece home: a celebration plays over the board while the
+// completion box is up, and then the board is the finished picture again.
+TEST_F(EndToEndTest, TheFinishIsCelebratedOverTheBoard) {
+  StartGame();
+  ASSERT_TRUE(XSession::WaitFor([&] { return BoardIs(HomeBoard()); }, kTimeoutMs));
+  gX->Click(ClientPoint(1386 + 47, 705 + 15));
+  std::optional<Board> board;
+  ASSERT_TRUE(XSession::WaitFor(
+      [&] {
+        board = ShownBoard(gX->Screenshot());
+        return board && *board != HomeBoard();
+      },
+      kTimeoutMs));
+
+  // Each piece to its home, two clicks a piece; the celebration starts with
+  // the last one, so only the moves before it are checked on the screen.
+  for (const auto& [cell, home] : HomeBoard()) {
+    if ((*board)[cell] == cell) continue;
+    Cell holder;
+    for (const auto& [other, piece] : *board) {
+      if (piece == cell) holder = other;
+    }
+    // Never twice at one spot: xdotool's --sync waits for a pointer move.
+    gX->Click(CellCentre(cell) - QPoint(10, 10));
+    ASSERT_TRUE(XSession::WaitFor(
+        [&] {
+          return ColourDistance(gX->Screenshot().pixel(MarkerCentre(cell)), kMarkerColour) <=
+                 kTolerance;
+        },
+        kTimeoutMs));
+    gX->Click(CellCentre(holder) + QPoint(10, 10));
+    std::swap((*board)[cell], (*board)[holder]);
+    if (*board != HomeBoard()) {
+      ASSERT_TRUE(XSession::WaitFor([&] { return BoardIs(*board); }, kTimeoutMs));
+    }
+  }
+  ASSERT_TRUE(XSession::WaitFor([&] { return OtherWindows().size() == 1; }, kTimeoutMs))
+      << "the completion box did not come up";
+  const QRect box = OtherWindows().front().geometry;
+
+  // Over the board, away from the box: many pixels are not the pieces'
+  // colours, and they move from one moment to the next.
+  const QRect boardArea(ClientPoint(16, 64), QSize(kCols * kPieceWidth, kRows * kPieceHeight));
+  const auto differing = [&](const QImage& a, const std::function<QRgb(QPoint)>& expected) {
+    int count = 0;
+    for (int y = boardArea.top(); y <= boardArea.bottom(); y += 3) {
+      for (int x = boardArea.left(); x <= boardArea.right(); x += 3) {
+        const QPoint p(x, y);
+        if (box.contains(p)) continue;
+        if (ColourDistance(a.pixel(p), expected(p)) > kTolerance) ++count;
+      }
+    }
+    return count;
+  };
+  // The finished picture: each cell its piece's colour; the 2-pixel gaps
+  // between the cells as the shot shows them.
+  const auto finished = [&](const QImage& shot) {
+    return [&, shot](QPoint p) {
+      const int x = p.x() - boardArea.left();
+      const int y = p.y() - boardArea.top();
+      const bool gap = x % kPieceWidth >= kPieceWidth - 3 || y % kPieceHeight >= kPieceHeight - 3;
+      return gap ? shot.pixel(p) : PieceColour({y / kPieceHeight + 1, x / kPieceWidth + 1});
+    };
+  };
+  const QImage first = gX->Screenshot();
+  XSession::WaitFor([] { return false; }, 200);
+  const QImage second = gX->Screenshot();
+  EXPECT_GT(differing(first, finished(first)), 100) << "nothing is drawn over the board";
+  EXPECT_GT(differing(second, [&](QPoint p) { return first.pixel(p); }), 100)
+      << "the celebration does not move";
+  first.save(QDir::current().absoluteFilePath(QStringLiteral("e2e-celebration.png")));
+
+  // About two seconds later it is over, exactly the finished picture again,
+  // while the box is still up.
+  ASSERT_TRUE(XSession::WaitFor([&] { return BoardIs(HomeBoard()); }, 4000))
+      << "the board did not show the finished picture again";
+  XSession::WaitFor([] { return false; }, 300);
+  const QImage after = gX->Screenshot();
+  EXPECT_EQ(differing(after, finished(after)), 0);
+  EXPECT_EQ(OtherWindows().size(), 1u);
+  gX->Key(QStringLiteral("Return"));
+  EXPECT_TRUE(XSession::WaitFor([&] { return OtherWindows().empty(); }, kTimeoutMs));
 }
 
 // Started with a puzzle folder, as the puzzle maker's "Play it now" starts

@@ -4,6 +4,7 @@
 
 MsgAnswer ScriptedToolkit::MessageBox(const MessageBoxRequest& request) {
   boxes.push_back(request);
+  if (whileBoxShown) whileBoxShown(request);
   if (!answers.empty()) {
     const MsgAnswer answer = answers.front();
     answers.pop_front();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <random>
 #include <vector>
@@ -50,6 +51,9 @@ class ScriptedToolkit : public Toolkit, public Randomness {
   // Draws to return before falling back to a fixed-seed generator.
   std::deque<std::uint32_t> draws;
   std::uint64_t tickCount = 424242;
+  // Runs while a box is up, as if a person were looking at it; a real box
+  // runs its own event loop meanwhile.
+  std::function<void(const MessageBoxRequest&)> whileBoxShown;
 
   // Texts of the boxes shown, for compact assertions.
   std::vector<QString> BoxTexts() const;
