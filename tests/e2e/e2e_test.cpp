@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -341,6 +342,7 @@ TEST_F(EndToEndTest, TheFinishIsCelebratedOverTheBoard) {
       },
       kTimeoutMs));
 
+  QElapsedTimer lastMove;
   // Each piece to its home, two clicks a piece; the celebration starts with
   // the last one, so only the moves before it are checked on the screen.
   for (const auto& [cell, home] : HomeBoard()) {
@@ -358,6 +360,7 @@ TEST_F(EndToEndTest, TheFinishIsCelebratedOverTheBoard) {
         },
         kTimeoutMs));
     gX->Click(CellCentre(holder) + QPoint(10, 10));
+    lastMove.start();
     std::swap((*board)[cell], (*board)[holder]);
     if (*board != HomeBoard()) {
       ASSERT_TRUE(XSession::WaitFor([&] { return BoardIs(*board); }, kTimeoutMs));
@@ -392,9 +395,11 @@ TEST_F(EndToEndTest, TheFinishIsCelebratedOverTheBoard) {
     };
   };
   const QImage first = gX->Screenshot();
+  const qint64 firstShotMs = lastMove.elapsed();
   XSession::WaitFor([] { return false; }, 200);
   const QImage second = gX->Screenshot();
-  EXPECT_GT(differing(first, finished(first)), 100) << "nothing is drawn over the board";
+  EXPECT_GT(differing(first, finished(first)), 100)
+      << "nothing is drawn over the board " << firstShotMs << " ms after the last move";
   EXPECT_GT(differing(second, [&](QPoint p) { return first.pixel(p); }), 100)
       << "the celebration does not move";
   first.save(QDir::current().absoluteFilePath(QStringLiteral("e2e-celebration.png")));
