@@ -34,8 +34,10 @@ void DrawStar(QPainter& painter, QPointF centre, double radius, const QColor& co
     const double angle = i * std::numbers::pi / 4;
     const double r = i % 2 == 0 ? radius : inner;
     const QPointF p = centre + QPointF(std::sin(angle) * r, -std::cos(angle) * r);
-    if (i == 0) star.moveTo(p);
-    else star.lineTo(p);
+    if (i == 0)
+      star.moveTo(p);
+    else
+      star.lineTo(p);
   }
   star.closeSubpath();
   painter.fillPath(star, colour);
@@ -62,8 +64,8 @@ Celebration* Celebration::PlayOver(QWidget* client, const QRect& board) {
 }
 
 void Celebration::Start(const QRect& board) {
-  const QRect area = board.adjusted(-kMargin, -kMargin, kMargin, kMargin)
-                         .intersected(parentWidget()->rect());
+  const QRect area =
+      board.adjusted(-kMargin, -kMargin, kMargin, kMargin).intersected(parentWidget()->rect());
   setGeometry(area);
   board_ = board.translated(-area.topLeft());
 
@@ -75,8 +77,8 @@ void Celebration::Start(const QRect& board) {
   };
   const double w = board_.width();
   const double h = board_.height();
-  const int confetti = std::clamp(static_cast<int>(w * h / 10000 * kConfettiPer10000Px),
-                                  kMinConfetti, kMaxConfetti);
+  const int confetti =
+      std::clamp(static_cast<int>(w * h / 10000 * kConfettiPer10000Px), kMinConfetti, kMaxConfetti);
   bits_.clear();
   for (int i = 0; i < confetti; ++i) {
     // Spread over the board and above it, so the first scraps are in view at
@@ -128,7 +130,8 @@ void Celebration::paintEvent(QPaintEvent*) {
     }
     const double t = seconds_;
     const QPointF at = origin + bit.start + bit.velocity * t + QPointF(0, kGravity * t * t / 2);
-    if (at.y() < origin.y() - bit.size || at.y() > origin.y() + board_.height() + bit.size) continue;
+    if (at.y() < origin.y() - bit.size || at.y() > origin.y() + board_.height() + bit.size)
+      continue;
     painter.save();
     painter.translate(at);
     painter.rotate(360 * bit.spin * t);

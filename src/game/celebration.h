@@ -39,7 +39,7 @@ class Celebration : public QWidget {
     double delay;      // seconds before it shows
     QColor colour;
     double size;
-    bool sparkle;      // a twinkling star rather than a falling scrap
+    bool sparkle;  // a twinkling star rather than a falling scrap
   };
   std::vector<Bit> bits_;
   QRect board_;

@@ -1,6 +1,7 @@
+#include "game/celebration.h"
+
 #include <QTest>
 
-#include "game/celebration.h"
 #include "game/texts.h"
 #include "game_fixture.h"
 #include "support/qstring_print.h"
@@ -44,7 +45,8 @@ TEST_F(CelebrationTest, PlaysOverTheBoardWhileTheCompletionBoxIsUp) {
   toolkit.whileBoxShown = nullptr;
 
   // The completion box as ever, and only it.
-  EXPECT_EQ(toolkit.BoxTexts(), std::vector<QString>{QStringLiteral("Puzzle \"Test Puzzle\" successfully completed!")});
+  EXPECT_EQ(toolkit.BoxTexts(),
+            std::vector<QString>{QStringLiteral("Puzzle \"Test Puzzle\" successfully completed!")});
   EXPECT_FALSE(W().btAction->isEnabled());
   ASSERT_EQ(moments.size(), 2u);
   for (const Moment& m : moments) {

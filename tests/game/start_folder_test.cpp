@@ -1,3 +1,5 @@
+#include "game/start_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -7,7 +9,6 @@
 #include <memory>
 
 #include "files/piece_id.h"
-#include "game/start_folder.h"
 #include "support/qstring_print.h"
 #include "support/window_fixture.h"
 #include "toolkit/image_control.h"

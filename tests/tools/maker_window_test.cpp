@@ -1,3 +1,5 @@
+#include "maker_window.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -16,12 +18,11 @@
 #include "base/picture_file.h"
 #include "block_picture.h"
 #include "cut_view.h"
-#include "maker_services.h"
-#include "maker_texts.h"
-#include "maker_window.h"
-#include "picture_dialog.h"
 #include "files/piece_id.h"
 #include "files/puzzle_file.h"
+#include "maker_services.h"
+#include "maker_texts.h"
+#include "picture_dialog.h"
 #include "support/qstring_print.h"
 #include "support/window_fixture.h"
 
@@ -86,8 +87,8 @@ void SavePicture(const QImage& image, const QString& path) {
 }
 
 QStringList EntriesOf(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                QDir::Name);
+  return QDir(folder).entryList(
+      QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 enum class OpenBy { Dialog, Drop };
@@ -101,7 +102,9 @@ class MakerWindowTest : public WindowTest {
 
   // Where the window makes its puzzles; a space in the path on purpose.
   QString Puzzles() const { return WorkDir() + QStringLiteral("/my puzzles"); }
-  QString Source(const QString& name) const { return WorkDir() + QStringLiteral("/photos/") + name; }
+  QString Source(const QString& name) const {
+    return WorkDir() + QStringLiteral("/photos/") + name;
+  }
 
   MakerWindow& Maker(const QString& puzzles = {}) {
     maker_ = std::make_unique<MakerWindow>(services, puzzles.isEmpty() ? Puzzles() : puzzles);
@@ -152,25 +155,83 @@ struct PictureCase {
   const char* label;
   QString file;
   QSize size;
-  QRect blocks;    // where the blocks lie in the picture; empty for all of it
+  QRect blocks;  // where the blocks lie in the picture; empty for all of it
   OpenBy openBy;
-  int preset;      // index into kPiecesPresets, or -1 for the counts below
+  int preset;  // index into kPiecesPresets, or -1 for the counts below
   int rows;
   int cols;
   int pieceWidth;
   int pieceHeight;
-  bool cutAway;    // the window says that parts are left out
+  bool cutAway;  // the window says that parts are left out
 };
 
 const PictureCase kPictureCases[] = {
-    {"landscape photo, easy", "landscape.jpg", {1500, 1000}, {}, OpenBy::Dialog, 0, 2, 3, 300, 300, false},
-    {"portrait picture, medium", "portrait.png", {600, 900}, {}, OpenBy::Drop, 1, 4, 4, 100, 150, false},
-    {"phone portrait cut at top and bottom, hard", "phone.jpg", {900, 1600}, {0, 125, 900, 1350}, OpenBy::Drop, 2,
-     6, 10, 40, 100, true},
-    {"panorama cut at both sides, free counts", "panorama.png", {2400, 400}, {600, 0, 1200, 400}, OpenBy::Dialog, -1,
-     4, 12, 100, 100, true},
-    {"tiny picture blown up, easy", "tiny.bmp", {12, 8}, {}, OpenBy::Drop, 0, 2, 3, 300, 300, false},
-    {"the full board, expert", "board.png", {1200, 600}, {}, OpenBy::Dialog, 3, 8, 15, 80, 75, false},
+    {"landscape photo, easy",
+     "landscape.jpg",
+     {1500, 1000},
+     {},
+     OpenBy::Dialog,
+     0,
+     2,
+     3,
+     300,
+     300,
+     false},
+    {"portrait picture, medium",
+     "portrait.png",
+     {600, 900},
+     {},
+     OpenBy::Drop,
+     1,
+     4,
+     4,
+     100,
+     150,
+     false},
+    {"phone portrait cut at top and bottom, hard",
+     "phone.jpg",
+     {900, 1600},
+     {0, 125, 900, 1350},
+     OpenBy::Drop,
+     2,
+     6,
+     10,
+     40,
+     100,
+     true},
+    {"panorama cut at both sides, free counts",
+     "panorama.png",
+     {2400, 400},
+     {600, 0, 1200, 400},
+     OpenBy::Dialog,
+     -1,
+     4,
+     12,
+     100,
+     100,
+     true},
+    {"tiny picture blown up, easy",
+     "tiny.bmp",
+     {12, 8},
+     {},
+     OpenBy::Drop,
+     0,
+     2,
+     3,
+     300,
+     300,
+     false},
+    {"the full board, expert",
+     "board.png",
+     {1200, 600},
+     {},
+     OpenBy::Dialog,
+     3,
+     8,
+     15,
+     80,
+     75,
+     false},
 };
 
 // Every picture through the window's own controls: what it writes opens with
@@ -189,13 +250,16 @@ TEST_F(MakerWindowTest, PicturesBecomePuzzlesThroughTheControls) {
       TypeInto(maker.sbRows, QString::number(c.rows));
       TypeInto(maker.sbCols, QString::number(c.cols));
     }
-    EXPECT_EQ(maker.lbPlan->text().contains(MakerTexts::kCutAwayNote), c.cutAway) << maker.lbPlan->text().toStdString();
+    EXPECT_EQ(maker.lbPlan->text().contains(MakerTexts::kCutAwayNote), c.cutAway)
+        << maker.lbPlan->text().toStdString();
     const QString title = QStringLiteral("Blocks %1").arg(QLatin1String(c.label).left(8));
     TypeInto(maker.edName, title);
-    const QString folderName = QStringLiteral("P%1 - %2").arg(c.rows * c.cols, 3, 10, QChar(u'0')).arg(title);
+    const QString folderName =
+        QStringLiteral("P%1 - %2").arg(c.rows * c.cols, 3, 10, QChar(u'0')).arg(title);
     EXPECT_EQ(maker.lbFolder->text(), MakerTexts::kFolder.arg(folderName));
 
-    ASSERT_TRUE(PushMake()) << (services.boxes.empty() ? "" : services.boxes.back().text.toStdString());
+    ASSERT_TRUE(PushMake()) << (services.boxes.empty() ? ""
+                                                       : services.boxes.back().text.toStdString());
     const QString folder = Puzzles() + u'/' + folderName;
     EXPECT_EQ(maker.MadeFolder(), folder);
     EXPECT_EQ(maker.lbStatus->text(), MakerTexts::kMade.arg(title));
@@ -216,8 +280,9 @@ TEST_F(MakerWindowTest, PicturesBecomePuzzlesThroughTheControls) {
         ASSERT_EQ(piece.size(), QSize(c.pieceWidth - 2, c.pieceHeight - 2));
         const int w = piece.width();
         const int h = piece.height();
-        for (const QPoint at : {QPoint(w / 2, h / 2), QPoint(w / 4, h / 4), QPoint(w * 3 / 4, h / 4),
-                                QPoint(w / 4, h * 3 / 4), QPoint(w * 3 / 4, h * 3 / 4)}) {
+        for (const QPoint at :
+             {QPoint(w / 2, h / 2), QPoint(w / 4, h / 4), QPoint(w * 3 / 4, h / 4),
+              QPoint(w / 4, h * 3 / 4), QPoint(w * 3 / 4, h * 3 / 4)}) {
           const Nearest nearest = NearestBlock(piece.pixelColor(at), c.rows, c.cols);
           EXPECT_EQ(nearest.id, PieceId(row, col)) << "piece " << PieceId(row, col).toStdString();
           EXPECT_LE(nearest.difference, 8);
@@ -231,7 +296,7 @@ TEST_F(MakerWindowTest, PicturesBecomePuzzlesThroughTheControls) {
 
 struct ProblemCase {
   const char* label;
-  QString file;    // inside the photos folder; "" for the folder itself
+  QString file;      // inside the photos folder; "" for the folder itself
   QByteArray bytes;  // written unless empty
   OpenBy openBy;
   const QString& text;
@@ -251,8 +316,10 @@ QByteArray StartOfAPicture() {
 // understands; nothing is made of it.
 TEST_F(MakerWindowTest, TellsWhyAFileCannotBecomeAPuzzle) {
   const ProblemCase cases[] = {
-      {"a text file named like a photo", "note.jpg", "this is no picture\n", OpenBy::Drop, MakerTexts::kNotAPicture},
-      {"a picture broken off", "broken.png", StartOfAPicture(), OpenBy::Dialog, MakerTexts::kDamaged},
+      {"a text file named like a photo", "note.jpg", "this is no picture\n", OpenBy::Drop,
+       MakerTexts::kNotAPicture},
+      {"a picture broken off", "broken.png", StartOfAPicture(), OpenBy::Dialog,
+       MakerTexts::kDamaged},
       {"a file that is gone", "gone.jpg", {}, OpenBy::Dialog, MakerTexts::kMissing},
       {"a folder", "", {}, OpenBy::Drop, MakerTexts::kFolderGiven},
   };
@@ -281,7 +348,8 @@ TEST_F(MakerWindowTest, KeepsThePictureWhenAnotherCannotBeRead) {
   WriteTextFile(Source(QStringLiteral("bad.png")), "no picture");
   Open(Source(QStringLiteral("good.png")), OpenBy::Drop);
   Open(Source(QStringLiteral("bad.png")), OpenBy::Drop);
-  EXPECT_EQ(services.Texts(), std::vector<QString>{MakerTexts::kNotAPicture.arg(QStringLiteral("bad.png"))});
+  EXPECT_EQ(services.Texts(),
+            std::vector<QString>{MakerTexts::kNotAPicture.arg(QStringLiteral("bad.png"))});
   EXPECT_EQ(maker.edName->text(), QStringLiteral("good"));
   ASSERT_TRUE(PushMake());
   EXPECT_EQ(maker.MadeFolder(), Puzzles() + QStringLiteral("/P016 - good"));
@@ -289,7 +357,8 @@ TEST_F(MakerWindowTest, KeepsThePictureWhenAnotherCannotBeRead) {
 
 TEST_F(MakerWindowTest, PresetsGiveTheirSizes) {
   MakerWindow& maker = Maker();
-  SavePicture(BlockPicture({1200, 600}, 1, 1, {0, 0, 1200, 600}), Source(QStringLiteral("sea.png")));
+  SavePicture(BlockPicture({1200, 600}, 1, 1, {0, 0, 1200, 600}),
+              Source(QStringLiteral("sea.png")));
   Open(Source(QStringLiteral("sea.png")), OpenBy::Drop);
   // Medium to start with.
   EXPECT_TRUE(maker.btPresets[1]->isChecked());
@@ -302,7 +371,8 @@ TEST_F(MakerWindowTest, PresetsGiveTheirSizes) {
     EXPECT_EQ(maker.sbCols->value(), preset.cols);
     EXPECT_EQ(maker.lbPlan->text(),
               MakerTexts::kPlan.arg(preset.rows * preset.cols).arg(preset.rows).arg(preset.cols));
-    for (std::size_t j = 0; j < kPiecesPresets.size(); ++j) EXPECT_EQ(maker.btPresets[j]->isChecked(), i == j);
+    for (std::size_t j = 0; j < kPiecesPresets.size(); ++j)
+      EXPECT_EQ(maker.btPresets[j]->isChecked(), i == j);
   }
   const std::pair<int, int> sizes[] = {{2, 3}, {4, 4}, {6, 10}, {8, 15}};
   for (std::size_t i = 0; i < kPiecesPresets.size(); ++i) {
@@ -383,9 +453,10 @@ TEST_F(MakerWindowTest, AsksBeforeReplacingAPuzzle) {
   ASSERT_EQ(services.boxes.size(), 1u);
   EXPECT_TRUE(services.boxes[0].question);
   EXPECT_EQ(services.boxes[0].title, MakerTexts::kReplaceTitle);
-  EXPECT_EQ(services.boxes[0].text,
-            QStringLiteral("There is already a puzzle called \"Our Cat\" in your puzzles folder.\n\n"
-                           "Do you want to replace it with the new one?"));
+  EXPECT_EQ(
+      services.boxes[0].text,
+      QStringLiteral("There is already a puzzle called \"Our Cat\" in your puzzles folder.\n\n"
+                     "Do you want to replace it with the new one?"));
   EXPECT_EQ(EntriesOf(folder), before);
 
   services.answers = {true};
@@ -400,7 +471,8 @@ TEST_F(MakerWindowTest, AsksBeforeReplacingAPuzzle) {
   services.boxes.clear();
   TypeInto(maker.edName, QStringLiteral("Photos"));
   EXPECT_FALSE(PushMake());
-  EXPECT_EQ(services.Texts(), std::vector<QString>{MakerTexts::kNotAPuzzle.arg(QStringLiteral("P006 - Photos"))});
+  EXPECT_EQ(services.Texts(),
+            std::vector<QString>{MakerTexts::kNotAPuzzle.arg(QStringLiteral("P006 - Photos"))});
   EXPECT_EQ(EntriesOf(photos), QStringList{QStringLiteral("beach.jpg")});
 }
 
@@ -428,7 +500,8 @@ TEST_F(MakerWindowTest, SaysSoWhenThePuzzleCannotBeWritten) {
   EXPECT_FALSE(PushMake());
   ASSERT_EQ(services.boxes.size(), 1u);
   EXPECT_EQ(services.boxes[0].kind, BoxKind::Error);
-  EXPECT_TRUE(services.boxes[0].text.startsWith(QStringLiteral("The puzzle could not be made.\n\n")))
+  EXPECT_TRUE(
+      services.boxes[0].text.startsWith(QStringLiteral("The puzzle could not be made.\n\n")))
       << services.boxes[0].text.toStdString();
   EXPECT_TRUE(maker.btMake->isEnabled());
   EXPECT_TRUE(maker.edName->isEnabled());
@@ -437,7 +510,8 @@ TEST_F(MakerWindowTest, SaysSoWhenThePuzzleCannotBeWritten) {
 TEST_F(MakerWindowTest, NeedsANameWithALetterOrDigit) {
   MakerWindow& maker = Maker();
   EXPECT_FALSE(maker.btMake->isEnabled());  // no picture yet
-  SavePicture(BlockPicture({900, 600}, 2, 3, {0, 0, 900, 600}), Source(QStringLiteral("summer_beach.png")));
+  SavePicture(BlockPicture({900, 600}, 2, 3, {0, 0, 900, 600}),
+              Source(QStringLiteral("summer_beach.png")));
   Open(Source(QStringLiteral("summer_beach.png")), OpenBy::Dialog);
   EXPECT_EQ(maker.edName->text(), QStringLiteral("summer beach"));
   EXPECT_EQ(maker.lbFolder->text(), QStringLiteral("Folder: P016 - summer beach"));
@@ -456,22 +530,26 @@ TEST_F(MakerWindowTest, NeedsANameWithALetterOrDigit) {
 // it and the bar shows how far it has come.
 TEST_F(MakerWindowTest, ShowsProgressWhileALargePhotoIsCut) {
   MakerWindow& maker = Maker();
-  SavePicture(BlockPicture({4000, 3000}, 8, 15, {0, 0, 4000, 3000}), Source(QStringLiteral("large.jpg")));
+  SavePicture(BlockPicture({4000, 3000}, 8, 15, {0, 0, 4000, 3000}),
+              Source(QStringLiteral("large.jpg")));
   Open(Source(QStringLiteral("large.jpg")), OpenBy::Dialog);
   QTest::mouseClick(maker.btPresets[3], Qt::LeftButton);
   std::vector<int> values;
-  QObject::connect(maker.pbMaking, &QProgressBar::valueChanged, [&](int value) { values.push_back(value); });
+  QObject::connect(maker.pbMaking, &QProgressBar::valueChanged,
+                   [&](int value) { values.push_back(value); });
   QSignalSpy finished(&maker, &MakerWindow::MakingFinished);
   QTest::mouseClick(maker.btMake, Qt::LeftButton);
   ASSERT_TRUE(maker.Making());
   EXPECT_TRUE(maker.pbMaking->isVisible());
   EXPECT_EQ(maker.lbStatus->text(), MakerTexts::kMaking);
-  for (QWidget* control : {static_cast<QWidget*>(maker.btMake), static_cast<QWidget*>(maker.btOpen),
-                           static_cast<QWidget*>(maker.edName), static_cast<QWidget*>(maker.sbRows)}) {
+  for (QWidget* control :
+       {static_cast<QWidget*>(maker.btMake), static_cast<QWidget*>(maker.btOpen),
+        static_cast<QWidget*>(maker.edName), static_cast<QWidget*>(maker.sbRows)}) {
     EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
   }
   // A picture dropped meanwhile is not taken.
-  SavePicture(BlockPicture({900, 600}, 2, 3, {0, 0, 900, 600}), Source(QStringLiteral("other.png")));
+  SavePicture(BlockPicture({900, 600}, 2, 3, {0, 0, 900, 600}),
+              Source(QStringLiteral("other.png")));
   maker.OpenPicture(Source(QStringLiteral("other.png")));
   EXPECT_EQ(maker.edName->text(), QStringLiteral("large"));
 
@@ -496,8 +574,8 @@ TEST_F(MakerWindowTest, PlayItNowStartsTheGameOnTheNewPuzzle) {
 
   services.gameStarts = false;
   QTest::mouseClick(maker.btPlay, Qt::LeftButton);
-  EXPECT_EQ(services.Texts(),
-            std::vector<QString>{MakerTexts::kGameNotStarted.arg(Puzzles() + QStringLiteral("/P016 - play"))});
+  EXPECT_EQ(services.Texts(), std::vector<QString>{MakerTexts::kGameNotStarted.arg(
+                                  Puzzles() + QStringLiteral("/P016 - play"))});
 }
 
 TEST(MakerServices, FindsTheGameBesideTheMakerFirst) {
@@ -521,7 +599,8 @@ TEST(PictureDialog, OffersPhotosInSmallAndCapitalLetters) {
   const QStringList filters = PictureNameFilters();
   ASSERT_EQ(filters.size(), 2);
   for (const char* pattern : {"*.jpg", "*.JPG", "*.jpeg", "*.png", "*.PNG", "*.bmp", "*.gif"}) {
-    EXPECT_TRUE(filters[0].contains(QLatin1String(pattern) + u' ') || filters[0].contains(QLatin1String(pattern) + u')'))
+    EXPECT_TRUE(filters[0].contains(QLatin1String(pattern) + u' ') ||
+                filters[0].contains(QLatin1String(pattern) + u')'))
         << pattern;
   }
   EXPECT_FALSE(filters[0].contains(u"*.ico"));

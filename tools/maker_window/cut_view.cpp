@@ -43,8 +43,8 @@ QRect CutView::PictureRect() const {
   if (pictureSize_.isEmpty()) return {};
   const QRect area = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
   const QSize size = pictureSize_.scaled(area.size(), Qt::KeepAspectRatio);
-  return {area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2,
-          size.width(), size.height()};
+  return {area.left() + (area.width() - size.width()) / 2,
+          area.top() + (area.height() - size.height()) / 2, size.width(), size.height()};
 }
 
 QRect CutView::BoardRect() const {
@@ -52,8 +52,8 @@ QRect CutView::BoardRect() const {
   if (picture.isEmpty() || !plan_) return picture;
   const QRect crop = CropRect(pictureSize_, plan_->Board());
   const double scale = static_cast<double>(picture.width()) / pictureSize_.width();
-  return QRectF(picture.left() + crop.left() * scale, picture.top() + crop.top() * scale, crop.width() * scale,
-                crop.height() * scale)
+  return QRectF(picture.left() + crop.left() * scale, picture.top() + crop.top() * scale,
+                crop.width() * scale, crop.height() * scale)
       .toAlignedRect()
       .intersected(picture);
 }

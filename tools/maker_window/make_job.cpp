@@ -1,6 +1,7 @@
 #include "make_job.h"
 
 #include <QThread>
+#include <algorithm>
 #include <exception>
 
 MakeJob::MakeJob(QObject* parent) : QObject(parent) {}
@@ -20,7 +21,8 @@ void MakeJob::Start(const MakeRequest& request) {
     int done = 0;
     const auto progress = [&](const QString&) {
       done = std::min(done + 1, steps - 1);
-      QMetaObject::invokeMethod(this, [this, done, steps] { emit Progress(done, steps); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this, done, steps] { emit Progress(done, steps); }, Qt::QueuedConnection);
     };
     MakeOutcome outcome;
     try {

@@ -27,7 +27,8 @@ bool IsProgram(const QString& path) {
 
 }  // namespace
 
-void QtMakerServices::Tell(QWidget* parent, BoxKind kind, const QString& title, const QString& text) {
+void QtMakerServices::Tell(QWidget* parent, BoxKind kind, const QString& title,
+                           const QString& text) {
   QMessageBox box(IconOf(kind), title, text, QMessageBox::Ok, parent);
   box.exec();
 }
@@ -55,7 +56,8 @@ std::optional<qint64> QtMakerServices::FreeBytes(const QString& folder) {
   // The puzzles folder may not exist yet; the disk is the one of its
   // nearest existing parent.
   QFileInfo existing(folder);
-  while (!existing.exists() && !existing.isRoot() && existing.absoluteFilePath() != existing.absolutePath()) {
+  while (!existing.exists() && !existing.isRoot() &&
+         existing.absoluteFilePath() != existing.absolutePath()) {
     existing = QFileInfo(existing.absolutePath());
   }
   const QStorageInfo storage(existing.absoluteFilePath());

@@ -52,7 +52,8 @@ bool Replaceable(const QString& target) {
   const QFileInfo info(target);
   if (info.isSymLink() || !info.isDir()) return false;
   return QFileInfo::exists(target + QStringLiteral("/puzzle.ini")) ||
-         QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+         QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                              QDir::System);
 }
 
 QPushButton* BigButton(const QString& text, const char* objectName, QWidget* parent) {
@@ -249,8 +250,9 @@ void MakerWindow::ShowCut() {
   presetGroup_->setExclusive(true);
 
   const int pieces = sbRows->value() * sbCols->value();
-  QString plan = pieces == 1 ? MakerTexts::kOnePiece
-                             : MakerTexts::kPlan.arg(pieces).arg(sbRows->value()).arg(sbCols->value());
+  QString plan = pieces == 1
+                     ? MakerTexts::kOnePiece
+                     : MakerTexts::kPlan.arg(pieces).arg(sbRows->value()).arg(sbCols->value());
   const std::optional<BoardPlan> board = Plan();
   if (board && CropRect(pictureSize_, board->Board()).size() != pictureSize_) {
     plan += u'\n' + MakerTexts::kCutAwayNote;
@@ -287,10 +289,12 @@ void MakerWindow::Make() {
   const QString target = puzzlesFolder_ + u'/' + names->folder;
   if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
     if (!Replaceable(target)) {
-      services_.Tell(this, BoxKind::Warning, MakerTexts::kTitle, MakerTexts::kNotAPuzzle.arg(names->folder));
+      services_.Tell(this, BoxKind::Warning, MakerTexts::kTitle,
+                     MakerTexts::kNotAPuzzle.arg(names->folder));
       return;
     }
-    if (!services_.Ask(this, MakerTexts::kReplaceTitle, MakerTexts::kReplace.arg(names->title))) return;
+    if (!services_.Ask(this, MakerTexts::kReplaceTitle, MakerTexts::kReplace.arg(names->title)))
+      return;
     request.replace = true;
   }
   if (!EnoughRoom(*plan)) {
@@ -311,7 +315,8 @@ void MakerWindow::MakeDone(const MakeOutcome& outcome) {
   pbMaking->hide();
   if (outcome.made) {
     madeFolder_ = outcome.puzzle.folder;
-    lbStatus->setText(MakerTexts::kMade.arg(Names() ? Names()->title : QFileInfo(madeFolder_).fileName()));
+    lbStatus->setText(
+        MakerTexts::kMade.arg(Names() ? Names()->title : QFileInfo(madeFolder_).fileName()));
     btPlay->setEnabled(true);
   } else {
     lbStatus->clear();
@@ -321,7 +326,8 @@ void MakerWindow::MakeDone(const MakeOutcome& outcome) {
     if (plan && !EnoughRoom(*plan)) {
       services_.Tell(this, BoxKind::Error, MakerTexts::kTitle, MakerTexts::kNoRoom);
     } else {
-      services_.Tell(this, BoxKind::Error, MakerTexts::kTitle, MakerTexts::kNotMade.arg(outcome.error));
+      services_.Tell(this, BoxKind::Error, MakerTexts::kTitle,
+                     MakerTexts::kNotMade.arg(outcome.error));
     }
   }
   emit MakingFinished(outcome.made);
@@ -330,7 +336,8 @@ void MakerWindow::MakeDone(const MakeOutcome& outcome) {
 void MakerWindow::Play() {
   if (madeFolder_.isEmpty()) return;
   if (!services_.StartGame(madeFolder_)) {
-    services_.Tell(this, BoxKind::Error, MakerTexts::kTitle, MakerTexts::kGameNotStarted.arg(madeFolder_));
+    services_.Tell(this, BoxKind::Error, MakerTexts::kTitle,
+                   MakerTexts::kGameNotStarted.arg(madeFolder_));
   }
 }
 

@@ -13,7 +13,8 @@ bool BeyondAllocationLimit(const QString& path) {
   const QSize size = QImageReader(path).size();
   const int limitMb = QImageReader::allocationLimit();
   if (!size.isValid() || limitMb <= 0) return false;
-  return static_cast<qint64>(size.width()) * size.height() * 4 > static_cast<qint64>(limitMb) * 1024 * 1024;
+  return static_cast<qint64>(size.width()) * size.height() * 4 >
+         static_cast<qint64>(limitMb) * 1024 * 1024;
 }
 
 }  // namespace

@@ -17,12 +17,14 @@ QPixmap PreviewOf(const QString& path) {
   QImageReader reader(path);
   reader.setAutoTransform(true);
   const QSize full = reader.size();
-  if (full.isValid() && (full.width() > 2 * kPreviewSize.width() || full.height() > 2 * kPreviewSize.height())) {
+  if (full.isValid() &&
+      (full.width() > 2 * kPreviewSize.width() || full.height() > 2 * kPreviewSize.height())) {
     reader.setScaledSize(full.scaled(2 * kPreviewSize, Qt::KeepAspectRatio));
   }
   const QImage image = reader.read();
   if (image.isNull()) return {};
-  return QPixmap::fromImage(image.scaled(kPreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  return QPixmap::fromImage(
+      image.scaled(kPreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 }  // namespace
@@ -32,7 +34,8 @@ QStringList PictureNameFilters() {
   for (const QByteArray& format : QImageReader::supportedImageFormats()) {
     const QString ext = QString::fromLatin1(format).toLower();
     // Icons, cursors and vector drawings are not photos.
-    if (ext == u"ico" || ext == u"cur" || ext == u"icns" || ext == u"svg" || ext == u"svgz") continue;
+    if (ext == u"ico" || ext == u"cur" || ext == u"icns" || ext == u"svg" || ext == u"svgz")
+      continue;
     patterns << QStringLiteral("*.") + ext << QStringLiteral("*.") + ext.toUpper();
   }
   patterns.removeDuplicates();
