@@ -5,6 +5,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 
 #include "base/picture_file.h"
@@ -605,6 +607,32 @@ TEST(PictureDialog, OffersPhotosInSmallAndCapitalLetters) {
   }
   EXPECT_FALSE(filters[0].contains(u"*.ico"));
   EXPECT_EQ(filters[1], QStringLiteral("All files (*)"));
+}
+
+// The real dialog, closed by the test itself: it opens in the nearest folder
+// that exists, previews the picture pointed at and hands back its path.
+TEST(PictureDialog, StartsWhereItCanAndPreviewsThePicture) {
+  QTemporaryDir dir;
+  const QString picture = dir.path() + QStringLiteral("/cat.png");
+  SavePicture(BlockPicture({900, 600}, 2, 3, {0, 0, 900, 600}), picture);
+  QString shownFolder;
+  bool previewed = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    shownFolder = dialog->directory().absolutePath();
+    // What the dialog says when the pointer rests on the picture.
+    emit dialog->currentChanged(picture);
+    dialog->selectFile(picture);
+    const auto* preview = dialog->findChild<QLabel*>(QStringLiteral("lbPicturePreview"));
+    previewed = preview != nullptr && !preview->pixmap().isNull();
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  const std::optional<QString> chosen =
+      ChoosePictureWithPreview(nullptr, dir.path() + QStringLiteral("/Pictures/Holidays"));
+  EXPECT_EQ(shownFolder, dir.path());
+  EXPECT_TRUE(previewed);
+  EXPECT_EQ(chosen, picture);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
   MakerWindow window(services, DefaultOutputDir());
   window.resize(1100, 640);
   window.show();
-  if (argc > 1) window.OpenPicture(QString::fromLocal8Bit(argv[1]));
+  // The desktop entry hands over a picture dropped on its icon.
+  if (QApplication::arguments().size() > 1) window.OpenPicture(QApplication::arguments().at(1));
   return QApplication::exec();
 }

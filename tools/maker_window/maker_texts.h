@@ -40,8 +40,8 @@ inline const QString kMissing =
 inline const QString kFolderGiven =
     QStringLiteral("\"%1\" is a folder. Please choose one of the pictures inside it.");
 inline const QString kNotAPicture = QStringLiteral(
-    "\"%1\" is not a picture.\n\nPlease choose a photo or another picture, such as a JPEG, PNG "
-    "or HEIC file.");
+    "\"%1\" is not a picture.\n\nPlease choose a photo or another picture, such as a JPEG or "
+    "PNG file.");
 inline const QString kDamaged = QStringLiteral(
     "\"%1\" is a picture, but it is damaged and cannot be read.\n\nPlease choose another "
     "picture.");

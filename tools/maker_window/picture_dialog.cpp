@@ -1,6 +1,8 @@
 #include "picture_dialog.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QImageReader>
 #include <QLabel>
@@ -43,7 +45,13 @@ QStringList PictureNameFilters() {
 }
 
 std::optional<QString> ChoosePictureWithPreview(QWidget* parent, const QString& startFolder) {
-  QFileDialog dialog(parent, MakerTexts::kChoosePictureTitle, startFolder);
+  // A folder that is not there (no Pictures folder yet) would be taken for a
+  // file name; its nearest existing parent is shown instead.
+  QString folder = QDir::cleanPath(QDir(startFolder).absolutePath());
+  while (!QFileInfo(folder).isDir() && QFileInfo(folder).absolutePath() != folder) {
+    folder = QFileInfo(folder).absolutePath();
+  }
+  QFileDialog dialog(parent, MakerTexts::kChoosePictureTitle, folder);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -62,6 +70,7 @@ std::optional<QString> ChoosePictureWithPreview(QWidget* parent, const QString& 
   QObject::connect(&dialog, &QFileDialog::currentChanged, preview,
                    [preview](const QString& path) { preview->setPixmap(PreviewOf(path)); });
 
+  dialog.resize(960, 560);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().front();
 }
