@@ -1,5 +1,7 @@
 #include "maker_window.h"
 
+#include <sys/stat.h>
+
 #include <QBuffer>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -9,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -165,76 +168,54 @@ struct PictureCase {
   int pieceWidth;
   int pieceHeight;
   bool cutAway;  // the window says that parts are left out
+  // "heic" or "webp": a photo stored on its side with an orientation tag;
+  // the blocks lie as they do once it is upright.
+  QString turnedAs = {};
 };
 
+// clang-format off
 const PictureCase kPictureCases[] = {
-    {"landscape photo, easy",
-     "landscape.jpg",
-     {1500, 1000},
-     {},
-     OpenBy::Dialog,
-     0,
-     2,
-     3,
-     300,
-     300,
-     false},
-    {"portrait picture, medium",
-     "portrait.png",
-     {600, 900},
-     {},
-     OpenBy::Drop,
-     1,
-     4,
-     4,
-     100,
-     150,
-     false},
-    {"phone portrait cut at top and bottom, hard",
-     "phone.jpg",
-     {900, 1600},
-     {0, 125, 900, 1350},
-     OpenBy::Drop,
-     2,
-     6,
-     10,
-     40,
-     100,
-     true},
-    {"panorama cut at both sides, free counts",
-     "panorama.png",
-     {2400, 400},
-     {600, 0, 1200, 400},
-     OpenBy::Dialog,
-     -1,
-     4,
-     12,
-     100,
-     100,
-     true},
-    {"tiny picture blown up, easy",
-     "tiny.bmp",
-     {12, 8},
-     {},
-     OpenBy::Drop,
-     0,
-     2,
-     3,
-     300,
-     300,
-     false},
-    {"the full board, expert",
-     "board.png",
-     {1200, 600},
-     {},
-     OpenBy::Dialog,
-     3,
-     8,
-     15,
-     80,
-     75,
-     false},
+    {"landscape photo, easy", "landscape.jpg", {1500, 1000}, {}, OpenBy::Dialog, 0, 2, 3, 300, 300, false},
+    {"portrait picture, medium", "portrait.png", {600, 900}, {}, OpenBy::Drop, 1, 4, 4, 100, 150, false},
+    {"phone portrait cut at top and bottom, hard", "phone.jpg", {900, 1600}, {0, 125, 900, 1350},
+     OpenBy::Drop, 2, 6, 10, 40, 100, true},
+    {"panorama cut at both sides, free counts", "panorama.png", {2400, 400}, {600, 0, 1200, 400},
+     OpenBy::Dialog, -1, 4, 12, 100, 100, true},
+    {"tiny picture blown up, easy", "tiny.bmp", {12, 8}, {}, OpenBy::Drop, 0, 2, 3, 300, 300, false},
+    {"the full board, expert", "board.png", {1200, 600}, {}, OpenBy::Dialog, 3, 8, 15, 80, 75, false},
+    {"HEIC phone photo on its side, medium", "side.heic", {600, 900}, {}, OpenBy::Drop, 1, 4, 4, 100, 150,
+     false, "heic"},
+    {"WebP photo on its side, easy", "side.webp", {900, 600}, {}, OpenBy::Dialog, 0, 2, 3, 300, 300,
+     false, "webp"},
 };
+// clang-format on
+
+void RunTool(const QString& program, const QStringList& args) {
+  QProcess tool;
+  tool.start(program, args);
+  ASSERT_TRUE(tool.waitForFinished(30000)) << program.toStdString();
+  ASSERT_EQ(tool.exitCode(), 0) << program.toStdString() << ": "
+                                << tool.readAllStandardError().toStdString();
+}
+
+// The upright picture stored turned a quarter to the left and tagged "turn
+// right to view" (orientation 6), as a camera held upright writes it.
+void SaveTurnedPhoto(const QImage& upright, const QString& path, const QString& format) {
+  const QString jpeg = path + QStringLiteral(".jpg");
+  ASSERT_TRUE(upright.transformed(QTransform().rotate(-90)).save(jpeg, "jpeg", 95));
+  RunTool(QStringLiteral("exiftool"),
+          {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-n"),
+           QStringLiteral("-Orientation=6"), jpeg});
+  if (format == u"heic") {
+    RunTool(QStringLiteral("heif-enc"),
+            {QStringLiteral("-q"), QStringLiteral("95"), jpeg, QStringLiteral("-o"), path});
+  } else {
+    RunTool(QStringLiteral("cwebp"), {QStringLiteral("-quiet"), QStringLiteral("-q"),
+                                      QStringLiteral("95"), QStringLiteral("-metadata"),
+                                      QStringLiteral("exif"), jpeg, QStringLiteral("-o"), path});
+  }
+  QFile::remove(jpeg);
+}
 
 // Every picture through the window's own controls: what it writes opens with
 // the game's reader, and every piece is the part of the source that belongs
@@ -244,7 +225,13 @@ TEST_F(MakerWindowTest, PicturesBecomePuzzlesThroughTheControls) {
   for (const PictureCase& c : kPictureCases) {
     SCOPED_TRACE(c.label);
     const QRect blocks = c.blocks.isEmpty() ? QRect(QPoint(0, 0), c.size) : c.blocks;
-    SavePicture(BlockPicture(c.size, c.rows, c.cols, blocks), Source(c.file));
+    const QImage upright = BlockPicture(c.size, c.rows, c.cols, blocks);
+    if (c.turnedAs.isEmpty()) {
+      SavePicture(upright, Source(c.file));
+    } else {
+      SaveTurnedPhoto(upright, Source(c.file), c.turnedAs);
+    }
+    if (HasFatalFailure()) return;
     Open(Source(c.file), c.openBy);
     if (c.preset >= 0) {
       QTest::mouseClick(maker.btPresets[c.preset], Qt::LeftButton);
@@ -324,6 +311,7 @@ TEST_F(MakerWindowTest, TellsWhyAFileCannotBecomeAPuzzle) {
        MakerTexts::kDamaged},
       {"a file that is gone", "gone.jpg", {}, OpenBy::Dialog, MakerTexts::kMissing},
       {"a folder", "", {}, OpenBy::Drop, MakerTexts::kFolderGiven},
+      {"a named pipe", "pipe.jpg", {}, OpenBy::Drop, MakerTexts::kNotAPicture},
   };
   QDir().mkpath(Source(QString()));
   for (const ProblemCase& c : cases) {
@@ -332,6 +320,9 @@ TEST_F(MakerWindowTest, TellsWhyAFileCannotBecomeAPuzzle) {
     services.boxes.clear();
     const QString path = c.file.isEmpty() ? WorkDir() + QStringLiteral("/photos") : Source(c.file);
     if (!c.bytes.isEmpty()) WriteTextFile(path, c.bytes);
+    if (c.file == u"pipe.jpg") {
+      ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
     Open(path, c.openBy);
     ASSERT_EQ(services.boxes.size(), 1u);
     EXPECT_EQ(services.boxes[0].title, MakerTexts::kTitle);
@@ -461,10 +452,17 @@ TEST_F(MakerWindowTest, AsksBeforeReplacingAPuzzle) {
                      "Do you want to replace it with the new one?"));
   EXPECT_EQ(EntriesOf(folder), before);
 
+  // Yes: but a file of the parent's own in the folder keeps it as it is.
+  services.answers = {true};
+  EXPECT_FALSE(PushMake());
+  ASSERT_EQ(services.boxes.size(), 3u);
+  EXPECT_EQ(services.boxes[2].text, MakerTexts::kNotReplaced.arg(QStringLiteral("P006 - Our Cat")));
+  EXPECT_EQ(EntriesOf(folder), before);
+
+  ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/mark.txt")));
   services.answers = {true};
   EXPECT_TRUE(PushMake());
-  EXPECT_EQ(services.boxes.size(), 2u);
-  EXPECT_FALSE(EntriesOf(folder).contains(QStringLiteral("mark.txt")));
+  EXPECT_EQ(services.boxes.size(), 4u);
   EXPECT_EQ(EntriesOf(folder).size(), 8);  // puzzle.ini, the picture and six pieces
   EXPECT_EQ(EntriesOf(Puzzles()), QStringList{QStringLiteral("P006 - Our Cat")});
 
@@ -600,7 +598,8 @@ TEST(MakerServices, FindsTheGameBesideTheMakerFirst) {
 TEST(PictureDialog, OffersPhotosInSmallAndCapitalLetters) {
   const QStringList filters = PictureNameFilters();
   ASSERT_EQ(filters.size(), 2);
-  for (const char* pattern : {"*.jpg", "*.JPG", "*.jpeg", "*.png", "*.PNG", "*.bmp", "*.gif"}) {
+  for (const char* pattern : {"*.jpg", "*.JPG", "*.jpeg", "*.png", "*.PNG", "*.bmp", "*.gif",
+                              "*.heic", "*.HEIC", "*.heif", "*.webp"}) {
     EXPECT_TRUE(filters[0].contains(QLatin1String(pattern) + u' ') ||
                 filters[0].contains(QLatin1String(pattern) + u')'))
         << pattern;

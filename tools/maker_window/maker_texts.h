@@ -55,6 +55,9 @@ inline const QString kReplace = QStringLiteral(
 inline const QString kNotAPuzzle = QStringLiteral(
     "There is already a folder called \"%1\" in your puzzles folder, and it is not a "
     "puzzle.\n\nPlease give the puzzle another name.");
+inline const QString kNotReplaced = QStringLiteral(
+    "The folder \"%1\" in your puzzles folder holds other files besides a puzzle, so it is "
+    "left as it is.\n\nPlease give the puzzle another name.");
 inline const QString kNoRoom = QStringLiteral(
     "There is not enough room on the disk for the puzzle.\n\nPlease make some room, for example "
     "by emptying the wastebasket, and push \"Make puzzle\" again.");

@@ -29,6 +29,8 @@ namespace {
 
 constexpr int kPanelWidth = 320;
 constexpr qint64 kRoomToSpare = 1024 * 1024;
+// How the maker begins when it refuses to replace a folder.
+const QString kRefusedToReplace = QStringLiteral("will not replace ");
 const PiecesPreset& kStartPreset = kPiecesPresets[1];
 
 // The first local file among the dropped things.
@@ -302,6 +304,7 @@ void MakerWindow::Make() {
     return;
   }
 
+  makingFolder_ = names->folder;
   SetBusy(true);
   lbStatus->setText(MakerTexts::kMaking);
   pbMaking->setRange(0, plan->rows + 2);
@@ -325,6 +328,11 @@ void MakerWindow::MakeDone(const MakeOutcome& outcome) {
     // free space afterwards tells it from other failures.
     if (plan && !EnoughRoom(*plan)) {
       services_.Tell(this, BoxKind::Error, MakerTexts::kTitle, MakerTexts::kNoRoom);
+    } else if (outcome.error.startsWith(kRefusedToReplace)) {
+      // The maker looks closer than the window: a folder with files of the
+      // parent's own beside the puzzle's is never replaced.
+      services_.Tell(this, BoxKind::Warning, MakerTexts::kTitle,
+                     MakerTexts::kNotReplaced.arg(makingFolder_));
     } else {
       services_.Tell(this, BoxKind::Error, MakerTexts::kTitle,
                      MakerTexts::kNotMade.arg(outcome.error));

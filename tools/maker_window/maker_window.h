@@ -93,5 +93,6 @@ class MakerWindow : public QWidget {
   QString picturePath_;
   QSize pictureSize_;
   QString madeFolder_;
+  QString makingFolder_;  // the folder name of the puzzle being made
   QString lastFolder_;
 };

@@ -1,5 +1,6 @@
 #include "opened_picture.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -17,18 +18,30 @@ bool BeyondAllocationLimit(const QString& path) {
          static_cast<qint64>(limitMb) * 1024 * 1024;
 }
 
+// HEIC/HEIF photos begin with an ISO media "ftyp" box, which Qt does not
+// know without a plugin.
+bool LooksLikeHeif(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  return file.read(12).mid(4, 4) == "ftyp";
+}
+
 }  // namespace
 
 OpenedPicture OpenPicture(const QString& path) {
   const QFileInfo info(path);
   if (!info.exists()) return {{}, PictureProblem::Missing};
   if (info.isDir()) return {{}, PictureProblem::Folder};
+  // A pipe or a device is never opened: reading it could wait for ever.
+  if (!info.isFile()) return {{}, PictureProblem::NotAPicture};
   try {
     return {ReadSourcePicture(path), PictureProblem::None};
   } catch (const MakerError&) {
     // Only the content counts: a renamed text file is no picture, whatever
     // its name says; a file that starts like a picture but breaks off is one.
-    if (QImageReader::imageFormat(path).isEmpty()) return {{}, PictureProblem::NotAPicture};
+    if (QImageReader::imageFormat(path).isEmpty() && !LooksLikeHeif(path)) {
+      return {{}, PictureProblem::NotAPicture};
+    }
     if (BeyondAllocationLimit(path)) return {{}, PictureProblem::TooLarge};
     return {{}, PictureProblem::Damaged};
   }

@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
+#include <algorithm>
 
 #include "maker_texts.h"
 
@@ -33,7 +34,12 @@ QPixmap PreviewOf(const QString& path) {
 
 QStringList PictureNameFilters() {
   QStringList patterns;
-  for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+  // The maker reads phones' HEIC photos itself, not through a Qt plugin.
+  QList<QByteArray> formats = QImageReader::supportedImageFormats();
+  formats << "heic"
+          << "heif";
+  std::sort(formats.begin(), formats.end());
+  for (const QByteArray& format : formats) {
     const QString ext = QString::fromLatin1(format).toLower();
     // Icons, cursors and vector drawings are not photos.
     if (ext == u"ico" || ext == u"cur" || ext == u"icns" || ext == u"svg" || ext == u"svgz")
