@@ -35,4 +35,18 @@ QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$scratch/data" timeout 3 "$maker" >"$sc
 code=$?
 [ "$code" = 124 ] || fail "the installed maker ended at once (exit $code): $(tail -n 5 "$scratch/maker.log")"
 
+# "Play it now" starts the launcher beside the maker with the puzzle folder's
+# full path; a stand-in game reports that it gets it as it was given.
+report="$scratch/report"
+printf '%s\n' '#!/bin/sh' \
+  '{ pwd; for arg in "$@"; do printf "arg:%s\n" "$arg"; done; } >"$TESSARINO_TEST_REPORT"' >"$game"
+chmod +x "$game"
+mkdir -p "$scratch/home" "$scratch/puzzles/P016 - Our Cat"
+rm -f "$report"
+env -u XDG_DATA_HOME HOME="$scratch/home" TESSARINO_TEST_REPORT="$report" \
+  "$stage/usr/bin/tessarino" "$scratch/puzzles/P016 - Our Cat" ||
+  fail "the launcher failed"
+[ "$(sed -n 2p "$report")" = "arg:$scratch/puzzles/P016 - Our Cat" ] ||
+  fail "the puzzle folder reached the game as $(sed -n 2p "$report")"
+
 finish
