@@ -47,13 +47,17 @@ if(TARGET tessarino-mkpuzzle)
   install(TARGETS tessarino-mkpuzzle RUNTIME DESTINATION "${TESSARINO_INSTALL_BINDIR}")
 endif()
 # The maker's window lies beside the launcher "tessarino", which is how its
-# "Play it now" finds the game.
+# "Play it now" finds the game. Its menu entry and icon carry its own id.
 if(TARGET tessarino-puzzle-maker)
-  install(TARGETS tessarino-puzzle-maker RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-  install(FILES "${CMAKE_SOURCE_DIR}/packaging/tessarino-puzzle-maker.desktop"
+  get_target_property(TESSARINO_MAKER_ID tessarino-puzzle-maker TESSARINO_DESKTOP_ID)
+  install(TARGETS tessarino-puzzle-maker RUNTIME DESTINATION "${TESSARINO_INSTALL_BINDIR}")
+  configure_file("${CMAKE_SOURCE_DIR}/packaging/tessarino-puzzle-maker.desktop.in"
+                 "${CMAKE_BINARY_DIR}/packaging/${TESSARINO_MAKER_ID}.desktop" @ONLY)
+  install(FILES "${CMAKE_BINARY_DIR}/packaging/${TESSARINO_MAKER_ID}.desktop"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
   install(FILES "${CMAKE_SOURCE_DIR}/packaging/tessarino-puzzle-maker.svg"
-          DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
+          RENAME "${TESSARINO_MAKER_ID}.svg")
 endif()
 
 # The shipped puzzles are written into the build folder by the build itself;

@@ -24,7 +24,7 @@ if(NOT date_result EQUAL 0)
   message(FATAL_ERROR "The release date ${TESSARINO_RELEASE_DATE} is not a date")
 endif()
 
-foreach(page tessarino tessarino-mkpuzzle)
+foreach(page tessarino tessarino-mkpuzzle tessarino-puzzle-maker)
   configure_file("${CMAKE_SOURCE_DIR}/packaging/man/${page}.6.in" "${TESSARINO_DOCS_DIR}/${page}.6" @ONLY)
   tessarino_gzip_doc("${TESSARINO_DOCS_DIR}/${page}.6" "${TESSARINO_DOCS_DIR}/${page}.6.gz")
 endforeach()
@@ -37,6 +37,10 @@ install(FILES "${TESSARINO_DOCS_DIR}/tessarino.6.gz"
         DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 if(TARGET tessarino-mkpuzzle)
   install(FILES "${TESSARINO_DOCS_DIR}/tessarino-mkpuzzle.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+endif()
+if(TARGET tessarino-puzzle-maker)
+  install(FILES "${TESSARINO_DOCS_DIR}/tessarino-puzzle-maker.6.gz"
+          DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 endif()
 install(FILES "${CMAKE_SOURCE_DIR}/packaging/copyright" DESTINATION "${TESSARINO_INSTALL_DOCDIR}")
 # The changelog is signed by the package's maintainer, known only when the

@@ -36,7 +36,7 @@ class StartFolderTest : public WindowTest {
   // The game started with the folder as its argument.
   Seen Started(const QString& folder) {
     toolkit.ClearRecords();
-    auto window = std::make_unique<TfPuzzle>(folder);
+    auto window = std::make_unique<TfPuzzle>(ScreenFit{}, folder);
     window->show();
     return SeenIn(*window);
   }
@@ -85,7 +85,7 @@ TEST_F(StartFolderTest, ShowsThePuzzleItWasStartedWithAsNewWould) {
   EXPECT_TRUE(started.look == chosen.look) << "the board differs from the one New shows";
 
   // Every piece at home, in the real window.
-  TfPuzzle& window = CreateWindow(folder);
+  TfPuzzle& window = CreateWindowStartedWith(folder);
   for (int row = 1; row <= 2; ++row) {
     for (int col = 1; col <= 3; ++col) EXPECT_EQ(Shown(row, col), PieceId(row, col));
   }
@@ -134,7 +134,7 @@ TEST_F(StartFolderTest, WithoutAnArgumentTheDefaultPuzzleOpens) {
   AddDefaultPuzzle(FixtureOptions{});
   EXPECT_EQ(StartPuzzleFolder(QStringLiteral("/games/puzzles"), QString()),
             QStringLiteral("/games/puzzles/P016 - Merry Xmas"));
-  TfPuzzle& window = CreateWindow(PuzzleFolderArgument({QStringLiteral("tessarino")}));
+  TfPuzzle& window = CreateWindowStartedWith(PuzzleFolderArgument({QStringLiteral("tessarino")}));
   EXPECT_EQ(window.stPuzzle->text(), QStringLiteral("Puzzle: Test Puzzle (12 pieces)."));
   EXPECT_TRUE(toolkit.boxes.empty());
 }

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # The puzzle maker's window as installed: the program beside the launcher
 # (where "Play it now" looks for the game), its own menu entry and icon.
-# Usage: maker_window_install_test.sh BUILD_DIR
+# Usage: maker_window_install_test.sh BUILD_DIR MAKER_ID
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 stage_install "$1"
+id=$2
 
-maker="$stage/usr/bin/tessarino-puzzle-maker"
-entry="$stage/usr/share/applications/tessarino-puzzle-maker.desktop"
-icon="$stage/usr/share/icons/hicolor/scalable/apps/tessarino-puzzle-maker.svg"
+maker="$bindir/tessarino-puzzle-maker"
+entry="$stage/usr/share/applications/$id.desktop"
+icon="$stage/usr/share/icons/hicolor/scalable/apps/$id.svg"
 [ -x "$maker" ] || die "the puzzle maker is not installed as $maker"
-[ -x "$stage/usr/bin/tessarino" ] || fail "the game's launcher \"tessarino\" is not beside the maker"
+[ -x "$bindir/tessarino" ] || fail "the game's launcher \"tessarino\" is not beside the maker"
 [ -f "$entry" ] || die "the desktop entry is not installed as $entry"
 [ -f "$icon" ] || die "the icon is not installed as $icon"
 
@@ -18,7 +19,7 @@ desktop-file-validate "$entry" >"$scratch/desktop.log" 2>&1 ||
   fail "desktop-file-validate: $(cat "$scratch/desktop.log")"
 grep -qx 'Name=Tessarino Puzzle Maker' "$entry" || fail "the menu entry has another name"
 grep -qx 'Exec=tessarino-puzzle-maker %f' "$entry" || fail "the menu entry starts another program"
-grep -qx 'Icon=tessarino-puzzle-maker' "$entry" || fail "the menu entry names another icon"
+grep -qx "Icon=$id" "$entry" || fail "the menu entry names another icon"
 
 # Drawn at a menu's size, on a clear background, and not the game's icon.
 rsvg-convert -w 48 -h 48 "$icon" -o "$scratch/icon.png" 2>"$scratch/rsvg.log" ||
@@ -26,7 +27,7 @@ rsvg-convert -w 48 -h 48 "$icon" -o "$scratch/icon.png" 2>"$scratch/rsvg.log" ||
 [ "$(identify -format '%wx%h' "$scratch/icon.png")" = 48x48 ] || fail "the icon is not drawn at 48x48"
 corner=$(convert "$scratch/icon.png" -format '%[fx:round(255*p{0,0}.a)]' info:)
 [ "$corner" = 0 ] || fail "the icon's corner is not transparent (alpha $corner)"
-cmp -s "$icon" "$stage/usr/share/icons/hicolor/scalable/apps/tessarino.svg" &&
+cmp -s "$icon" "$(dirname "$icon")/${id%.puzzlemaker}.svg" &&
   fail "the maker's icon is the game's"
 
 # The installed program starts, shows its window and keeps running until it
@@ -44,7 +45,7 @@ chmod +x "$game"
 mkdir -p "$scratch/home" "$scratch/puzzles/P016 - Our Cat"
 rm -f "$report"
 env -u XDG_DATA_HOME HOME="$scratch/home" TESSARINO_TEST_REPORT="$report" \
-  "$stage/usr/bin/tessarino" "$scratch/puzzles/P016 - Our Cat" ||
+  "$bindir/tessarino" "$scratch/puzzles/P016 - Our Cat" ||
   fail "the launcher failed"
 [ "$(sed -n 2p "$report")" = "arg:$scratch/puzzles/P016 - Our Cat" ] ||
   fail "the puzzle folder reached the game as $(sed -n 2p "$report")"

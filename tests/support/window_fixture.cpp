@@ -42,7 +42,7 @@ TfPuzzle& WindowTest::CreateWindow(const ScreenFit& fit) {
   return *window_;
 }
 
-TfPuzzle& WindowTest::CreateWindow(const QString& startFolder) {
+TfPuzzle& WindowTest::CreateWindowStartedWith(const QString& startFolder) {
   window_ = std::make_unique<TfPuzzle>(ScreenFit{}, startFolder);
   window_->show();
   QApplication::processEvents();

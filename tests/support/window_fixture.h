@@ -42,7 +42,7 @@ class WindowTest : public ::testing::Test {
 
   TfPuzzle& CreateWindow(const ScreenFit& fit = {});
   // The game as started with startFolder as its argument.
-  TfPuzzle& CreateWindow(const QString& startFolder);
+  TfPuzzle& CreateWindowStartedWith(const QString& startFolder);
   TfPuzzle& Window() { return *window_; }
 
   // A real left click where the player points, in client-area coordinates:

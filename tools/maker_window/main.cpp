@@ -1,6 +1,7 @@
 // tessarino-puzzle-maker: turns a photo into a puzzle from the desktop.
 
 #include <QApplication>
+#include <QIcon>
 #include <QImageReader>
 
 #include "base/version.h"
@@ -20,7 +21,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("tessarino-puzzle-maker"));
   QApplication::setApplicationDisplayName(QStringLiteral("Tessarino Puzzle Maker"));
   QApplication::setApplicationVersion(QString::fromLatin1(kApplicationVersion));
-  QApplication::setDesktopFileName(QStringLiteral("tessarino-puzzle-maker"));
+  // Desktops match the window to its menu entry and icon by this name.
+  QApplication::setDesktopFileName(QStringLiteral(TESSARINO_MAKER_ID));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TESSARINO_MAKER_ID)));
   QImageReader::setAllocationLimit(kSourceAllocationLimitMb);
   QtMakerServices services;
   MakerWindow window(services, DefaultOutputDir());

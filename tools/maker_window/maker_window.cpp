@@ -75,7 +75,6 @@ MakerWindow::MakerWindow(MakerServices& services, const QString& puzzlesFolder, 
       lastFolder_(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)) {
   setObjectName(QStringLiteral("fMaker"));
   setWindowTitle(MakerTexts::kTitle);
-  setWindowIcon(QIcon::fromTheme(QStringLiteral("tessarino-puzzle-maker")));
   setAcceptDrops(true);
   BuildLayout();
   connect(job_, &MakeJob::Progress, this, [this](int done, int steps) {
