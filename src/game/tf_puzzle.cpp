@@ -21,8 +21,8 @@
 #include "game/layout.h"
 #include "game/read_puzzle.h"
 #include "game/settings.h"
-#include "toolkit/accessible_controls.h"
 #include "game/start_folder.h"
+#include "toolkit/accessible_controls.h"
 #include "toolkit/error_guard.h"
 #include "toolkit/image_control.h"
 #include "toolkit/randomness.h"
@@ -118,8 +118,7 @@ QString InitialDocumentsDir() {
 
 }  // namespace
 
-TfPuzzle::TfPuzzle(const ScreenFit& fit, const QString& startFolder)
-    : startFolder_(startFolder) {
+TfPuzzle::TfPuzzle(const ScreenFit& fit, const QString& startFolder) : startFolder_(startFolder) {
   // The routines FormCreate calls reach the controls through fPuzzle.
   fPuzzle = this;
   // Before any control exists: Qt keeps the first accessibility interface
