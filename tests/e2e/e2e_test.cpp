@@ -402,7 +402,6 @@ TEST_F(EndToEndTest, TheFinishIsCelebratedOverTheBoard) {
       << "nothing is drawn over the board " << firstShotMs << " ms after the last move";
   EXPECT_GT(differing(second, [&](QPoint p) { return first.pixel(p); }), 100)
       << "the celebration does not move";
-  first.save(QDir::current().absoluteFilePath(QStringLiteral("e2e-celebration.png")));
 
   // About two seconds later it is over, exactly the finished picture again,
   // while the box is still up.
