@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the benchmarks, then prints each one's ratio to the baseline measured
 // in the same run, with the goal it is held to.
 #include <benchmark/benchmark.h>

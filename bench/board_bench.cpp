@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The action button on the full 8 x 15 board, against the bare work it
 // cannot avoid: Start's scramble against the picture assignments of its
 // 1200 exchanges, Show and Restore against decoding their 120 files. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The maker's baseline: a program that only decodes a photo at the size the
 // pieces need (libjpeg's reduced-scale decoding, through QImageReader), as
 // the maker's own process would with nothing else to do.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle maker on a large phone photo (8000 x 6000 JPEG, cut into 8 x 15)
 // against a program that only decodes that photo at the size the pieces
 // need: both as whole processes, timed from spawn to exit, with their peak

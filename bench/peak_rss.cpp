@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a program and prints its peak resident memory: "peak_kB <n>". A child
 // that a large process spawns directly inherits that process's peak as its
 // own (Linux keeps the high-water mark across exec), so the benchmarks start

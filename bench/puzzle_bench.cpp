@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a typical puzzle.ini against reading its bytes, and setting up
 // the 8 x 15 board against decoding its 121 pictures.
 #include <benchmark/benchmark.h>

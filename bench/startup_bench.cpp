@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the real program, from process start to its window on the
 // screen with every picture of the default puzzle on it (one shaped like the
 // shipped 4 x 4 one, and the full 8 x 15 board), against a bare Qt program

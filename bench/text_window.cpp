@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second start-up baseline: the bare window with the game's text-bearing
 // controls and menu bar, but no pictures. What the game costs beyond it is
 // its own work: reading the puzzle, decoding its pictures, 120 cells.

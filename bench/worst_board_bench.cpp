@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The most a board can make the window wait: 8 x 15 pieces of 4000 x 4000
 // PNG, each within the limit of one picture. The board's decoding budget
 // refuses the picture that would cross it; the time is from the start of

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPack reads this when it makes a package, so the maintainer is the person
 # packing now (see maintainer.cmake), the same one the changelog names.
 set(TESSARINO_PACKAGE_MAINTAINER "${CPACK_TESSARINO_PACKAGE_MAINTAINER}")

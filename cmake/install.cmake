@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Install rules: program, puzzle maker, puzzles, help, desktop entry, icon,
 # software-centre description, manual pages, copyright and changelog.
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs at install time (and so when CPack makes the package): writes the
 # changelog with the maintainer of this install and installs it compressed.
 # Expects PROJECT_VERSION, TESSARINO_RELEASE_DATE_RFC2822,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Who maintains the Debian package: whoever builds it. Debian's tools name that
 # person through DEBFULLNAME and DEBEMAIL (DEBEMAIL may hold the whole
 # "Name <address>"); a configured TESSARINO_PACKAGE_MAINTAINER comes first.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The AppStream description of the game, made from
 # packaging/tessarino.metainfo.xml.in with the project's version and release
 # date. Its web part (home page and screenshots) needs addresses on the web,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: manual pages, copyright file and changelog, and CPack's
 # settings. scripts/package builds it with `cpack -G DEB`.
 

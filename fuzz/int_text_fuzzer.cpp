@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary texts as integer values of puzzle.ini: ParseIntText and StrToInt
 // agree with each other and with plain decimal and hexadecimal arithmetic.
 #include <QRegularExpression>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a picture file; the first byte picks its extension.
 // Loading either fails with a PictureError naming the file or gives a picture
 // within the allocation limit, which both kinds of image control can draw.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as the puzzle.ini of the default puzzle folder: the reader
 // either accepts a description that keeps every limit, names one of its
 // error texts, or raises a conversion error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a small seed corpus for every fuzz target into <folder>/<target>/,
 // made by the game's own code and formats, so no binary blob is committed.
 #include <QBuffer>

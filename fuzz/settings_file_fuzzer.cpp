@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as tessarino.conf: LoadSettings sets mark p from the p-th
 // character of the first line ("0" clears, anything else sets), leaves the
 // marks the line does not reach, never changes the file, and what

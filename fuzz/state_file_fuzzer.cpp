@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a state file. ReadState takes exactly the first 856
 // bytes; every id read from it is cut to four bytes, and only four ASCII
 // digits ever become part of a picture path. Then the same file goes through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/version.h"
 #include "game/help_pages.h"
 #include "game/texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/tessarino_application.h"
 
 #include "toolkit/error_guard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program in a real X server, played like a child would: from a
 // working folder of its own (not the program's folder) holding the default
 // puzzle, push Start, move a piece with two clicks, choose an option in the

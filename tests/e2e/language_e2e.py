@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program under Xvfb in several desktop languages, read through
 AT-SPI as a screen reader would: the title, the button's captions, the help
 line, a piece's name, every menu item and a message box with its buttons, in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on small and large screens under a real window manager
 // (openbox): the whole window is on the screen and drawn smaller where it
 // does not fit, real clicks land where the player sees the controls, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help and Puzzle download with the real Qt toolkit on a real X display, where
 // Qt hands documents to xdg-open. A stand-in xdg-open on PATH plays the
 // desktop: one that records its argument and succeeds, one that fails as

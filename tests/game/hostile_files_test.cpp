@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pipes, sockets and devices where the game reads a file, through the real
 // commands: each is refused with the error the game gives for that file
 // when it cannot be read, nothing waits, and the game goes on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/window_icon.h"
 
 #include <gtest/gtest.h>

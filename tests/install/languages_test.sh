@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed game and puzzle maker find their translations where the
 # install put them: the game read through AT-SPI in German and Japanese (see
 # tests/e2e/language_e2e.py), the maker's --help in German.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the installed launcher does to the player's folder, checked with a
 # stand-in game that only reports the folder and arguments it was started with.
 # Usage: launcher_test.sh BUILD_DIR SHIPS_PUZZLES(yes|no)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed game started through its launcher in a private X server, as a
 # player with a fresh home folder would start it from the menu.
 # Usage: launcher_x11_test.sh BUILD_DIR SHIPS_PUZZLES(yes|no)

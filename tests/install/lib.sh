@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the install tests: a scratch folder, checks, a staged install, a
 # stand-in puzzle and an X server. Sourced by bash scripts.
 

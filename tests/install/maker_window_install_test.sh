@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The puzzle maker's window as installed: the program beside the launcher
 # (where "Play it now" looks for the game), its own menu entry and icon.
 # Usage: maker_window_install_test.sh BUILD_DIR MAKER_ID

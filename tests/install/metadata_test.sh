@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop entry, the AppStream metainfo and the icon, as desktop tools and
 # software centres read them.
 # Usage: metadata_test.sh SOURCE_DIR BUILD_DIR VERSION APP_ID RELEASE_DATE

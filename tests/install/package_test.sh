@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, packed by CPack from this build as scripts/package
 # packs it: what it holds, what it depends on, who maintains it, and what
 # lintian and appstreamcli say of it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of a board are decoded side by side, but the player sees what a
 // one-by-one load shows: the first picture that fails, in the game's order, is
 // the one reported, every control before it shows its new picture, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A control keeps a picture larger than itself at the size it draws it, and
 // the player sees the same picture as from the full-size one.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/scripted_toolkit.h"
 
 #include <gtest/gtest.h>

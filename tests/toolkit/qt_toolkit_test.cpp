@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/qt_toolkit.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <libheif/heif.h>
 #include <sys/socket.h>
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessarino-puzzle-maker: turns a photo into a puzzle from the desktop.
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessarino-mkpuzzle: turns a picture into a puzzle folder the game opens.
 
 #include <QCommandLineParser>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The biggest puzzle, 120 small pieces: a balloon festival over a colourful
 // little town. Every patch of sky holds a balloon of its own colour, and the
 // light changes from morning pink at the left to evening gold at the right,

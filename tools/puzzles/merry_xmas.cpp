@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default puzzle: a snowy Christmas night with a tree, a snowman, a warm
 // little house, presents and Rudolph pulling the sleigh past the moon.
 

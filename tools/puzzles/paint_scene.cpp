@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessarino-paint-scene: paints one of the shipped pictures into a file; the
 // build then hands it to tessarino-mkpuzzle to be cut into a puzzle.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sixty pieces of outer space: planets, a rocket, a flying saucer with its
 // driver, a comet and a satellite, on clouds of colour that make every patch
 // of sky look a little different.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Six big pieces for the smallest players: every piece holds one thing to
 // name (the sun, the rainbow, the cloud, the house, the apple tree, the
 // flowers).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Twenty-four pieces of sea: each holds its own animal or treasure, and the
 // water darkens with depth so that even the open water tells up from down.
 

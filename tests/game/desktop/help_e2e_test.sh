@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program with the help page the build ships, on a private X server,
 # with a stand-in xdg-open on PATH: one that fails as xdg-open does when no
 # browser is set up, then one that succeeds. Help > Help and Update > Puzzle

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real tessarino binary in a private X server, from a working
 # folder that holds a small default puzzle, waits for its window, checks that
 # the board shows the pieces, and leaves through Puzzle > Exit. Then starts it
