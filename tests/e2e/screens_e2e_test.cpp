@@ -19,40 +19,17 @@
 #include <map>
 #include <memory>
 
+#include "board_colours.h"
 #include "x_session.h"
 
 namespace {
 
 QString gProgram;
 
-constexpr int kRows = 3;
-constexpr int kCols = 4;
-constexpr int kPieceWidth = 150;
-constexpr int kPieceHeight = 100;
+using namespace e2e_board;
+
 constexpr int kStoredWidth = 1491;
 constexpr int kStoredHeight = 768;
-constexpr int kMenuBarHeight = 768 - 743;
-constexpr int kTimeoutMs = 15000;
-const QRgb kMarkerColour = qRgb(255, 255, 0);  // selcolor $00FFFF
-constexpr int kTolerance = 40;                 // JPEG and scaling blur colours a little
-
-using Cell = std::pair<int, int>;
-using Board = std::map<Cell, Cell>;  // cell -> the piece (its home cell) it shows
-
-// Twelve colours 30 degrees of hue apart, none near the marker's yellow,
-// black or white.
-QRgb PieceColour(Cell piece) {
-  const int index = (piece.first - 1) * kCols + (piece.second - 1);
-  return QColor::fromHsv(index * 30, 200, 160).rgb();
-}
-
-Board HomeBoard() {
-  Board board;
-  for (int row = 1; row <= kRows; ++row) {
-    for (int col = 1; col <= kCols; ++col) board[{row, col}] = {row, col};
-  }
-  return board;
-}
 
 void SaveJpeg(const QString& path, int width, int height, QRgb colour) {
   QImage image(width, height, QImage::Format_RGB32);

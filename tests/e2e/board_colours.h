@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <map>
+#include <utility>
+
+// The puzzle the end-to-end tests play: 3 x 4 pieces of solid colours, so a
+// pixel read off the screen tells which piece a cell shows.
+namespace e2e_board {
+
+inline constexpr int kRows = 3;
+inline constexpr int kCols = 4;
+inline constexpr int kPieceWidth = 150;
+inline constexpr int kPieceHeight = 100;
+inline constexpr int kMenuBarHeight = 768 - 743;  // window height less client height
+inline constexpr int kTimeoutMs = 15000;
+inline const QRgb kMarkerColour = qRgb(255, 255, 0);  // selcolor $00FFFF
+inline constexpr int kTolerance = 40;                 // JPEG and scaling blur colours a little
+
+using Cell = std::pair<int, int>;
+using Board = std::map<Cell, Cell>;  // cell -> the piece (its home cell) it shows
+
+// Twelve colours 30 degrees of hue apart, none near the marker's yellow,
+// black or white.
+inline QRgb PieceColour(Cell piece) {
+  const int index = (piece.first - 1) * kCols + (piece.second - 1);
+  return QColor::fromHsv(index * 30, 200, 160).rgb();
+}
+
+inline Board HomeBoard() {
+  Board board;
+  for (int row = 1; row <= kRows; ++row) {
+    for (int col = 1; col <= kCols; ++col) board[{row, col}] = {row, col};
+  }
+  return board;
+}
+
+}  // namespace e2e_board
