@@ -213,8 +213,6 @@ PictureBatch::PictureBatch(std::vector<PictureRequest> requests)
 
 PictureBatch::~PictureBatch() { shared_->Abandon(); }
 
-std::size_t PictureBatch::Size() const { return shared_->items.size(); }
-
 QImage PictureBatch::Take(std::size_t i) {
   std::unique_lock lock(shared_->mutex);
   shared_->changed.wait(lock, [&] { return shared_->items[i].finished; });

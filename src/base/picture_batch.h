@@ -38,7 +38,6 @@ class PictureBatch {
   PictureBatch(const PictureBatch&) = delete;
   PictureBatch& operator=(const PictureBatch&) = delete;
 
-  std::size_t Size() const;
   // Waits for picture i; throws its error.
   QImage Take(std::size_t i);
 

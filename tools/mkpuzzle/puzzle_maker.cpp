@@ -150,21 +150,19 @@ void CheckWithTheGame(const QString& folder, const MakeRequest& request, const B
   }
 }
 
-constexpr qint64 kMaxIniBytes = 1 << 20;
-
 // A puzzle.ini to learn the file names from: a regular file, not a link, of
 // a sane size, read without ever waiting on a pipe.
 IniReader ReadOldDescription(const QString& target, const QFileInfo& ini) {
   const QString path = ini.filePath();
-  if (ini.isSymLink() || !ini.isFile() || ini.size() > kMaxIniBytes) {
+  if (ini.isSymLink() || !ini.isFile() || ini.size() > kMaxIniFileBytes) {
     throw MakerError(
         QStringLiteral("will not replace %1: its puzzle.ini is not a puzzle description")
             .arg(target));
   }
-  const std::optional<QByteArray> bytes = ReadRegularFile(path, kMaxIniBytes);
-  if (!bytes)
+  const ReadResult read = ReadWholeFile(path, kMaxIniFileBytes);
+  if (read.outcome != ReadOutcome::Read)
     throw MakerError(QStringLiteral("will not replace %1: cannot read %2").arg(target, path));
-  return IniReader::FromBytes(*bytes);
+  return IniReader::FromBytes(read.bytes);
 }
 
 // --replace stands for "this is my puzzle, make it again". It takes a

@@ -537,15 +537,3 @@ QImage SourcePicture::Read(QSize atLeast) {
 }
 
 void CheckRegularFile(const QString& path) { CheckKind(path, StatOf(path).st_mode); }
-
-std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 limit) {
-  int fd = -1;
-  try {
-    fd = OpenRegular(path);
-  } catch (const MakerError&) {
-    return std::nullopt;
-  }
-  QByteArray bytes = ReadAt(fd, 0, limit);
-  ::close(fd);
-  return bytes;
-}

@@ -41,7 +41,3 @@ class SourcePicture {
 // Throws MakerError unless the path names a regular file (or a link to one);
 // never opens it.
 void CheckRegularFile(const QString& path);
-
-// Up to `limit` bytes of a regular file, opened as carefully as a picture
-// (never a pipe or a device, never waiting); nothing when it cannot be read.
-std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 limit);
