@@ -240,19 +240,19 @@ TEST_F(MakerWindowTest, PicturesBecomePuzzlesThroughTheControls) {
       TypeInto(maker.sbRows, QString::number(c.rows));
       TypeInto(maker.sbCols, QString::number(c.cols));
     }
-    EXPECT_EQ(maker.lbPlan->text().contains(MakerTexts::kCutAwayNote), c.cutAway)
+    EXPECT_EQ(maker.lbPlan->text().contains(MakerText(MakerTexts::kCutAwayNote)), c.cutAway)
         << maker.lbPlan->text().toStdString();
     const QString title = QStringLiteral("Blocks %1").arg(QLatin1String(c.label).left(8));
     TypeInto(maker.edName, title);
     const QString folderName =
         QStringLiteral("P%1 - %2").arg(c.rows * c.cols, 3, 10, QChar(u'0')).arg(title);
-    EXPECT_EQ(maker.lbFolder->text(), MakerTexts::kFolder.arg(folderName));
+    EXPECT_EQ(maker.lbFolder->text(), MakerText(MakerTexts::kFolder).arg(folderName));
 
     ASSERT_TRUE(PushMake()) << (services.boxes.empty() ? ""
                                                        : services.boxes.back().text.toStdString());
     const QString folder = Puzzles() + u'/' + folderName;
     EXPECT_EQ(maker.MadeFolder(), folder);
-    EXPECT_EQ(maker.lbStatus->text(), MakerTexts::kMade.arg(title));
+    EXPECT_EQ(maker.lbStatus->text(), MakerText(MakerTexts::kMade).arg(title));
     EXPECT_TRUE(maker.btPlay->isEnabled());
 
     TPuzzle puzzle;
@@ -307,12 +307,12 @@ QByteArray StartOfAPicture() {
 TEST_F(MakerWindowTest, TellsWhyAFileCannotBecomeAPuzzle) {
   const ProblemCase cases[] = {
       {"a text file named like a photo", "note.jpg", "this is no picture\n", OpenBy::Drop,
-       MakerTexts::kNotAPicture},
+       MakerText(MakerTexts::kNotAPicture)},
       {"a picture broken off", "broken.png", StartOfAPicture(), OpenBy::Dialog,
-       MakerTexts::kDamaged},
-      {"a file that is gone", "gone.jpg", {}, OpenBy::Dialog, MakerTexts::kMissing},
-      {"a folder", "", {}, OpenBy::Drop, MakerTexts::kFolderGiven},
-      {"a named pipe", "pipe.jpg", {}, OpenBy::Drop, MakerTexts::kNotAPicture},
+       MakerText(MakerTexts::kDamaged)},
+      {"a file that is gone", "gone.jpg", {}, OpenBy::Dialog, MakerText(MakerTexts::kMissing)},
+      {"a folder", "", {}, OpenBy::Drop, MakerText(MakerTexts::kFolderGiven)},
+      {"a named pipe", "pipe.jpg", {}, OpenBy::Drop, MakerText(MakerTexts::kNotAPicture)},
   };
   QDir().mkpath(Source(QString()));
   for (const ProblemCase& c : cases) {
@@ -326,7 +326,7 @@ TEST_F(MakerWindowTest, TellsWhyAFileCannotBecomeAPuzzle) {
     }
     Open(path, c.openBy);
     ASSERT_EQ(services.boxes.size(), 1u);
-    EXPECT_EQ(services.boxes[0].title, MakerTexts::kTitle);
+    EXPECT_EQ(services.boxes[0].title, MakerText(MakerTexts::kTitle));
     EXPECT_EQ(services.boxes[0].text, c.text.arg(QFileInfo(path).fileName()));
     EXPECT_FALSE(services.boxes[0].question);
     EXPECT_FALSE(maker.btMake->isEnabled());
@@ -342,8 +342,9 @@ TEST_F(MakerWindowTest, KeepsThePictureWhenAnotherCannotBeRead) {
   WriteTextFile(Source(QStringLiteral("bad.png")), "no picture");
   Open(Source(QStringLiteral("good.png")), OpenBy::Drop);
   Open(Source(QStringLiteral("bad.png")), OpenBy::Drop);
-  EXPECT_EQ(services.Texts(),
-            std::vector<QString>{MakerTexts::kNotAPicture.arg(QStringLiteral("bad.png"))});
+  EXPECT_EQ(
+      services.Texts(),
+      std::vector<QString>{MakerText(MakerTexts::kNotAPicture).arg(QStringLiteral("bad.png"))});
   EXPECT_EQ(maker.edName->text(), QStringLiteral("good"));
   ASSERT_TRUE(PushMake());
   EXPECT_EQ(maker.MadeFolder(), Puzzles() + QStringLiteral("/P016 - good"));
@@ -363,8 +364,10 @@ TEST_F(MakerWindowTest, PresetsGiveTheirSizes) {
     QTest::mouseClick(maker.btPresets[i], Qt::LeftButton);
     EXPECT_EQ(maker.sbRows->value(), preset.rows);
     EXPECT_EQ(maker.sbCols->value(), preset.cols);
-    EXPECT_EQ(maker.lbPlan->text(),
-              MakerTexts::kPlan.arg(preset.rows * preset.cols).arg(preset.rows).arg(preset.cols));
+    EXPECT_EQ(maker.lbPlan->text(), MakerText(MakerTexts::kPlan)
+                                        .arg(preset.rows * preset.cols)
+                                        .arg(preset.rows)
+                                        .arg(preset.cols));
     for (std::size_t j = 0; j < kPiecesPresets.size(); ++j)
       EXPECT_EQ(maker.btPresets[j]->isChecked(), i == j);
   }
@@ -376,14 +379,14 @@ TEST_F(MakerWindowTest, PresetsGiveTheirSizes) {
   // Free counts light no preset, until they match one again.
   TypeInto(maker.sbRows, QStringLiteral("3"));
   TypeInto(maker.sbCols, QStringLiteral("5"));
-  EXPECT_EQ(maker.lbPlan->text(), MakerTexts::kPlan.arg(15).arg(3).arg(5));
+  EXPECT_EQ(maker.lbPlan->text(), MakerText(MakerTexts::kPlan).arg(15).arg(3).arg(5));
   for (QPushButton* button : maker.btPresets) EXPECT_FALSE(button->isChecked());
   TypeInto(maker.sbRows, QStringLiteral("2"));
   TypeInto(maker.sbCols, QStringLiteral("3"));
   EXPECT_TRUE(maker.btPresets[0]->isChecked());
   TypeInto(maker.sbRows, QStringLiteral("1"));
   TypeInto(maker.sbCols, QStringLiteral("1"));
-  EXPECT_EQ(maker.lbPlan->text(), MakerTexts::kOnePiece);
+  EXPECT_EQ(maker.lbPlan->text(), MakerText(MakerTexts::kOnePiece));
   // The counts stay on the board.
   TypeInto(maker.sbRows, QStringLiteral("9"));
   TypeInto(maker.sbCols, QStringLiteral("16"));
@@ -446,7 +449,7 @@ TEST_F(MakerWindowTest, AsksBeforeReplacingAPuzzle) {
   EXPECT_FALSE(PushMake());
   ASSERT_EQ(services.boxes.size(), 1u);
   EXPECT_TRUE(services.boxes[0].question);
-  EXPECT_EQ(services.boxes[0].title, MakerTexts::kReplaceTitle);
+  EXPECT_EQ(services.boxes[0].title, MakerText(MakerTexts::kReplaceTitle));
   EXPECT_EQ(
       services.boxes[0].text,
       QStringLiteral("There is already a puzzle called \"Our Cat\" in your puzzles folder.\n\n"
@@ -457,7 +460,8 @@ TEST_F(MakerWindowTest, AsksBeforeReplacingAPuzzle) {
   services.answers = {true};
   EXPECT_FALSE(PushMake());
   ASSERT_EQ(services.boxes.size(), 3u);
-  EXPECT_EQ(services.boxes[2].text, MakerTexts::kNotReplaced.arg(QStringLiteral("P006 - Our Cat")));
+  EXPECT_EQ(services.boxes[2].text,
+            MakerText(MakerTexts::kNotReplaced).arg(QStringLiteral("P006 - Our Cat")));
   EXPECT_EQ(EntriesOf(folder), before);
 
   ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/mark.txt")));
@@ -473,7 +477,8 @@ TEST_F(MakerWindowTest, AsksBeforeReplacingAPuzzle) {
   TypeInto(maker.edName, QStringLiteral("Photos"));
   EXPECT_FALSE(PushMake());
   EXPECT_EQ(services.Texts(),
-            std::vector<QString>{MakerTexts::kNotAPuzzle.arg(QStringLiteral("P006 - Photos"))});
+            std::vector<QString>{
+                MakerText(MakerTexts::kNotAPuzzle).arg(QStringLiteral("P006 - Photos"))});
   EXPECT_EQ(EntriesOf(photos), QStringList{QStringLiteral("beach.jpg")});
 }
 
@@ -483,7 +488,7 @@ TEST_F(MakerWindowTest, SaysSoWhenTheDiskIsFull) {
   Open(Source(QStringLiteral("full.png")), OpenBy::Drop);
   services.freeBytes = 100 * 1024;
   EXPECT_FALSE(PushMake());
-  EXPECT_EQ(services.Texts(), std::vector<QString>{MakerTexts::kNoRoom});
+  EXPECT_EQ(services.Texts(), std::vector<QString>{MakerText(MakerTexts::kNoRoom)});
   EXPECT_FALSE(QFileInfo::exists(Puzzles()));
   EXPECT_FALSE(maker.btPlay->isEnabled());
 
@@ -518,13 +523,13 @@ TEST_F(MakerWindowTest, NeedsANameWithALetterOrDigit) {
   EXPECT_EQ(maker.lbFolder->text(), QStringLiteral("Folder: P016 - summer beach"));
   EXPECT_TRUE(maker.btMake->isEnabled());
   TypeInto(maker.edName, QStringLiteral("../.."));
-  EXPECT_EQ(maker.lbFolder->text(), MakerTexts::kNoName);
+  EXPECT_EQ(maker.lbFolder->text(), MakerText(MakerTexts::kNoName));
   EXPECT_FALSE(maker.btMake->isEnabled());
   TypeInto(maker.edName, QStringLiteral("P009 - Our Cat"));
   // A number the parent typed stays.
   EXPECT_EQ(maker.lbFolder->text(), QStringLiteral("Folder: P009 - Our Cat"));
   ASSERT_TRUE(PushMake());
-  EXPECT_EQ(maker.lbStatus->text(), MakerTexts::kMade.arg(QStringLiteral("Our Cat")));
+  EXPECT_EQ(maker.lbStatus->text(), MakerText(MakerTexts::kMade).arg(QStringLiteral("Our Cat")));
 }
 
 // The window stays alive while a large photo is cut: the work runs beside
@@ -542,7 +547,7 @@ TEST_F(MakerWindowTest, ShowsProgressWhileALargePhotoIsCut) {
   QTest::mouseClick(maker.btMake, Qt::LeftButton);
   ASSERT_TRUE(maker.Making());
   EXPECT_TRUE(maker.pbMaking->isVisible());
-  EXPECT_EQ(maker.lbStatus->text(), MakerTexts::kMaking);
+  EXPECT_EQ(maker.lbStatus->text(), MakerText(MakerTexts::kMaking));
   for (QWidget* control :
        {static_cast<QWidget*>(maker.btMake), static_cast<QWidget*>(maker.btOpen),
         static_cast<QWidget*>(maker.edName), static_cast<QWidget*>(maker.sbRows)}) {
@@ -575,8 +580,10 @@ TEST_F(MakerWindowTest, PlayItNowStartsTheGameOnTheNewPuzzle) {
 
   services.gameStarts = false;
   QTest::mouseClick(maker.btPlay, Qt::LeftButton);
-  EXPECT_EQ(services.Texts(), std::vector<QString>{MakerTexts::kGameNotStarted.arg(
-                                  Puzzles() + QStringLiteral("/P016 - play"))});
+  EXPECT_EQ(
+      services.Texts(),
+      std::vector<QString>{
+          MakerText(MakerTexts::kGameNotStarted).arg(Puzzles() + QStringLiteral("/P016 - play"))});
 }
 
 TEST(MakerServices, FindsTheGameBesideTheMakerFirst) {

@@ -106,7 +106,7 @@ TEST(TranslationsTest, EveryLanguageIsCompleteForTheCode) {
                 QStringList{QStringLiteral("-silent"), QStringLiteral("-locations"),
                             QStringLiteral("none"), QStringLiteral("-extensions"),
                             QStringLiteral("cpp,h"), kSourceDir + QStringLiteral("/src"),
-                            kSourceDir + QStringLiteral("/tools/mkpuzzle"), QStringLiteral("-ts")} +
+                            kSourceDir + QStringLiteral("/tools"), QStringLiteral("-ts")} +
                     copies);
   ASSERT_TRUE(lupdate.waitForFinished(60000));
   ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
