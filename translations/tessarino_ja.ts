@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is ready in your puzzles folder.</source>
-        <translation>「%1」ができました。パズルのフォルダに入っています。</translation>
+        <translation>「%1」ができました。パズルフォルダに入っています。</translation>
     </message>
     <message>
         <source>Choose a picture</source>
@@ -127,7 +127,7 @@ Please choose a smaller picture.</source>
         <source>There is already a puzzle called &quot;%1&quot; in your puzzles folder.
 
 Do you want to replace it with the new one?</source>
-        <translation>パズルのフォルダに「%1」というパズルがもうあります。
+        <translation>パズルフォルダに「%1」というパズルがもうあります。
 
 新しいパズルでうわがきしますか?</translation>
     </message>
@@ -135,7 +135,7 @@ Do you want to replace it with the new one?</source>
         <source>There is already a folder called &quot;%1&quot; in your puzzles folder, and it is not a puzzle.
 
 Please give the puzzle another name.</source>
-        <translation>パズルのフォルダに「%1」というフォルダがもうありますが、パズルではありません。
+        <translation>パズルフォルダに「%1」というフォルダがもうありますが、パズルではありません。
 
 パズルに別の名前を付けてください。</translation>
     </message>
@@ -143,7 +143,7 @@ Please give the puzzle another name.</source>
         <source>The folder &quot;%1&quot; in your puzzles folder holds other files besides a puzzle, so it is left as it is.
 
 Please give the puzzle another name.</source>
-        <translation>パズルのフォルダの「%1」には、パズルのほかにもファイルがあるので、そのままにしておきます。
+        <translation>パズルフォルダの「%1」には、パズルのほかにもファイルがあるので、そのままにしておきます。
 
 パズルに別の名前を付けてください。</translation>
     </message>

@@ -185,7 +185,7 @@ Uruchom Tessarino z menu i wybierz układankę przez Układanka &gt; Nowa układ
     </message>
     <message>
         <source>Expert</source>
-        <translation>Mistrzowska</translation>
+        <translation>Ekspert</translation>
     </message>
 </context>
 <context>
@@ -208,7 +208,7 @@ Uruchom Tessarino z menu i wybierz układankę przez Układanka &gt; Nowa układ
     </message>
     <message>
         <source>will not replace %1: its puzzle.ini is not a puzzle description</source>
-        <translation>%1 zostaje bez zmian: jego puzzle.ini nie jest opisem układanki</translation>
+        <translation>%1 zostaje bez zmian: puzzle.ini w tym folderze nie jest opisem układanki</translation>
     </message>
     <message>
         <source>will not replace %1: cannot read %2</source>
@@ -260,7 +260,7 @@ Uruchom Tessarino z menu i wybierz układankę przez Układanka &gt; Nowa układ
     </message>
     <message>
         <source>checking that the game opens it</source>
-        <translation>sprawdzanie, czy gra ją otwiera</translation>
+        <translation>sprawdzanie, czy gra otwiera układankę</translation>
     </message>
     <message>
         <source>will not replace %1: something was put into it meanwhile</source>

@@ -208,7 +208,7 @@ Abra o Tessarino pelo menu e escolha o quebra-cabeça em Quebra-cabeça &gt; Nov
     </message>
     <message>
         <source>will not replace %1: its puzzle.ini is not a puzzle description</source>
-        <translation>%1 fica como está: o puzzle.ini dela não é uma descrição de quebra-cabeça</translation>
+        <translation>%1 fica como está: o puzzle.ini dessa pasta não é uma descrição de quebra-cabeça</translation>
     </message>
     <message>
         <source>will not replace %1: cannot read %2</source>
@@ -220,7 +220,7 @@ Abra o Tessarino pelo menu e escolha o quebra-cabeça em Quebra-cabeça &gt; Nov
     </message>
     <message>
         <source>will not replace %1: it holds %2, which is not part of the puzzle; move it away first</source>
-        <translation>%1 fica como está: dentro dela há %2, que não faz parte do quebra-cabeça; tire isso de lá primeiro</translation>
+        <translation>%1 fica como está: na pasta há %2, que não faz parte do quebra-cabeça; tire isso de lá primeiro</translation>
     </message>
     <message>
         <source>cannot move %1 to %2</source>
@@ -260,11 +260,11 @@ Abra o Tessarino pelo menu e escolha o quebra-cabeça em Quebra-cabeça &gt; Nov
     </message>
     <message>
         <source>checking that the game opens it</source>
-        <translation>verificando se o jogo consegue abri-lo</translation>
+        <translation>verificando se o jogo consegue abrir o quebra-cabeça</translation>
     </message>
     <message>
         <source>will not replace %1: something was put into it meanwhile</source>
-        <translation>%1 fica como está: enquanto isso, alguma coisa foi colocada dentro dela</translation>
+        <translation>%1 fica como está: enquanto isso, alguma coisa foi colocada na pasta</translation>
     </message>
     <message>
         <source>cannot move the new puzzle to %1; the old one is kept</source>

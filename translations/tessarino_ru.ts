@@ -143,7 +143,7 @@ Please give the puzzle another name.</source>
         <source>The folder &quot;%1&quot; in your puzzles folder holds other files besides a puzzle, so it is left as it is.
 
 Please give the puzzle another name.</source>
-        <translation>В папке «%1» в папке пазлов есть не только пазл, но и другие файлы, поэтому она остаётся как есть.
+        <translation>В папке пазлов папка «%1» содержит не только пазл, но и другие файлы, поэтому она остаётся как есть.
 
 Дайте пазлу другое название.</translation>
     </message>
@@ -208,7 +208,7 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
     </message>
     <message>
         <source>will not replace %1: its puzzle.ini is not a puzzle description</source>
-        <translation>%1 остаётся как есть: её puzzle.ini — не описание пазла</translation>
+        <translation>%1 остаётся как есть: puzzle.ini в этой папке — не описание пазла</translation>
     </message>
     <message>
         <source>will not replace %1: cannot read %2</source>
@@ -260,7 +260,7 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
     </message>
     <message>
         <source>checking that the game opens it</source>
-        <translation>проверяю, открывает ли его игра</translation>
+        <translation>проверяю, открывает ли игра этот пазл</translation>
     </message>
     <message>
         <source>will not replace %1: something was put into it meanwhile</source>
@@ -304,7 +304,7 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
     </message>
     <message>
         <source>there is no file %1</source>
-        <translation>файла %1 нет</translation>
+        <translation>нет файла %1</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
