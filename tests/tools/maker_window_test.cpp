@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -29,6 +30,7 @@
 #include "maker_services.h"
 #include "maker_texts.h"
 #include "picture_dialog.h"
+#include "support/language.h"
 #include "support/qstring_print.h"
 #include "support/window_fixture.h"
 
@@ -392,6 +394,60 @@ TEST_F(MakerWindowTest, PresetsGiveTheirSizes) {
   TypeInto(maker.sbCols, QStringLiteral("16"));
   EXPECT_LE(maker.sbRows->value(), 8);
   EXPECT_LE(maker.sbCols->value(), 15);
+}
+
+// Under a German translator the window, its buttons and its boxes speak
+// German; the boxes' own buttons and the file dialog come from Qt's German.
+TEST_F(MakerWindowTest, SpeaksTheDesktopsLanguage) {
+  const ScopedLanguage german(QStringLiteral("de"));
+  MakerWindow& maker = Maker();
+  EXPECT_EQ(maker.windowTitle(), QStringLiteral("Tessarino Puzzle-Macher"));
+  EXPECT_EQ(maker.btOpen->text(), QStringLiteral("Bild \u00f6ffnen..."));
+  EXPECT_EQ(maker.btMake->text(), QStringLiteral("Puzzle machen"));
+  EXPECT_EQ(maker.btPlay->text(), QStringLiteral("Jetzt spielen"));
+  const char* const presets[] = {"Leicht\n2 \u00d7 3", "Mittel\n4 \u00d7 4", "Schwer\n6 \u00d7 10",
+                                 "Profi\n8 \u00d7 15"};
+  for (std::size_t i = 0; i < kPiecesPresets.size(); ++i)
+    EXPECT_EQ(maker.btPresets[i]->text(), QString::fromUtf8(presets[i]));
+  EXPECT_EQ(maker.lbFolder->text(), QStringLiteral("Gib einen Namen mit mindestens einem "
+                                                   "Buchstaben oder einer Ziffer ein."));
+
+  Open(Source(QStringLiteral("gone.jpg")), OpenBy::Drop);
+  ASSERT_EQ(services.boxes.size(), 1u);
+  EXPECT_EQ(services.boxes[0].title, QStringLiteral("Tessarino Puzzle-Macher"));
+  EXPECT_EQ(services.boxes[0].text,
+            QStringLiteral("\u201egone.jpg\u201c ist nicht zu finden. Vielleicht wurde es "
+                           "verschoben oder gel\u00f6scht."));
+  EXPECT_EQ(PictureNameFilters().back(), QStringLiteral("Alle Dateien (*)"));
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
+}
+
+// Every caption and one-line label of the window fits it in every language:
+// the panel beside the picture has a fixed width.
+TEST_F(MakerWindowTest, EveryTextFitsTheWindowInEveryLanguage) {
+  for (const QString& language : QStringList{QString()} + ShippedLanguages()) {
+    SCOPED_TRACE(language.isEmpty() ? std::string("en") : language.toStdString());
+    const ScopedLanguage speaking(language);
+    MakerWindow& maker = Maker();
+    const QRect window = maker.rect();
+    for (QPushButton* button : maker.findChildren<QPushButton*>()) {
+      SCOPED_TRACE(button->text().toStdString());
+      // The style asks at least 80 pixels of any button; the text needs its
+      // own width and the button's margins.
+      const int needed = button->fontMetrics()
+                             .boundingRect(QRect(), Qt::TextShowMnemonic, button->text())
+                             .width() +
+                         2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+      EXPECT_LE(needed, button->width());
+      EXPECT_TRUE(window.contains(QRect(button->mapTo(&maker, QPoint(0, 0)), button->size())));
+    }
+    for (QLabel* label : maker.findChildren<QLabel*>()) {
+      if (label->wordWrap()) continue;
+      SCOPED_TRACE(label->text().toStdString());
+      EXPECT_GE(label->width(), label->sizeHint().width());
+      EXPECT_TRUE(window.contains(QRect(label->mapTo(&maker, QPoint(0, 0)), label->size())));
+    }
+  }
 }
 
 // The cut is drawn over the picture; what the board leaves out is shaded,
