@@ -181,7 +181,7 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
     </message>
     <message>
         <source>Hard</source>
-        <translation>むずかしい</translation>
+        <translation>ハード</translation>
     </message>
     <message>
         <source>Expert</source>
