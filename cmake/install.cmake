@@ -27,11 +27,17 @@ endforeach()
 
 # The game and the maker find their translations relative to their own
 # folder: in the build folder's translations/, and once installed in the data
-# folder's translations/, wherever the prefix is.
+# folder's translations/, wherever the prefix is. A program built into the
+# folder of another target names it with BUILT_BESIDE.
 function(tessarino_translation_folders target installed_in)
-  get_target_property(built_in ${target} RUNTIME_OUTPUT_DIRECTORY)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "BUILT_BESIDE" "")
+  set(built_like ${target})
+  if(arg_BUILT_BESIDE)
+    set(built_like ${arg_BUILT_BESIDE})
+  endif()
+  get_target_property(built_in ${built_like} RUNTIME_OUTPUT_DIRECTORY)
   if(NOT built_in)
-    get_target_property(built_in ${target} BINARY_DIR)
+    get_target_property(built_in ${built_like} BINARY_DIR)
   endif()
   file(RELATIVE_PATH from_build "${built_in}" "${CMAKE_BINARY_DIR}/translations")
   file(RELATIVE_PATH from_install "${installed_in}" "${TESSARINO_INSTALL_FULL_DATADIR}/translations")
@@ -41,6 +47,10 @@ endfunction()
 tessarino_translation_folders(tessarino "${TESSARINO_INSTALL_FULL_LIBEXECDIR}")
 if(TARGET tessarino-mkpuzzle)
   tessarino_translation_folders(tessarino-mkpuzzle "${TESSARINO_INSTALL_FULL_BINDIR}")
+endif()
+if(TARGET tessarino-puzzle-maker)
+  tessarino_translation_folders(tessarino-puzzle-maker "${TESSARINO_INSTALL_FULL_BINDIR}"
+                                BUILT_BESIDE tessarino)
 endif()
 
 install(TARGETS tessarino RUNTIME DESTINATION "${TESSARINO_INSTALL_LIBEXECDIR}")

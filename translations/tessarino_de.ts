@@ -2,6 +2,344 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>MakerWindow</name>
+    <message>
+        <source>Tessarino Puzzle Maker</source>
+        <translation>Tessarino Puzzle-Macher</translation>
+    </message>
+    <message>
+        <source>1. Choose a picture</source>
+        <translation>1. Bild auswählen</translation>
+    </message>
+    <message>
+        <source>Open picture...</source>
+        <translation>Bild öffnen...</translation>
+    </message>
+    <message>
+        <source>or drop one on this window</source>
+        <translation>oder eins auf dieses Fenster ziehen</translation>
+    </message>
+    <message>
+        <source>Drop a photo here, or push &quot;Open picture...&quot; to choose one.</source>
+        <translation>Zieh ein Foto hierher oder drück auf „Bild öffnen...“, um eins auszuwählen.</translation>
+    </message>
+    <message>
+        <source>2. Choose the pieces</source>
+        <translation>2. Teile auswählen</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Reihen:</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Spalten:</translation>
+    </message>
+    <message>
+        <source>%1 pieces: %2 rows of %3</source>
+        <translation>%1 Teile: %2 Reihen zu je %3</translation>
+    </message>
+    <message>
+        <source>1 piece: the whole picture</source>
+        <translation>1 Teil: das ganze Bild</translation>
+    </message>
+    <message>
+        <source>The shaded parts at the edges are left out.</source>
+        <translation>Die schattierten Ränder bleiben weg.</translation>
+    </message>
+    <message>
+        <source>3. Give it a name</source>
+        <translation>3. Namen geben</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Ordner: %1</translation>
+    </message>
+    <message>
+        <source>Type a name with a letter or digit in it.</source>
+        <translation>Gib einen Namen mit mindestens einem Buchstaben oder einer Ziffer ein.</translation>
+    </message>
+    <message>
+        <source>Make puzzle</source>
+        <translation>Puzzle machen</translation>
+    </message>
+    <message>
+        <source>Play it now</source>
+        <translation>Jetzt spielen</translation>
+    </message>
+    <message>
+        <source>Making the puzzle...</source>
+        <translation>Das Puzzle wird gemacht...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is ready in your puzzles folder.</source>
+        <translation>„%1“ ist fertig und liegt in deinem Puzzle-Ordner.</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <translation>Bild auswählen</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Bilder (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be found. It may have been moved or deleted.</source>
+        <translation>„%1“ ist nicht zu finden. Vielleicht wurde es verschoben oder gelöscht.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder. Please choose one of the pictures inside it.</source>
+        <translation>„%1“ ist ein Ordner. Bitte wähl eines der Bilder darin aus.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture.
+
+Please choose a photo or another picture, such as a JPEG or PNG file.</source>
+        <translation>„%1“ ist kein Bild.
+
+Bitte wähl ein Foto oder ein anderes Bild aus, zum Beispiel eine JPEG- oder PNG-Datei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a picture, but it is damaged and cannot be read.
+
+Please choose another picture.</source>
+        <translation>„%1“ ist ein Bild, aber es ist beschädigt und lässt sich nicht lesen.
+
+Bitte wähl ein anderes Bild aus.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be made into a puzzle.
+
+Please choose a smaller picture.</source>
+        <translation>„%1“ ist zu groß, um daraus ein Puzzle zu machen.
+
+Bitte wähl ein kleineres Bild aus.</translation>
+    </message>
+    <message>
+        <source>Replace puzzle?</source>
+        <translation>Puzzle ersetzen?</translation>
+    </message>
+    <message>
+        <source>There is already a puzzle called &quot;%1&quot; in your puzzles folder.
+
+Do you want to replace it with the new one?</source>
+        <translation>In deinem Puzzle-Ordner gibt es schon ein Puzzle namens „%1“.
+
+Möchtest du es durch das neue ersetzen?</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot; in your puzzles folder, and it is not a puzzle.
+
+Please give the puzzle another name.</source>
+        <translation>In deinem Puzzle-Ordner gibt es schon einen Ordner namens „%1“, und er ist kein Puzzle.
+
+Bitte gib dem Puzzle einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; in your puzzles folder holds other files besides a puzzle, so it is left as it is.
+
+Please give the puzzle another name.</source>
+        <translation>Im Ordner „%1“ in deinem Puzzle-Ordner liegen außer dem Puzzle noch andere Dateien, darum bleibt er, wie er ist.
+
+Bitte gib dem Puzzle einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>There is not enough room on the disk for the puzzle.
+
+Please make some room, for example by emptying the wastebasket, and push &quot;Make puzzle&quot; again.</source>
+        <translation>Auf der Festplatte ist nicht genug Platz für das Puzzle.
+
+Bitte schaff etwas Platz, zum Beispiel indem du den Papierkorb leerst, und drück dann noch einmal auf „Puzzle machen“.</translation>
+    </message>
+    <message>
+        <source>The puzzle could not be made.
+
+%1</source>
+        <translation>Das Puzzle konnte nicht gemacht werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The game could not be started.
+
+Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is in %1.</source>
+        <translation>Das Spiel konnte nicht gestartet werden.
+
+Starte Tessarino über das Menü und wähl das Puzzle mit Puzzle &gt; Neues Puzzle ... aus. Es liegt in %1.</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Profi</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleMaker</name>
+    <message>
+        <source>cannot write the picture %1</source>
+        <translation>das Bild %1 lässt sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>the game cannot open the puzzle: %1</source>
+        <translation>das Spiel kann das Puzzle nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>the game reads the puzzle differently from how it was written</source>
+        <translation>das Spiel liest das Puzzle anders, als es geschrieben wurde</translation>
+    </message>
+    <message>
+        <source>will not replace %1: its puzzle.ini is not a puzzle description</source>
+        <translation>%1 wird nicht ersetzt: seine puzzle.ini ist keine Puzzle-Beschreibung</translation>
+    </message>
+    <message>
+        <source>will not replace %1: cannot read %2</source>
+        <translation>%1 wird nicht ersetzt: %2 lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>will not replace %1: it is not a puzzle folder</source>
+        <translation>%1 wird nicht ersetzt: es ist kein Puzzle-Ordner</translation>
+    </message>
+    <message>
+        <source>will not replace %1: it holds %2, which is not part of the puzzle; move it away first</source>
+        <translation>%1 wird nicht ersetzt: darin liegt %2, das nicht zum Puzzle gehört; räum es zuerst weg</translation>
+    </message>
+    <message>
+        <source>cannot move %1 to %2</source>
+        <translation>%1 lässt sich nicht nach %2 verschieben</translation>
+    </message>
+    <message>
+        <source>a puzzle has 1 to %1 rows, not %2</source>
+        <translation>ein Puzzle hat 1 bis %1 Reihen, nicht %2</translation>
+    </message>
+    <message>
+        <source>a puzzle has 1 to %1 columns, not %2</source>
+        <translation>ein Puzzle hat 1 bis %1 Spalten, nicht %2</translation>
+    </message>
+    <message>
+        <source>a puzzle has 1 to %1 pieces, not %2</source>
+        <translation>ein Puzzle hat 1 bis %1 Teile, nicht %2</translation>
+    </message>
+    <message>
+        <source>%1 already exists; choose another --name or add --replace</source>
+        <translation>%1 gibt es schon; wähl einen anderen --name oder gib --replace dazu an</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>cannot write into %1: %2</source>
+        <translation>in %1 lässt sich nichts schreiben: %2</translation>
+    </message>
+    <message>
+        <source>making %1 x %2 pieces of %3 x %4 pixels</source>
+        <translation>mache %1 x %2 Teile mit %3 x %4 Pixeln</translation>
+    </message>
+    <message>
+        <source>cut row %1 of %2</source>
+        <translation>Reihe %1 von %2 geschnitten</translation>
+    </message>
+    <message>
+        <source>checking that the game opens it</source>
+        <translation>prüfe, ob das Spiel es öffnet</translation>
+    </message>
+    <message>
+        <source>will not replace %1: something was put into it meanwhile</source>
+        <translation>%1 wird nicht ersetzt: inzwischen ist etwas hineingelegt worden</translation>
+    </message>
+    <message>
+        <source>cannot move the new puzzle to %1; the old one is kept</source>
+        <translation>das neue Puzzle lässt sich nicht nach %1 verschieben; das alte bleibt</translation>
+    </message>
+    <message>
+        <source>kept files that appeared in the old puzzle folder in %1</source>
+        <translation>Dateien, die im alten Puzzle-Ordner aufgetaucht sind, liegen jetzt in %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture that can be read (%2); give a JPEG, PNG, HEIC, WebP, BMP or GIF file</source>
+        <translation>%1 ist kein lesbares Bild (%2); gib eine JPEG-, PNG-, HEIC-, WebP-, BMP- oder GIF-Datei an</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or incomplete (%2); nothing was made from it</source>
+        <translation>%1 ist beschädigt oder unvollständig (%2); es wurde nichts daraus gemacht</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, not a picture file</source>
+        <translation>%1 ist keine gewöhnliche Datei und keine Bilddatei</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a picture</source>
+        <translation>%1 ist ein Ordner, kein Bild</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a picture file</source>
+        <translation>%1 ist eine benannte Pipe, keine Bilddatei</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a picture file</source>
+        <translation>%1 ist ein Socket, keine Bilddatei</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a picture file</source>
+        <translation>%1 ist ein Gerät, keine Bilddatei</translation>
+    </message>
+    <message>
+        <source>there is no file %1</source>
+        <translation>es gibt keine Datei %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>%1 lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read: %2 x %3 pixels</source>
+        <translation>%1 ist zu groß zum Lesen: %2 x %3 Pixel</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read</source>
+        <translation>%1 ist zu groß zum Lesen</translation>
+    </message>
+    <message>
+        <source>no pixels</source>
+        <translation>keine Pixel</translation>
+    </message>
+    <message>
+        <source>it ends before its picture does</source>
+        <translation>die Datei endet vor dem Ende des Bildes</translation>
+    </message>
+    <message>
+        <source>it is shorter than its header says</source>
+        <translation>die Datei ist kürzer, als ihr Kopf angibt</translation>
+    </message>
+    <message>
+        <source>a HEIF kind this system cannot decode</source>
+        <translation>eine HEIF-Art, die dieses System nicht dekodieren kann</translation>
+    </message>
+</context>
+<context>
     <name>QSaveFile</name>
     <message>
         <source>Existing file %1 is not writable</source>

@@ -2,6 +2,344 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>MakerWindow</name>
+    <message>
+        <source>Tessarino Puzzle Maker</source>
+        <translation>Creador de puzles Tessarino</translation>
+    </message>
+    <message>
+        <source>1. Choose a picture</source>
+        <translation>1. Elija una imagen</translation>
+    </message>
+    <message>
+        <source>Open picture...</source>
+        <translation>Abrir imagen...</translation>
+    </message>
+    <message>
+        <source>or drop one on this window</source>
+        <translation>o suéltela en esta ventana</translation>
+    </message>
+    <message>
+        <source>Drop a photo here, or push &quot;Open picture...&quot; to choose one.</source>
+        <translation>Suelte una foto aquí o pulse «Abrir imagen...» para elegir una.</translation>
+    </message>
+    <message>
+        <source>2. Choose the pieces</source>
+        <translation>2. Elija las piezas</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Filas:</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Columnas:</translation>
+    </message>
+    <message>
+        <source>%1 pieces: %2 rows of %3</source>
+        <translation>%1 piezas: %2 filas de %3</translation>
+    </message>
+    <message>
+        <source>1 piece: the whole picture</source>
+        <translation>1 pieza: la imagen entera</translation>
+    </message>
+    <message>
+        <source>The shaded parts at the edges are left out.</source>
+        <translation>Las partes sombreadas de los bordes se dejan fuera.</translation>
+    </message>
+    <message>
+        <source>3. Give it a name</source>
+        <translation>3. Póngale un nombre</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Carpeta: %1</translation>
+    </message>
+    <message>
+        <source>Type a name with a letter or digit in it.</source>
+        <translation>Escriba un nombre con al menos una letra o un número.</translation>
+    </message>
+    <message>
+        <source>Make puzzle</source>
+        <translation>Hacer el puzle</translation>
+    </message>
+    <message>
+        <source>Play it now</source>
+        <translation>Jugar ahora</translation>
+    </message>
+    <message>
+        <source>Making the puzzle...</source>
+        <translation>Haciendo el puzle...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is ready in your puzzles folder.</source>
+        <translation>«%1» ya está listo en su carpeta de puzles.</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <translation>Elegir una imagen</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Imágenes (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be found. It may have been moved or deleted.</source>
+        <translation>No se encuentra «%1». Puede que se haya movido o borrado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder. Please choose one of the pictures inside it.</source>
+        <translation>«%1» es una carpeta. Elija una de las imágenes que contiene.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture.
+
+Please choose a photo or another picture, such as a JPEG or PNG file.</source>
+        <translation>«%1» no es una imagen.
+
+Elija una foto u otra imagen, por ejemplo un archivo JPEG o PNG.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a picture, but it is damaged and cannot be read.
+
+Please choose another picture.</source>
+        <translation>«%1» es una imagen, pero está dañada y no se puede leer.
+
+Elija otra imagen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be made into a puzzle.
+
+Please choose a smaller picture.</source>
+        <translation>«%1» es demasiado grande para hacer un puzle con ella.
+
+Elija una imagen más pequeña.</translation>
+    </message>
+    <message>
+        <source>Replace puzzle?</source>
+        <translation>¿Sustituir el puzle?</translation>
+    </message>
+    <message>
+        <source>There is already a puzzle called &quot;%1&quot; in your puzzles folder.
+
+Do you want to replace it with the new one?</source>
+        <translation>Ya hay un puzle llamado «%1» en su carpeta de puzles.
+
+¿Quiere sustituirlo por el nuevo?</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot; in your puzzles folder, and it is not a puzzle.
+
+Please give the puzzle another name.</source>
+        <translation>Ya hay una carpeta llamada «%1» en su carpeta de puzles y no es un puzle.
+
+Póngale otro nombre al puzle.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; in your puzzles folder holds other files besides a puzzle, so it is left as it is.
+
+Please give the puzzle another name.</source>
+        <translation>La carpeta «%1» de su carpeta de puzles contiene otros archivos además de un puzle, así que se deja como está.
+
+Póngale otro nombre al puzle.</translation>
+    </message>
+    <message>
+        <source>There is not enough room on the disk for the puzzle.
+
+Please make some room, for example by emptying the wastebasket, and push &quot;Make puzzle&quot; again.</source>
+        <translation>No hay sitio suficiente en el disco para el puzle.
+
+Haga un poco de sitio, por ejemplo vaciando la papelera, y pulse de nuevo «Hacer el puzle».</translation>
+    </message>
+    <message>
+        <source>The puzzle could not be made.
+
+%1</source>
+        <translation>No se ha podido hacer el puzle.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The game could not be started.
+
+Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is in %1.</source>
+        <translation>No se ha podido iniciar el juego.
+
+Inicie Tessarino desde el menú y elija el puzle con Puzle &gt; Nuevo puzle... Está en %1.</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleMaker</name>
+    <message>
+        <source>cannot write the picture %1</source>
+        <translation>no se puede escribir la imagen %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>the game cannot open the puzzle: %1</source>
+        <translation>el juego no puede abrir el puzle: %1</translation>
+    </message>
+    <message>
+        <source>the game reads the puzzle differently from how it was written</source>
+        <translation>el juego no lee el puzle tal como se escribió</translation>
+    </message>
+    <message>
+        <source>will not replace %1: its puzzle.ini is not a puzzle description</source>
+        <translation>no se sustituye %1: su puzzle.ini no es una descripción del puzle</translation>
+    </message>
+    <message>
+        <source>will not replace %1: cannot read %2</source>
+        <translation>no se sustituye %1: no se puede leer %2</translation>
+    </message>
+    <message>
+        <source>will not replace %1: it is not a puzzle folder</source>
+        <translation>no se sustituye %1: no es una carpeta de puzle</translation>
+    </message>
+    <message>
+        <source>will not replace %1: it holds %2, which is not part of the puzzle; move it away first</source>
+        <translation>no se sustituye %1: contiene %2, que no es parte del puzle; muévalo antes a otro sitio</translation>
+    </message>
+    <message>
+        <source>cannot move %1 to %2</source>
+        <translation>no se puede mover %1 a %2</translation>
+    </message>
+    <message>
+        <source>a puzzle has 1 to %1 rows, not %2</source>
+        <translation>un puzle tiene de 1 a %1 filas, no %2</translation>
+    </message>
+    <message>
+        <source>a puzzle has 1 to %1 columns, not %2</source>
+        <translation>un puzle tiene de 1 a %1 columnas, no %2</translation>
+    </message>
+    <message>
+        <source>a puzzle has 1 to %1 pieces, not %2</source>
+        <translation>un puzle tiene de 1 a %1 piezas, no %2</translation>
+    </message>
+    <message>
+        <source>%1 already exists; choose another --name or add --replace</source>
+        <translation>%1 ya existe; elija otro --name o añada --replace</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>cannot write into %1: %2</source>
+        <translation>no se puede escribir en %1: %2</translation>
+    </message>
+    <message>
+        <source>making %1 x %2 pieces of %3 x %4 pixels</source>
+        <translation>haciendo %1 x %2 piezas de %3 x %4 píxeles</translation>
+    </message>
+    <message>
+        <source>cut row %1 of %2</source>
+        <translation>fila %1 de %2 cortada</translation>
+    </message>
+    <message>
+        <source>checking that the game opens it</source>
+        <translation>comprobando que el juego lo abre</translation>
+    </message>
+    <message>
+        <source>will not replace %1: something was put into it meanwhile</source>
+        <translation>no se sustituye %1: alguien ha puesto algo dentro mientras tanto</translation>
+    </message>
+    <message>
+        <source>cannot move the new puzzle to %1; the old one is kept</source>
+        <translation>no se puede mover el nuevo puzle a %1; se conserva el antiguo</translation>
+    </message>
+    <message>
+        <source>kept files that appeared in the old puzzle folder in %1</source>
+        <translation>los archivos que aparecieron en la carpeta del puzle antiguo se conservan en %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture that can be read (%2); give a JPEG, PNG, HEIC, WebP, BMP or GIF file</source>
+        <translation>%1 no es una imagen que se pueda leer (%2); indique un archivo JPEG, PNG, HEIC, WebP, BMP o GIF</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or incomplete (%2); nothing was made from it</source>
+        <translation>%1 está dañado o incompleto (%2); no se ha hecho nada con él</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, not a picture file</source>
+        <translation>%1 no es un archivo normal ni un archivo de imagen</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a picture</source>
+        <translation>%1 es una carpeta, no una imagen</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a picture file</source>
+        <translation>%1 es una tubería con nombre, no un archivo de imagen</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a picture file</source>
+        <translation>%1 es un socket, no un archivo de imagen</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a picture file</source>
+        <translation>%1 es un dispositivo, no un archivo de imagen</translation>
+    </message>
+    <message>
+        <source>there is no file %1</source>
+        <translation>no existe el archivo %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>no se puede leer %1</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read: %2 x %3 pixels</source>
+        <translation>%1 es demasiado grande para leerlo: %2 x %3 píxeles</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read</source>
+        <translation>%1 es demasiado grande para leerlo</translation>
+    </message>
+    <message>
+        <source>no pixels</source>
+        <translation>no tiene píxeles</translation>
+    </message>
+    <message>
+        <source>it ends before its picture does</source>
+        <translation>el archivo termina antes que su imagen</translation>
+    </message>
+    <message>
+        <source>it is shorter than its header says</source>
+        <translation>el archivo es más corto de lo que dice su cabecera</translation>
+    </message>
+    <message>
+        <source>a HEIF kind this system cannot decode</source>
+        <translation>un tipo de HEIF que este sistema no sabe descodificar</translation>
+    </message>
+</context>
+<context>
     <name>QSaveFile</name>
     <message>
         <source>Existing file %1 is not writable</source>

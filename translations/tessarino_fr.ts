@@ -2,6 +2,344 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>MakerWindow</name>
+    <message>
+        <source>Tessarino Puzzle Maker</source>
+        <translation>Fabrique de puzzles Tessarino</translation>
+    </message>
+    <message>
+        <source>1. Choose a picture</source>
+        <translation>1. Choisir une image</translation>
+    </message>
+    <message>
+        <source>Open picture...</source>
+        <translation>Ouvrir une image...</translation>
+    </message>
+    <message>
+        <source>or drop one on this window</source>
+        <translation>ou déposez-en une sur cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Drop a photo here, or push &quot;Open picture...&quot; to choose one.</source>
+        <translation>Déposez une photo ici, ou appuyez sur « Ouvrir une image... » pour en choisir une.</translation>
+    </message>
+    <message>
+        <source>2. Choose the pieces</source>
+        <translation>2. Choisir les pièces</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Rangées :</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Colonnes :</translation>
+    </message>
+    <message>
+        <source>%1 pieces: %2 rows of %3</source>
+        <translation>%1 pièces : %2 rangées de %3</translation>
+    </message>
+    <message>
+        <source>1 piece: the whole picture</source>
+        <translation>1 pièce : toute l&apos;image</translation>
+    </message>
+    <message>
+        <source>The shaded parts at the edges are left out.</source>
+        <translation>Les parties grisées sur les bords sont laissées de côté.</translation>
+    </message>
+    <message>
+        <source>3. Give it a name</source>
+        <translation>3. Lui donner un nom</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Dossier : %1</translation>
+    </message>
+    <message>
+        <source>Type a name with a letter or digit in it.</source>
+        <translation>Tapez un nom qui contient au moins une lettre ou un chiffre.</translation>
+    </message>
+    <message>
+        <source>Make puzzle</source>
+        <translation>Créer le puzzle</translation>
+    </message>
+    <message>
+        <source>Play it now</source>
+        <translation>Jouer maintenant</translation>
+    </message>
+    <message>
+        <source>Making the puzzle...</source>
+        <translation>Création du puzzle...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is ready in your puzzles folder.</source>
+        <translation>« %1 » est prêt dans votre dossier de puzzles.</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <translation>Choisir une image</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Images (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be found. It may have been moved or deleted.</source>
+        <translation>« %1 » est introuvable. Il a peut-être été déplacé ou supprimé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder. Please choose one of the pictures inside it.</source>
+        <translation>« %1 » est un dossier. Choisissez une des images qu&apos;il contient.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture.
+
+Please choose a photo or another picture, such as a JPEG or PNG file.</source>
+        <translation>« %1 » n&apos;est pas une image.
+
+Choisissez une photo ou une autre image, par exemple un fichier JPEG ou PNG.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a picture, but it is damaged and cannot be read.
+
+Please choose another picture.</source>
+        <translation>« %1 » est une image, mais elle est abîmée et ne peut pas être lue.
+
+Choisissez une autre image.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be made into a puzzle.
+
+Please choose a smaller picture.</source>
+        <translation>L&apos;image « %1 » est trop grande pour en faire un puzzle.
+
+Choisissez une image plus petite.</translation>
+    </message>
+    <message>
+        <source>Replace puzzle?</source>
+        <translation>Remplacer le puzzle ?</translation>
+    </message>
+    <message>
+        <source>There is already a puzzle called &quot;%1&quot; in your puzzles folder.
+
+Do you want to replace it with the new one?</source>
+        <translation>Il y a déjà un puzzle appelé « %1 » dans votre dossier de puzzles.
+
+Voulez-vous le remplacer par le nouveau ?</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot; in your puzzles folder, and it is not a puzzle.
+
+Please give the puzzle another name.</source>
+        <translation>Il y a déjà un dossier appelé « %1 » dans votre dossier de puzzles, et ce n&apos;est pas un puzzle.
+
+Donnez un autre nom au puzzle.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; in your puzzles folder holds other files besides a puzzle, so it is left as it is.
+
+Please give the puzzle another name.</source>
+        <translation>Le dossier « %1 » de votre dossier de puzzles contient d&apos;autres fichiers que ceux du puzzle ; il est donc laissé tel quel.
+
+Donnez un autre nom au puzzle.</translation>
+    </message>
+    <message>
+        <source>There is not enough room on the disk for the puzzle.
+
+Please make some room, for example by emptying the wastebasket, and push &quot;Make puzzle&quot; again.</source>
+        <translation>Il n&apos;y a pas assez de place sur le disque pour le puzzle.
+
+Faites un peu de place, par exemple en vidant la corbeille, puis appuyez de nouveau sur « Créer le puzzle ».</translation>
+    </message>
+    <message>
+        <source>The puzzle could not be made.
+
+%1</source>
+        <translation>Le puzzle n&apos;a pas pu être créé.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The game could not be started.
+
+Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is in %1.</source>
+        <translation>Le jeu n&apos;a pas pu être lancé.
+
+Lancez Tessarino depuis le menu et choisissez le puzzle avec Puzzle &gt; Nouveau puzzle... Il se trouve dans %1.</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleMaker</name>
+    <message>
+        <source>cannot write the picture %1</source>
+        <translation>impossible d&apos;écrire l&apos;image %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>the game cannot open the puzzle: %1</source>
+        <translation>le jeu ne peut pas ouvrir le puzzle : %1</translation>
+    </message>
+    <message>
+        <source>the game reads the puzzle differently from how it was written</source>
+        <translation>le jeu ne lit pas le puzzle tel qu&apos;il a été écrit</translation>
+    </message>
+    <message>
+        <source>will not replace %1: its puzzle.ini is not a puzzle description</source>
+        <translation>%1 n&apos;est pas remplacé : son puzzle.ini n&apos;est pas une description du puzzle</translation>
+    </message>
+    <message>
+        <source>will not replace %1: cannot read %2</source>
+        <translation>%1 n&apos;est pas remplacé : impossible de lire %2</translation>
+    </message>
+    <message>
+        <source>will not replace %1: it is not a puzzle folder</source>
+        <translation>%1 n&apos;est pas remplacé : ce n&apos;est pas un dossier de puzzle</translation>
+    </message>
+    <message>
+        <source>will not replace %1: it holds %2, which is not part of the puzzle; move it away first</source>
+        <translation>%1 n&apos;est pas remplacé : il contient %2, qui ne fait pas partie du puzzle ; déplacez-le d&apos;abord</translation>
+    </message>
+    <message>
+        <source>cannot move %1 to %2</source>
+        <translation>impossible de déplacer %1 vers %2</translation>
+    </message>
+    <message>
+        <source>a puzzle has 1 to %1 rows, not %2</source>
+        <translation>un puzzle a de 1 à %1 rangées, pas %2</translation>
+    </message>
+    <message>
+        <source>a puzzle has 1 to %1 columns, not %2</source>
+        <translation>un puzzle a de 1 à %1 colonnes, pas %2</translation>
+    </message>
+    <message>
+        <source>a puzzle has 1 to %1 pieces, not %2</source>
+        <translation>un puzzle a de 1 à %1 pièces, pas %2</translation>
+    </message>
+    <message>
+        <source>%1 already exists; choose another --name or add --replace</source>
+        <translation>%1 existe déjà ; choisissez un autre --name ou ajoutez --replace</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>cannot write into %1: %2</source>
+        <translation>impossible d&apos;écrire dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>making %1 x %2 pieces of %3 x %4 pixels</source>
+        <translation>fabrication de %1 x %2 pièces de %3 x %4 pixels</translation>
+    </message>
+    <message>
+        <source>cut row %1 of %2</source>
+        <translation>rangée %1 sur %2 découpée</translation>
+    </message>
+    <message>
+        <source>checking that the game opens it</source>
+        <translation>vérification que le jeu l&apos;ouvre</translation>
+    </message>
+    <message>
+        <source>will not replace %1: something was put into it meanwhile</source>
+        <translation>%1 n&apos;est pas remplacé : quelque chose y a été mis entre-temps</translation>
+    </message>
+    <message>
+        <source>cannot move the new puzzle to %1; the old one is kept</source>
+        <translation>impossible de déplacer le nouveau puzzle vers %1 ; l&apos;ancien est gardé</translation>
+    </message>
+    <message>
+        <source>kept files that appeared in the old puzzle folder in %1</source>
+        <translation>les fichiers apparus dans l&apos;ancien dossier du puzzle sont gardés dans %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture that can be read (%2); give a JPEG, PNG, HEIC, WebP, BMP or GIF file</source>
+        <translation>%1 n&apos;est pas une image lisible (%2) ; indiquez un fichier JPEG, PNG, HEIC, WebP, BMP ou GIF</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or incomplete (%2); nothing was made from it</source>
+        <translation>%1 est abîmé ou incomplet (%2) ; rien n&apos;en a été fait</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, not a picture file</source>
+        <translation>%1 n&apos;est ni un fichier ordinaire ni un fichier d&apos;image</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a picture</source>
+        <translation>%1 est un dossier, pas une image</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a picture file</source>
+        <translation>%1 est un tube nommé, pas un fichier d&apos;image</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a picture file</source>
+        <translation>%1 est une socket, pas un fichier d&apos;image</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a picture file</source>
+        <translation>%1 est un périphérique, pas un fichier d&apos;image</translation>
+    </message>
+    <message>
+        <source>there is no file %1</source>
+        <translation>le fichier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read: %2 x %3 pixels</source>
+        <translation>%1 est trop grand pour être lu : %2 x %3 pixels</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read</source>
+        <translation>%1 est trop grand pour être lu</translation>
+    </message>
+    <message>
+        <source>no pixels</source>
+        <translation>aucun pixel</translation>
+    </message>
+    <message>
+        <source>it ends before its picture does</source>
+        <translation>le fichier s&apos;arrête avant la fin de l&apos;image</translation>
+    </message>
+    <message>
+        <source>it is shorter than its header says</source>
+        <translation>le fichier est plus court que ce qu&apos;annonce son en-tête</translation>
+    </message>
+    <message>
+        <source>a HEIF kind this system cannot decode</source>
+        <translation>une sorte de HEIF que ce système ne sait pas décoder</translation>
+    </message>
+</context>
+<context>
     <name>QSaveFile</name>
     <message>
         <source>Existing file %1 is not writable</source>

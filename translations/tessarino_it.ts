@@ -2,6 +2,344 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>MakerWindow</name>
+    <message>
+        <source>Tessarino Puzzle Maker</source>
+        <translation>Crea-puzzle Tessarino</translation>
+    </message>
+    <message>
+        <source>1. Choose a picture</source>
+        <translation>1. Scegli un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Open picture...</source>
+        <translation>Apri immagine...</translation>
+    </message>
+    <message>
+        <source>or drop one on this window</source>
+        <translation>o trascinane una su questa finestra</translation>
+    </message>
+    <message>
+        <source>Drop a photo here, or push &quot;Open picture...&quot; to choose one.</source>
+        <translation>Trascina qui una foto, oppure premi «Apri immagine...» per sceglierne una.</translation>
+    </message>
+    <message>
+        <source>2. Choose the pieces</source>
+        <translation>2. Scegli i pezzi</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Righe:</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Colonne:</translation>
+    </message>
+    <message>
+        <source>%1 pieces: %2 rows of %3</source>
+        <translation>%1 pezzi: %2 righe da %3</translation>
+    </message>
+    <message>
+        <source>1 piece: the whole picture</source>
+        <translation>1 pezzo: l&apos;immagine intera</translation>
+    </message>
+    <message>
+        <source>The shaded parts at the edges are left out.</source>
+        <translation>Le parti ombreggiate ai bordi restano fuori.</translation>
+    </message>
+    <message>
+        <source>3. Give it a name</source>
+        <translation>3. Dagli un nome</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Cartella: %1</translation>
+    </message>
+    <message>
+        <source>Type a name with a letter or digit in it.</source>
+        <translation>Scrivi un nome con almeno una lettera o una cifra.</translation>
+    </message>
+    <message>
+        <source>Make puzzle</source>
+        <translation>Crea il puzzle</translation>
+    </message>
+    <message>
+        <source>Play it now</source>
+        <translation>Gioca subito</translation>
+    </message>
+    <message>
+        <source>Making the puzzle...</source>
+        <translation>Creazione del puzzle...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is ready in your puzzles folder.</source>
+        <translation>«%1» è pronto nella tua cartella dei puzzle.</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <translation>Scegli un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Immagini (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be found. It may have been moved or deleted.</source>
+        <translation>«%1» non si trova. Forse è stato spostato o cancellato.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder. Please choose one of the pictures inside it.</source>
+        <translation>«%1» è una cartella. Scegli una delle immagini che contiene.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture.
+
+Please choose a photo or another picture, such as a JPEG or PNG file.</source>
+        <translation>«%1» non è un&apos;immagine.
+
+Scegli una foto o un&apos;altra immagine, per esempio un file JPEG o PNG.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a picture, but it is damaged and cannot be read.
+
+Please choose another picture.</source>
+        <translation>«%1» è un&apos;immagine, ma è danneggiata e non si può leggere.
+
+Scegli un&apos;altra immagine.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be made into a puzzle.
+
+Please choose a smaller picture.</source>
+        <translation>«%1» è troppo grande per farne un puzzle.
+
+Scegli un&apos;immagine più piccola.</translation>
+    </message>
+    <message>
+        <source>Replace puzzle?</source>
+        <translation>Sostituire il puzzle?</translation>
+    </message>
+    <message>
+        <source>There is already a puzzle called &quot;%1&quot; in your puzzles folder.
+
+Do you want to replace it with the new one?</source>
+        <translation>Nella tua cartella dei puzzle c&apos;è già un puzzle chiamato «%1».
+
+Vuoi sostituirlo con quello nuovo?</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot; in your puzzles folder, and it is not a puzzle.
+
+Please give the puzzle another name.</source>
+        <translation>Nella tua cartella dei puzzle c&apos;è già una cartella chiamata «%1», e non è un puzzle.
+
+Dai al puzzle un altro nome.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; in your puzzles folder holds other files besides a puzzle, so it is left as it is.
+
+Please give the puzzle another name.</source>
+        <translation>La cartella «%1» nella tua cartella dei puzzle contiene altri file oltre al puzzle, quindi resta com&apos;è.
+
+Dai al puzzle un altro nome.</translation>
+    </message>
+    <message>
+        <source>There is not enough room on the disk for the puzzle.
+
+Please make some room, for example by emptying the wastebasket, and push &quot;Make puzzle&quot; again.</source>
+        <translation>Sul disco non c&apos;è abbastanza spazio per il puzzle.
+
+Fai un po&apos; di spazio, per esempio svuotando il cestino, e premi di nuovo «Crea il puzzle».</translation>
+    </message>
+    <message>
+        <source>The puzzle could not be made.
+
+%1</source>
+        <translation>Non è stato possibile creare il puzzle.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The game could not be started.
+
+Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is in %1.</source>
+        <translation>Non è stato possibile avviare il gioco.
+
+Avvia Tessarino dal menu e scegli il puzzle con Puzzle &gt; Nuovo puzzle... Si trova in %1.</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Esperto</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleMaker</name>
+    <message>
+        <source>cannot write the picture %1</source>
+        <translation>non si può scrivere l&apos;immagine %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>non si può scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>the game cannot open the puzzle: %1</source>
+        <translation>il gioco non riesce ad aprire il puzzle: %1</translation>
+    </message>
+    <message>
+        <source>the game reads the puzzle differently from how it was written</source>
+        <translation>il gioco legge il puzzle in modo diverso da come è stato scritto</translation>
+    </message>
+    <message>
+        <source>will not replace %1: its puzzle.ini is not a puzzle description</source>
+        <translation>%1 non viene sostituito: il suo puzzle.ini non è una descrizione del puzzle</translation>
+    </message>
+    <message>
+        <source>will not replace %1: cannot read %2</source>
+        <translation>%1 non viene sostituito: non si può leggere %2</translation>
+    </message>
+    <message>
+        <source>will not replace %1: it is not a puzzle folder</source>
+        <translation>%1 non viene sostituito: non è una cartella di puzzle</translation>
+    </message>
+    <message>
+        <source>will not replace %1: it holds %2, which is not part of the puzzle; move it away first</source>
+        <translation>%1 non viene sostituito: contiene %2, che non fa parte del puzzle; spostalo prima altrove</translation>
+    </message>
+    <message>
+        <source>cannot move %1 to %2</source>
+        <translation>non si può spostare %1 in %2</translation>
+    </message>
+    <message>
+        <source>a puzzle has 1 to %1 rows, not %2</source>
+        <translation>un puzzle ha da 1 a %1 righe, non %2</translation>
+    </message>
+    <message>
+        <source>a puzzle has 1 to %1 columns, not %2</source>
+        <translation>un puzzle ha da 1 a %1 colonne, non %2</translation>
+    </message>
+    <message>
+        <source>a puzzle has 1 to %1 pieces, not %2</source>
+        <translation>un puzzle ha da 1 a %1 pezzi, non %2</translation>
+    </message>
+    <message>
+        <source>%1 already exists; choose another --name or add --replace</source>
+        <translation>%1 esiste già; scegli un altro --name o aggiungi --replace</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>non si può creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>cannot write into %1: %2</source>
+        <translation>non si può scrivere in %1: %2</translation>
+    </message>
+    <message>
+        <source>making %1 x %2 pieces of %3 x %4 pixels</source>
+        <translation>creo %1 x %2 pezzi di %3 x %4 pixel</translation>
+    </message>
+    <message>
+        <source>cut row %1 of %2</source>
+        <translation>tagliata la riga %1 di %2</translation>
+    </message>
+    <message>
+        <source>checking that the game opens it</source>
+        <translation>controllo che il gioco lo apra</translation>
+    </message>
+    <message>
+        <source>will not replace %1: something was put into it meanwhile</source>
+        <translation>%1 non viene sostituito: nel frattempo qualcuno ci ha messo qualcosa</translation>
+    </message>
+    <message>
+        <source>cannot move the new puzzle to %1; the old one is kept</source>
+        <translation>non si può spostare il nuovo puzzle in %1; quello vecchio resta</translation>
+    </message>
+    <message>
+        <source>kept files that appeared in the old puzzle folder in %1</source>
+        <translation>i file comparsi nella vecchia cartella del puzzle restano in %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture that can be read (%2); give a JPEG, PNG, HEIC, WebP, BMP or GIF file</source>
+        <translation>%1 non è un&apos;immagine leggibile (%2); indica un file JPEG, PNG, HEIC, WebP, BMP o GIF</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or incomplete (%2); nothing was made from it</source>
+        <translation>%1 è danneggiato o incompleto (%2); non ne è stato fatto niente</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, not a picture file</source>
+        <translation>%1 non è un file normale, né un file di immagine</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a picture</source>
+        <translation>%1 è una cartella, non un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a picture file</source>
+        <translation>%1 è una pipe con nome, non un file di immagine</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a picture file</source>
+        <translation>%1 è un socket, non un file di immagine</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a picture file</source>
+        <translation>%1 è un dispositivo, non un file di immagine</translation>
+    </message>
+    <message>
+        <source>there is no file %1</source>
+        <translation>il file %1 non esiste</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>non si può leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>non si può leggere %1</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read: %2 x %3 pixels</source>
+        <translation>%1 è troppo grande da leggere: %2 x %3 pixel</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read</source>
+        <translation>%1 è troppo grande da leggere</translation>
+    </message>
+    <message>
+        <source>no pixels</source>
+        <translation>nessun pixel</translation>
+    </message>
+    <message>
+        <source>it ends before its picture does</source>
+        <translation>il file finisce prima della sua immagine</translation>
+    </message>
+    <message>
+        <source>it is shorter than its header says</source>
+        <translation>il file è più corto di quanto dica la sua intestazione</translation>
+    </message>
+    <message>
+        <source>a HEIF kind this system cannot decode</source>
+        <translation>un tipo di HEIF che questo sistema non sa decodificare</translation>
+    </message>
+</context>
+<context>
     <name>QSaveFile</name>
     <message>
         <source>Existing file %1 is not writable</source>

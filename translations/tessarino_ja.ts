@@ -2,6 +2,344 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>MakerWindow</name>
+    <message>
+        <source>Tessarino Puzzle Maker</source>
+        <translation>Tessarino パズルメーカー</translation>
+    </message>
+    <message>
+        <source>1. Choose a picture</source>
+        <translation>1. 画像を選ぶ</translation>
+    </message>
+    <message>
+        <source>Open picture...</source>
+        <translation>画像を開く...</translation>
+    </message>
+    <message>
+        <source>or drop one on this window</source>
+        <translation>またはこのウィンドウにドロップ</translation>
+    </message>
+    <message>
+        <source>Drop a photo here, or push &quot;Open picture...&quot; to choose one.</source>
+        <translation>ここに写真をドロップするか、「画像を開く...」を押して選んでください。</translation>
+    </message>
+    <message>
+        <source>2. Choose the pieces</source>
+        <translation>2. ピースを選ぶ</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>行の数:</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>列の数:</translation>
+    </message>
+    <message>
+        <source>%1 pieces: %2 rows of %3</source>
+        <translation>%1 ピース (%2 行 %3 列)</translation>
+    </message>
+    <message>
+        <source>1 piece: the whole picture</source>
+        <translation>1 ピース: 画像全体</translation>
+    </message>
+    <message>
+        <source>The shaded parts at the edges are left out.</source>
+        <translation>端の暗い部分は使いません。</translation>
+    </message>
+    <message>
+        <source>3. Give it a name</source>
+        <translation>3. 名前を付ける</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>フォルダ: %1</translation>
+    </message>
+    <message>
+        <source>Type a name with a letter or digit in it.</source>
+        <translation>文字か数字の入った名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Make puzzle</source>
+        <translation>パズルを作る</translation>
+    </message>
+    <message>
+        <source>Play it now</source>
+        <translation>すぐに遊ぶ</translation>
+    </message>
+    <message>
+        <source>Making the puzzle...</source>
+        <translation>パズルを作っています...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is ready in your puzzles folder.</source>
+        <translation>「%1」ができました。パズルフォルダに入っています。</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <translation>画像を選ぶ</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>画像 (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be found. It may have been moved or deleted.</source>
+        <translation>「%1」が見つかりません。移動されたか、削除されたのかもしれません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder. Please choose one of the pictures inside it.</source>
+        <translation>「%1」はフォルダです。中にある画像を 1 つ選んでください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture.
+
+Please choose a photo or another picture, such as a JPEG or PNG file.</source>
+        <translation>「%1」は画像ではありません。
+
+写真などの画像 (JPEG や PNG のファイルなど) を選んでください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a picture, but it is damaged and cannot be read.
+
+Please choose another picture.</source>
+        <translation>「%1」は画像ですが、壊れていて読み込めません。
+
+別の画像を選んでください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be made into a puzzle.
+
+Please choose a smaller picture.</source>
+        <translation>「%1」は大きすぎて、パズルにできません。
+
+もっと小さい画像を選んでください。</translation>
+    </message>
+    <message>
+        <source>Replace puzzle?</source>
+        <translation>パズルをうわがきしますか?</translation>
+    </message>
+    <message>
+        <source>There is already a puzzle called &quot;%1&quot; in your puzzles folder.
+
+Do you want to replace it with the new one?</source>
+        <translation>パズルフォルダに「%1」というパズルがもうあります。
+
+新しいパズルでうわがきしますか?</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot; in your puzzles folder, and it is not a puzzle.
+
+Please give the puzzle another name.</source>
+        <translation>パズルフォルダに「%1」というフォルダがもうありますが、パズルではありません。
+
+パズルに別の名前を付けてください。</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; in your puzzles folder holds other files besides a puzzle, so it is left as it is.
+
+Please give the puzzle another name.</source>
+        <translation>パズルフォルダの「%1」には、パズルのほかにもファイルがあるので、そのままにしておきます。
+
+パズルに別の名前を付けてください。</translation>
+    </message>
+    <message>
+        <source>There is not enough room on the disk for the puzzle.
+
+Please make some room, for example by emptying the wastebasket, and push &quot;Make puzzle&quot; again.</source>
+        <translation>ディスクにパズルを作るだけの空きがありません。
+
+ごみ箱を空にするなどして空きを作り、もう一度「パズルを作る」を押してください。</translation>
+    </message>
+    <message>
+        <source>The puzzle could not be made.
+
+%1</source>
+        <translation>パズルを作れませんでした。
+
+%1</translation>
+    </message>
+    <message>
+        <source>The game could not be started.
+
+Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is in %1.</source>
+        <translation>ゲームを起動できませんでした。
+
+メニューから Tessarino を起動し、パズル &gt; あたらしい パズル でパズルを選んでください。パズルは %1 にあります。</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>かんたん</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>ふつう</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>ハード</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>たつじん</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleMaker</name>
+    <message>
+        <source>cannot write the picture %1</source>
+        <translation>画像 %1 を書き込めません</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>the game cannot open the puzzle: %1</source>
+        <translation>ゲームでこのパズルを開けません: %1</translation>
+    </message>
+    <message>
+        <source>the game reads the puzzle differently from how it was written</source>
+        <translation>ゲームが読み込んだパズルが、書き込んだ内容と違います</translation>
+    </message>
+    <message>
+        <source>will not replace %1: its puzzle.ini is not a puzzle description</source>
+        <translation>%1 は置き換えません: その puzzle.ini はパズルの説明ファイルではありません</translation>
+    </message>
+    <message>
+        <source>will not replace %1: cannot read %2</source>
+        <translation>%1 は置き換えません: %2 を読み込めません</translation>
+    </message>
+    <message>
+        <source>will not replace %1: it is not a puzzle folder</source>
+        <translation>%1 は置き換えません: パズルのフォルダではありません</translation>
+    </message>
+    <message>
+        <source>will not replace %1: it holds %2, which is not part of the puzzle; move it away first</source>
+        <translation>%1 は置き換えません: パズルのものではない %2 が入っています。先にほかの場所へ移してください</translation>
+    </message>
+    <message>
+        <source>cannot move %1 to %2</source>
+        <translation>%1 を %2 に移動できません</translation>
+    </message>
+    <message>
+        <source>a puzzle has 1 to %1 rows, not %2</source>
+        <translation>パズルの行の数は 1 から %1 です (%2 ではなく)</translation>
+    </message>
+    <message>
+        <source>a puzzle has 1 to %1 columns, not %2</source>
+        <translation>パズルの列の数は 1 から %1 です (%2 ではなく)</translation>
+    </message>
+    <message>
+        <source>a puzzle has 1 to %1 pieces, not %2</source>
+        <translation>パズルのピースの数は 1 から %1 です (%2 ではなく)</translation>
+    </message>
+    <message>
+        <source>%1 already exists; choose another --name or add --replace</source>
+        <translation>%1 はすでにあります。別の --name を指定するか、--replace を付けてください</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>フォルダ %1 を作れません</translation>
+    </message>
+    <message>
+        <source>cannot write into %1: %2</source>
+        <translation>%1 の中に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>making %1 x %2 pieces of %3 x %4 pixels</source>
+        <translation>%1 x %2 ピース (1 ピース %3 x %4 ピクセル) を作っています</translation>
+    </message>
+    <message>
+        <source>cut row %1 of %2</source>
+        <translation>%2 行のうち %1 行目を切りました</translation>
+    </message>
+    <message>
+        <source>checking that the game opens it</source>
+        <translation>ゲームで開けるか確かめています</translation>
+    </message>
+    <message>
+        <source>will not replace %1: something was put into it meanwhile</source>
+        <translation>%1 は置き換えません: その間にフォルダに何かが入れられました</translation>
+    </message>
+    <message>
+        <source>cannot move the new puzzle to %1; the old one is kept</source>
+        <translation>新しいパズルを %1 に移せません。前のパズルはそのまま残しています</translation>
+    </message>
+    <message>
+        <source>kept files that appeared in the old puzzle folder in %1</source>
+        <translation>前のパズルのフォルダに増えていたファイルは %1 に残しました</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture that can be read (%2); give a JPEG, PNG, HEIC, WebP, BMP or GIF file</source>
+        <translation>%1 は読み込める画像ではありません (%2)。JPEG、PNG、HEIC、WebP、BMP、GIF のファイルを指定してください</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or incomplete (%2); nothing was made from it</source>
+        <translation>%1 は壊れているか、途中までしかありません (%2)。何も作っていません</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, not a picture file</source>
+        <translation>%1 は通常のファイルではなく、画像ファイルでもありません</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a picture</source>
+        <translation>%1 はフォルダです。画像ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a picture file</source>
+        <translation>%1 は名前付きパイプで、画像ファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a picture file</source>
+        <translation>%1 はソケットで、画像ファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a picture file</source>
+        <translation>%1 はデバイスで、画像ファイルではありません</translation>
+    </message>
+    <message>
+        <source>there is no file %1</source>
+        <translation>ファイル %1 がありません</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>%1 を読み込めません</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read: %2 x %3 pixels</source>
+        <translation>画像 %1 は大きすぎて読み込めません: %2 x %3 ピクセル</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read</source>
+        <translation>画像 %1 は大きすぎて読み込めません</translation>
+    </message>
+    <message>
+        <source>no pixels</source>
+        <translation>ピクセルがありません</translation>
+    </message>
+    <message>
+        <source>it ends before its picture does</source>
+        <translation>画像の途中でファイルが終わっています</translation>
+    </message>
+    <message>
+        <source>it is shorter than its header says</source>
+        <translation>ファイルがヘッダーに書かれた長さより短いです</translation>
+    </message>
+    <message>
+        <source>a HEIF kind this system cannot decode</source>
+        <translation>このシステムでは読めない種類の HEIF</translation>
+    </message>
+</context>
+<context>
     <name>QSaveFile</name>
     <message>
         <source>Existing file %1 is not writable</source>

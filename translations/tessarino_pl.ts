@@ -2,6 +2,344 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>MakerWindow</name>
+    <message>
+        <source>Tessarino Puzzle Maker</source>
+        <translation>Kreator układanek Tessarino</translation>
+    </message>
+    <message>
+        <source>1. Choose a picture</source>
+        <translation>1. Wybierz obrazek</translation>
+    </message>
+    <message>
+        <source>Open picture...</source>
+        <translation>Otwórz obrazek...</translation>
+    </message>
+    <message>
+        <source>or drop one on this window</source>
+        <translation>albo przeciągnij go do tego okna</translation>
+    </message>
+    <message>
+        <source>Drop a photo here, or push &quot;Open picture...&quot; to choose one.</source>
+        <translation>Przeciągnij tu zdjęcie albo naciśnij „Otwórz obrazek...”, żeby je wybrać.</translation>
+    </message>
+    <message>
+        <source>2. Choose the pieces</source>
+        <translation>2. Wybierz kawałki</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Rzędy:</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Kolumny:</translation>
+    </message>
+    <message>
+        <source>%1 pieces: %2 rows of %3</source>
+        <translation>Kawałki: %1 (rzędy: %2, kolumny: %3)</translation>
+    </message>
+    <message>
+        <source>1 piece: the whole picture</source>
+        <translation>1 kawałek: cały obrazek</translation>
+    </message>
+    <message>
+        <source>The shaded parts at the edges are left out.</source>
+        <translation>Przyciemnione części przy brzegach zostaną pominięte.</translation>
+    </message>
+    <message>
+        <source>3. Give it a name</source>
+        <translation>3. Nadaj nazwę</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Folder: %1</translation>
+    </message>
+    <message>
+        <source>Type a name with a letter or digit in it.</source>
+        <translation>Wpisz nazwę, w której jest litera lub cyfra.</translation>
+    </message>
+    <message>
+        <source>Make puzzle</source>
+        <translation>Utwórz układankę</translation>
+    </message>
+    <message>
+        <source>Play it now</source>
+        <translation>Zagraj teraz</translation>
+    </message>
+    <message>
+        <source>Making the puzzle...</source>
+        <translation>Tworzenie układanki...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is ready in your puzzles folder.</source>
+        <translation>Układanka „%1” jest gotowa w folderze układanek.</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <translation>Wybierz obrazek</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Obrazki (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be found. It may have been moved or deleted.</source>
+        <translation>Nie można znaleźć „%1”. Może plik przeniesiono albo usunięto.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder. Please choose one of the pictures inside it.</source>
+        <translation>„%1” to folder. Wybierz jeden z obrazków, które są w środku.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture.
+
+Please choose a photo or another picture, such as a JPEG or PNG file.</source>
+        <translation>„%1” nie jest obrazkiem.
+
+Wybierz zdjęcie lub inny obrazek, na przykład plik JPEG albo PNG.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a picture, but it is damaged and cannot be read.
+
+Please choose another picture.</source>
+        <translation>„%1” to obrazek, ale jest uszkodzony i nie da się go odczytać.
+
+Wybierz inny obrazek.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be made into a puzzle.
+
+Please choose a smaller picture.</source>
+        <translation>Obrazek „%1” jest za duży, żeby zrobić z niego układankę.
+
+Wybierz mniejszy obrazek.</translation>
+    </message>
+    <message>
+        <source>Replace puzzle?</source>
+        <translation>Zastąpić układankę?</translation>
+    </message>
+    <message>
+        <source>There is already a puzzle called &quot;%1&quot; in your puzzles folder.
+
+Do you want to replace it with the new one?</source>
+        <translation>W folderze układanek jest już układanka „%1”.
+
+Zastąpić ją nową?</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot; in your puzzles folder, and it is not a puzzle.
+
+Please give the puzzle another name.</source>
+        <translation>W folderze układanek jest już folder „%1”, który nie jest układanką.
+
+Nadaj układance inną nazwę.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; in your puzzles folder holds other files besides a puzzle, so it is left as it is.
+
+Please give the puzzle another name.</source>
+        <translation>Folder „%1” w folderze układanek zawiera oprócz układanki inne pliki, więc zostaje bez zmian.
+
+Nadaj układance inną nazwę.</translation>
+    </message>
+    <message>
+        <source>There is not enough room on the disk for the puzzle.
+
+Please make some room, for example by emptying the wastebasket, and push &quot;Make puzzle&quot; again.</source>
+        <translation>Na dysku nie ma dość miejsca na układankę.
+
+Zwolnij trochę miejsca, na przykład opróżniając kosz, i naciśnij „Utwórz układankę” jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>The puzzle could not be made.
+
+%1</source>
+        <translation>Nie udało się utworzyć układanki.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The game could not be started.
+
+Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is in %1.</source>
+        <translation>Nie udało się uruchomić gry.
+
+Uruchom Tessarino z menu i wybierz układankę przez Układanka &gt; Nowa układanka. Jest w %1.</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Łatwa</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Trudna</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Ekspert</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleMaker</name>
+    <message>
+        <source>cannot write the picture %1</source>
+        <translation>nie można zapisać obrazka %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>the game cannot open the puzzle: %1</source>
+        <translation>gra nie może otworzyć układanki: %1</translation>
+    </message>
+    <message>
+        <source>the game reads the puzzle differently from how it was written</source>
+        <translation>gra odczytuje układankę inaczej, niż ją zapisano</translation>
+    </message>
+    <message>
+        <source>will not replace %1: its puzzle.ini is not a puzzle description</source>
+        <translation>%1 zostaje bez zmian: puzzle.ini w tym folderze nie jest opisem układanki</translation>
+    </message>
+    <message>
+        <source>will not replace %1: cannot read %2</source>
+        <translation>%1 zostaje bez zmian: nie można odczytać %2</translation>
+    </message>
+    <message>
+        <source>will not replace %1: it is not a puzzle folder</source>
+        <translation>%1 zostaje bez zmian: to nie jest folder układanki</translation>
+    </message>
+    <message>
+        <source>will not replace %1: it holds %2, which is not part of the puzzle; move it away first</source>
+        <translation>%1 zostaje bez zmian: w folderze jest %2, a to nie należy do układanki; najpierw przenieś to w inne miejsce</translation>
+    </message>
+    <message>
+        <source>cannot move %1 to %2</source>
+        <translation>nie można przenieść %1 do %2</translation>
+    </message>
+    <message>
+        <source>a puzzle has 1 to %1 rows, not %2</source>
+        <translation>układanka ma od 1 do %1 rzędów, a nie %2</translation>
+    </message>
+    <message>
+        <source>a puzzle has 1 to %1 columns, not %2</source>
+        <translation>układanka ma od 1 do %1 kolumn, a nie %2</translation>
+    </message>
+    <message>
+        <source>a puzzle has 1 to %1 pieces, not %2</source>
+        <translation>układanka ma od 1 do %1 kawałków, a nie %2</translation>
+    </message>
+    <message>
+        <source>%1 already exists; choose another --name or add --replace</source>
+        <translation>%1 już istnieje; wybierz inne --name albo dodaj --replace</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>cannot write into %1: %2</source>
+        <translation>nie można zapisywać w %1: %2</translation>
+    </message>
+    <message>
+        <source>making %1 x %2 pieces of %3 x %4 pixels</source>
+        <translation>tworzenie %1 x %2 kawałków po %3 x %4 pikseli</translation>
+    </message>
+    <message>
+        <source>cut row %1 of %2</source>
+        <translation>pocięto rząd %1 z %2</translation>
+    </message>
+    <message>
+        <source>checking that the game opens it</source>
+        <translation>sprawdzanie, czy gra otwiera układankę</translation>
+    </message>
+    <message>
+        <source>will not replace %1: something was put into it meanwhile</source>
+        <translation>%1 zostaje bez zmian: w międzyczasie coś trafiło do folderu</translation>
+    </message>
+    <message>
+        <source>cannot move the new puzzle to %1; the old one is kept</source>
+        <translation>nie można przenieść nowej układanki do %1; stara zostaje bez zmian</translation>
+    </message>
+    <message>
+        <source>kept files that appeared in the old puzzle folder in %1</source>
+        <translation>pliki, które pojawiły się w starym folderze układanki, zostały w %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture that can be read (%2); give a JPEG, PNG, HEIC, WebP, BMP or GIF file</source>
+        <translation>%1 nie jest obrazkiem, który da się odczytać (%2); podaj plik JPEG, PNG, HEIC, WebP, BMP lub GIF</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or incomplete (%2); nothing was made from it</source>
+        <translation>plik %1 jest uszkodzony lub niekompletny (%2); nic z niego nie powstało</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, not a picture file</source>
+        <translation>%1 nie jest zwykłym plikiem ani plikiem obrazka</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a picture</source>
+        <translation>%1 to folder, a nie obrazek</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a picture file</source>
+        <translation>%1 to nazwany potok, a nie plik obrazka</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a picture file</source>
+        <translation>%1 to gniazdo, a nie plik obrazka</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a picture file</source>
+        <translation>%1 to urządzenie, a nie plik obrazka</translation>
+    </message>
+    <message>
+        <source>there is no file %1</source>
+        <translation>nie ma pliku %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>nie można odczytać %1</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read: %2 x %3 pixels</source>
+        <translation>obrazek %1 jest za duży, żeby go odczytać: %2 x %3 pikseli</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read</source>
+        <translation>obrazek %1 jest za duży, żeby go odczytać</translation>
+    </message>
+    <message>
+        <source>no pixels</source>
+        <translation>brak pikseli</translation>
+    </message>
+    <message>
+        <source>it ends before its picture does</source>
+        <translation>plik kończy się przed końcem obrazka</translation>
+    </message>
+    <message>
+        <source>it is shorter than its header says</source>
+        <translation>plik jest krótszy, niż podaje jego nagłówek</translation>
+    </message>
+    <message>
+        <source>a HEIF kind this system cannot decode</source>
+        <translation>rodzaj HEIF, którego ten system nie umie odczytać</translation>
+    </message>
+</context>
+<context>
     <name>QSaveFile</name>
     <message>
         <source>Existing file %1 is not writable</source>

@@ -2,6 +2,344 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>MakerWindow</name>
+    <message>
+        <source>Tessarino Puzzle Maker</source>
+        <translation>Criador de quebra-cabeças Tessarino</translation>
+    </message>
+    <message>
+        <source>1. Choose a picture</source>
+        <translation>1. Escolha uma imagem</translation>
+    </message>
+    <message>
+        <source>Open picture...</source>
+        <translation>Abrir imagem...</translation>
+    </message>
+    <message>
+        <source>or drop one on this window</source>
+        <translation>ou arraste uma para esta janela</translation>
+    </message>
+    <message>
+        <source>Drop a photo here, or push &quot;Open picture...&quot; to choose one.</source>
+        <translation>Arraste uma foto para cá ou aperte &quot;Abrir imagem...&quot; para escolher uma.</translation>
+    </message>
+    <message>
+        <source>2. Choose the pieces</source>
+        <translation>2. Escolha as peças</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Linhas:</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Colunas:</translation>
+    </message>
+    <message>
+        <source>%1 pieces: %2 rows of %3</source>
+        <translation>%1 peças (linhas: %2, colunas: %3)</translation>
+    </message>
+    <message>
+        <source>1 piece: the whole picture</source>
+        <translation>1 peça: a imagem inteira</translation>
+    </message>
+    <message>
+        <source>The shaded parts at the edges are left out.</source>
+        <translation>As partes escurecidas nas bordas ficam de fora.</translation>
+    </message>
+    <message>
+        <source>3. Give it a name</source>
+        <translation>3. Dê um nome</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Pasta: %1</translation>
+    </message>
+    <message>
+        <source>Type a name with a letter or digit in it.</source>
+        <translation>Digite um nome com pelo menos uma letra ou um número.</translation>
+    </message>
+    <message>
+        <source>Make puzzle</source>
+        <translation>Criar quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>Play it now</source>
+        <translation>Jogar agora</translation>
+    </message>
+    <message>
+        <source>Making the puzzle...</source>
+        <translation>Criando o quebra-cabeça...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is ready in your puzzles folder.</source>
+        <translation>O quebra-cabeça &quot;%1&quot; está pronto na sua pasta de quebra-cabeças.</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <translation>Escolha uma imagem</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Imagens (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be found. It may have been moved or deleted.</source>
+        <translation>O arquivo &quot;%1&quot; não foi encontrado. Talvez ele tenha sido movido ou apagado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder. Please choose one of the pictures inside it.</source>
+        <translation>&quot;%1&quot; é uma pasta. Escolha uma das imagens que estão dentro dela.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture.
+
+Please choose a photo or another picture, such as a JPEG or PNG file.</source>
+        <translation>&quot;%1&quot; não é uma imagem.
+
+Escolha uma foto ou outra imagem, como um arquivo JPEG ou PNG.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a picture, but it is damaged and cannot be read.
+
+Please choose another picture.</source>
+        <translation>&quot;%1&quot; é uma imagem, mas está danificada e não pode ser lida.
+
+Escolha outra imagem.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be made into a puzzle.
+
+Please choose a smaller picture.</source>
+        <translation>A imagem &quot;%1&quot; é grande demais para virar um quebra-cabeça.
+
+Escolha uma imagem menor.</translation>
+    </message>
+    <message>
+        <source>Replace puzzle?</source>
+        <translation>Substituir o quebra-cabeça?</translation>
+    </message>
+    <message>
+        <source>There is already a puzzle called &quot;%1&quot; in your puzzles folder.
+
+Do you want to replace it with the new one?</source>
+        <translation>Já existe um quebra-cabeça chamado &quot;%1&quot; na sua pasta de quebra-cabeças.
+
+Quer substituí-lo pelo novo?</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot; in your puzzles folder, and it is not a puzzle.
+
+Please give the puzzle another name.</source>
+        <translation>Já existe uma pasta chamada &quot;%1&quot; na sua pasta de quebra-cabeças, e ela não é um quebra-cabeça.
+
+Dê outro nome ao quebra-cabeça.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; in your puzzles folder holds other files besides a puzzle, so it is left as it is.
+
+Please give the puzzle another name.</source>
+        <translation>A pasta &quot;%1&quot; na sua pasta de quebra-cabeças tem outros arquivos além do quebra-cabeça, por isso ela fica como está.
+
+Dê outro nome ao quebra-cabeça.</translation>
+    </message>
+    <message>
+        <source>There is not enough room on the disk for the puzzle.
+
+Please make some room, for example by emptying the wastebasket, and push &quot;Make puzzle&quot; again.</source>
+        <translation>Não há espaço suficiente no disco para o quebra-cabeça.
+
+Libere um pouco de espaço, por exemplo esvaziando a lixeira, e aperte &quot;Criar quebra-cabeça&quot; de novo.</translation>
+    </message>
+    <message>
+        <source>The puzzle could not be made.
+
+%1</source>
+        <translation>Não foi possível criar o quebra-cabeça.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The game could not be started.
+
+Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is in %1.</source>
+        <translation>Não foi possível abrir o jogo.
+
+Abra o Tessarino pelo menu e escolha o quebra-cabeça em Quebra-cabeça &gt; Novo quebra-cabeça. Ele está em %1.</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Mestre</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleMaker</name>
+    <message>
+        <source>cannot write the picture %1</source>
+        <translation>não é possível gravar a imagem %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>the game cannot open the puzzle: %1</source>
+        <translation>o jogo não consegue abrir o quebra-cabeça: %1</translation>
+    </message>
+    <message>
+        <source>the game reads the puzzle differently from how it was written</source>
+        <translation>o jogo lê o quebra-cabeça de um jeito diferente do que foi gravado</translation>
+    </message>
+    <message>
+        <source>will not replace %1: its puzzle.ini is not a puzzle description</source>
+        <translation>%1 fica como está: o puzzle.ini dessa pasta não é uma descrição de quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>will not replace %1: cannot read %2</source>
+        <translation>%1 fica como está: não é possível ler %2</translation>
+    </message>
+    <message>
+        <source>will not replace %1: it is not a puzzle folder</source>
+        <translation>%1 fica como está: não é uma pasta de quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>will not replace %1: it holds %2, which is not part of the puzzle; move it away first</source>
+        <translation>%1 fica como está: na pasta há %2, que não faz parte do quebra-cabeça; tire isso de lá primeiro</translation>
+    </message>
+    <message>
+        <source>cannot move %1 to %2</source>
+        <translation>não é possível mover %1 para %2</translation>
+    </message>
+    <message>
+        <source>a puzzle has 1 to %1 rows, not %2</source>
+        <translation>um quebra-cabeça tem de 1 a %1 linhas, não %2</translation>
+    </message>
+    <message>
+        <source>a puzzle has 1 to %1 columns, not %2</source>
+        <translation>um quebra-cabeça tem de 1 a %1 colunas, não %2</translation>
+    </message>
+    <message>
+        <source>a puzzle has 1 to %1 pieces, not %2</source>
+        <translation>um quebra-cabeça tem de 1 a %1 peças, não %2</translation>
+    </message>
+    <message>
+        <source>%1 already exists; choose another --name or add --replace</source>
+        <translation>%1 já existe; escolha outro --name ou acrescente --replace</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>não é possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>cannot write into %1: %2</source>
+        <translation>não é possível gravar em %1: %2</translation>
+    </message>
+    <message>
+        <source>making %1 x %2 pieces of %3 x %4 pixels</source>
+        <translation>fazendo %1 x %2 peças de %3 x %4 pixels</translation>
+    </message>
+    <message>
+        <source>cut row %1 of %2</source>
+        <translation>linha %1 de %2 cortada</translation>
+    </message>
+    <message>
+        <source>checking that the game opens it</source>
+        <translation>verificando se o jogo consegue abrir o quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>will not replace %1: something was put into it meanwhile</source>
+        <translation>%1 fica como está: enquanto isso, alguma coisa foi colocada na pasta</translation>
+    </message>
+    <message>
+        <source>cannot move the new puzzle to %1; the old one is kept</source>
+        <translation>não é possível mover o novo quebra-cabeça para %1; o antigo fica como está</translation>
+    </message>
+    <message>
+        <source>kept files that appeared in the old puzzle folder in %1</source>
+        <translation>os arquivos que apareceram na pasta do quebra-cabeça antigo ficaram em %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture that can be read (%2); give a JPEG, PNG, HEIC, WebP, BMP or GIF file</source>
+        <translation>%1 não é uma imagem que possa ser lida (%2); indique um arquivo JPEG, PNG, HEIC, WebP, BMP ou GIF</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or incomplete (%2); nothing was made from it</source>
+        <translation>o arquivo %1 está danificado ou incompleto (%2); nada foi feito com ele</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, not a picture file</source>
+        <translation>%1 não é um arquivo comum nem um arquivo de imagem</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a picture</source>
+        <translation>%1 é uma pasta, não uma imagem</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a picture file</source>
+        <translation>%1 é um pipe nomeado, não um arquivo de imagem</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a picture file</source>
+        <translation>%1 é um socket, não um arquivo de imagem</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a picture file</source>
+        <translation>%1 é um dispositivo, não um arquivo de imagem</translation>
+    </message>
+    <message>
+        <source>there is no file %1</source>
+        <translation>o arquivo %1 não existe</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>não é possível ler %1</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read: %2 x %3 pixels</source>
+        <translation>a imagem %1 é grande demais para ser lida: %2 x %3 pixels</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read</source>
+        <translation>a imagem %1 é grande demais para ser lida</translation>
+    </message>
+    <message>
+        <source>no pixels</source>
+        <translation>sem pixels</translation>
+    </message>
+    <message>
+        <source>it ends before its picture does</source>
+        <translation>o arquivo acaba antes da imagem</translation>
+    </message>
+    <message>
+        <source>it is shorter than its header says</source>
+        <translation>o arquivo é mais curto do que diz o cabeçalho</translation>
+    </message>
+    <message>
+        <source>a HEIF kind this system cannot decode</source>
+        <translation>um tipo de HEIF que este sistema não consegue decodificar</translation>
+    </message>
+</context>
+<context>
     <name>QSaveFile</name>
     <message>
         <source>Existing file %1 is not writable</source>

@@ -2,6 +2,344 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>MakerWindow</name>
+    <message>
+        <source>Tessarino Puzzle Maker</source>
+        <translation>Конструктор пазлов Tessarino</translation>
+    </message>
+    <message>
+        <source>1. Choose a picture</source>
+        <translation>1. Выберите картинку</translation>
+    </message>
+    <message>
+        <source>Open picture...</source>
+        <translation>Открыть картинку...</translation>
+    </message>
+    <message>
+        <source>or drop one on this window</source>
+        <translation>или перетащите её в это окно</translation>
+    </message>
+    <message>
+        <source>Drop a photo here, or push &quot;Open picture...&quot; to choose one.</source>
+        <translation>Перетащите сюда фото или нажмите «Открыть картинку...», чтобы выбрать его.</translation>
+    </message>
+    <message>
+        <source>2. Choose the pieces</source>
+        <translation>2. Выберите кусочки</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Ряды:</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Столбцы:</translation>
+    </message>
+    <message>
+        <source>%1 pieces: %2 rows of %3</source>
+        <translation>Кусочков: %1 (рядов: %2, столбцов: %3)</translation>
+    </message>
+    <message>
+        <source>1 piece: the whole picture</source>
+        <translation>1 кусочек: вся картинка</translation>
+    </message>
+    <message>
+        <source>The shaded parts at the edges are left out.</source>
+        <translation>Затемнённые части по краям не войдут в пазл.</translation>
+    </message>
+    <message>
+        <source>3. Give it a name</source>
+        <translation>3. Придумайте название</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Папка: %1</translation>
+    </message>
+    <message>
+        <source>Type a name with a letter or digit in it.</source>
+        <translation>Введите название, в котором есть буква или цифра.</translation>
+    </message>
+    <message>
+        <source>Make puzzle</source>
+        <translation>Сделать пазл</translation>
+    </message>
+    <message>
+        <source>Play it now</source>
+        <translation>Играть сейчас</translation>
+    </message>
+    <message>
+        <source>Making the puzzle...</source>
+        <translation>Пазл создаётся...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is ready in your puzzles folder.</source>
+        <translation>Пазл «%1» готов и лежит в папке пазлов.</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <translation>Выберите картинку</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Картинки (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be found. It may have been moved or deleted.</source>
+        <translation>Не удаётся найти «%1». Возможно, файл перемещён или удалён.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder. Please choose one of the pictures inside it.</source>
+        <translation>«%1» — это папка. Выберите одну из картинок в ней.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture.
+
+Please choose a photo or another picture, such as a JPEG or PNG file.</source>
+        <translation>«%1» — не картинка.
+
+Выберите фотографию или другую картинку, например файл JPEG или PNG.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a picture, but it is damaged and cannot be read.
+
+Please choose another picture.</source>
+        <translation>«%1» — картинка, но она повреждена и не читается.
+
+Выберите другую картинку.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to be made into a puzzle.
+
+Please choose a smaller picture.</source>
+        <translation>Картинка «%1» слишком большая, чтобы сделать из неё пазл.
+
+Выберите картинку поменьше.</translation>
+    </message>
+    <message>
+        <source>Replace puzzle?</source>
+        <translation>Заменить пазл?</translation>
+    </message>
+    <message>
+        <source>There is already a puzzle called &quot;%1&quot; in your puzzles folder.
+
+Do you want to replace it with the new one?</source>
+        <translation>В папке пазлов уже есть пазл «%1».
+
+Заменить его новым?</translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot; in your puzzles folder, and it is not a puzzle.
+
+Please give the puzzle another name.</source>
+        <translation>В папке пазлов уже есть папка «%1», и это не пазл.
+
+Дайте пазлу другое название.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; in your puzzles folder holds other files besides a puzzle, so it is left as it is.
+
+Please give the puzzle another name.</source>
+        <translation>В папке пазлов папка «%1» содержит не только пазл, но и другие файлы, поэтому она остаётся как есть.
+
+Дайте пазлу другое название.</translation>
+    </message>
+    <message>
+        <source>There is not enough room on the disk for the puzzle.
+
+Please make some room, for example by emptying the wastebasket, and push &quot;Make puzzle&quot; again.</source>
+        <translation>На диске не хватает места для пазла.
+
+Освободите немного места, например очистите корзину, и снова нажмите «Сделать пазл».</translation>
+    </message>
+    <message>
+        <source>The puzzle could not be made.
+
+%1</source>
+        <translation>Не удалось сделать пазл.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The game could not be started.
+
+Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is in %1.</source>
+        <translation>Не удалось запустить игру.
+
+Запустите Tessarino из меню и выберите пазл через Пазл &gt; Новый пазл. Он лежит в %1.</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Лёгкий</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Средний</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Трудный</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Мастер</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleMaker</name>
+    <message>
+        <source>cannot write the picture %1</source>
+        <translation>не удаётся записать картинку %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>the game cannot open the puzzle: %1</source>
+        <translation>игра не может открыть пазл: %1</translation>
+    </message>
+    <message>
+        <source>the game reads the puzzle differently from how it was written</source>
+        <translation>игра читает пазл не так, как он был записан</translation>
+    </message>
+    <message>
+        <source>will not replace %1: its puzzle.ini is not a puzzle description</source>
+        <translation>%1 остаётся как есть: puzzle.ini в этой папке — не описание пазла</translation>
+    </message>
+    <message>
+        <source>will not replace %1: cannot read %2</source>
+        <translation>%1 остаётся как есть: не удаётся прочитать %2</translation>
+    </message>
+    <message>
+        <source>will not replace %1: it is not a puzzle folder</source>
+        <translation>%1 остаётся как есть: это не папка пазла</translation>
+    </message>
+    <message>
+        <source>will not replace %1: it holds %2, which is not part of the puzzle; move it away first</source>
+        <translation>%1 остаётся как есть: в папке есть %2, а это не часть пазла; сначала уберите это оттуда</translation>
+    </message>
+    <message>
+        <source>cannot move %1 to %2</source>
+        <translation>не удаётся переместить %1 в %2</translation>
+    </message>
+    <message>
+        <source>a puzzle has 1 to %1 rows, not %2</source>
+        <translation>в пазле от 1 до %1 рядов, а не %2</translation>
+    </message>
+    <message>
+        <source>a puzzle has 1 to %1 columns, not %2</source>
+        <translation>в пазле от 1 до %1 столбцов, а не %2</translation>
+    </message>
+    <message>
+        <source>a puzzle has 1 to %1 pieces, not %2</source>
+        <translation>в пазле от 1 до %1 кусочков, а не %2</translation>
+    </message>
+    <message>
+        <source>%1 already exists; choose another --name or add --replace</source>
+        <translation>%1 уже существует; укажите другое --name или добавьте --replace</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>не удаётся создать папку %1</translation>
+    </message>
+    <message>
+        <source>cannot write into %1: %2</source>
+        <translation>не удаётся записать в %1: %2</translation>
+    </message>
+    <message>
+        <source>making %1 x %2 pieces of %3 x %4 pixels</source>
+        <translation>создаю %1 x %2 кусочков по %3 x %4 пикселей</translation>
+    </message>
+    <message>
+        <source>cut row %1 of %2</source>
+        <translation>разрезан ряд %1 из %2</translation>
+    </message>
+    <message>
+        <source>checking that the game opens it</source>
+        <translation>проверяю, открывает ли игра этот пазл</translation>
+    </message>
+    <message>
+        <source>will not replace %1: something was put into it meanwhile</source>
+        <translation>%1 остаётся как есть: за это время в папку что-то положили</translation>
+    </message>
+    <message>
+        <source>cannot move the new puzzle to %1; the old one is kept</source>
+        <translation>не удаётся переместить новый пазл в %1; старый остаётся как есть</translation>
+    </message>
+    <message>
+        <source>kept files that appeared in the old puzzle folder in %1</source>
+        <translation>файлы, которые появились в старой папке пазла, сохранены в %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture that can be read (%2); give a JPEG, PNG, HEIC, WebP, BMP or GIF file</source>
+        <translation>%1 не удаётся прочитать как картинку (%2); укажите файл JPEG, PNG, HEIC, WebP, BMP или GIF</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or incomplete (%2); nothing was made from it</source>
+        <translation>файл %1 повреждён или записан не до конца (%2); из него ничего не сделано</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, not a picture file</source>
+        <translation>%1 — не обычный файл и не файл картинки</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a picture</source>
+        <translation>%1 — это папка, а не картинка</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a picture file</source>
+        <translation>%1 — это именованный канал, а не файл картинки</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a picture file</source>
+        <translation>%1 — это сокет, а не файл картинки</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a picture file</source>
+        <translation>%1 — это устройство, а не файл картинки</translation>
+    </message>
+    <message>
+        <source>there is no file %1</source>
+        <translation>нет файла %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>не удаётся прочитать %1</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read: %2 x %3 pixels</source>
+        <translation>картинка %1 слишком большая, чтобы её прочитать: %2 x %3 пикселей</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read</source>
+        <translation>картинка %1 слишком большая, чтобы её прочитать</translation>
+    </message>
+    <message>
+        <source>no pixels</source>
+        <translation>нет пикселей</translation>
+    </message>
+    <message>
+        <source>it ends before its picture does</source>
+        <translation>файл кончается раньше картинки</translation>
+    </message>
+    <message>
+        <source>it is shorter than its header says</source>
+        <translation>файл короче, чем сказано в его заголовке</translation>
+    </message>
+    <message>
+        <source>a HEIF kind this system cannot decode</source>
+        <translation>вид HEIF, который эта система не умеет декодировать</translation>
+    </message>
+</context>
+<context>
     <name>QSaveFile</name>
     <message>
         <source>Existing file %1 is not writable</source>

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -29,6 +30,7 @@
 #include "maker_services.h"
 #include "maker_texts.h"
 #include "picture_dialog.h"
+#include "support/language.h"
 #include "support/qstring_print.h"
 #include "support/window_fixture.h"
 
@@ -240,19 +242,19 @@ TEST_F(MakerWindowTest, PicturesBecomePuzzlesThroughTheControls) {
       TypeInto(maker.sbRows, QString::number(c.rows));
       TypeInto(maker.sbCols, QString::number(c.cols));
     }
-    EXPECT_EQ(maker.lbPlan->text().contains(MakerTexts::kCutAwayNote), c.cutAway)
+    EXPECT_EQ(maker.lbPlan->text().contains(MakerText(MakerTexts::kCutAwayNote)), c.cutAway)
         << maker.lbPlan->text().toStdString();
     const QString title = QStringLiteral("Blocks %1").arg(QLatin1String(c.label).left(8));
     TypeInto(maker.edName, title);
     const QString folderName =
         QStringLiteral("P%1 - %2").arg(c.rows * c.cols, 3, 10, QChar(u'0')).arg(title);
-    EXPECT_EQ(maker.lbFolder->text(), MakerTexts::kFolder.arg(folderName));
+    EXPECT_EQ(maker.lbFolder->text(), MakerText(MakerTexts::kFolder).arg(folderName));
 
     ASSERT_TRUE(PushMake()) << (services.boxes.empty() ? ""
                                                        : services.boxes.back().text.toStdString());
     const QString folder = Puzzles() + u'/' + folderName;
     EXPECT_EQ(maker.MadeFolder(), folder);
-    EXPECT_EQ(maker.lbStatus->text(), MakerTexts::kMade.arg(title));
+    EXPECT_EQ(maker.lbStatus->text(), MakerText(MakerTexts::kMade).arg(title));
     EXPECT_TRUE(maker.btPlay->isEnabled());
 
     TPuzzle puzzle;
@@ -307,12 +309,12 @@ QByteArray StartOfAPicture() {
 TEST_F(MakerWindowTest, TellsWhyAFileCannotBecomeAPuzzle) {
   const ProblemCase cases[] = {
       {"a text file named like a photo", "note.jpg", "this is no picture\n", OpenBy::Drop,
-       MakerTexts::kNotAPicture},
+       MakerText(MakerTexts::kNotAPicture)},
       {"a picture broken off", "broken.png", StartOfAPicture(), OpenBy::Dialog,
-       MakerTexts::kDamaged},
-      {"a file that is gone", "gone.jpg", {}, OpenBy::Dialog, MakerTexts::kMissing},
-      {"a folder", "", {}, OpenBy::Drop, MakerTexts::kFolderGiven},
-      {"a named pipe", "pipe.jpg", {}, OpenBy::Drop, MakerTexts::kNotAPicture},
+       MakerText(MakerTexts::kDamaged)},
+      {"a file that is gone", "gone.jpg", {}, OpenBy::Dialog, MakerText(MakerTexts::kMissing)},
+      {"a folder", "", {}, OpenBy::Drop, MakerText(MakerTexts::kFolderGiven)},
+      {"a named pipe", "pipe.jpg", {}, OpenBy::Drop, MakerText(MakerTexts::kNotAPicture)},
   };
   QDir().mkpath(Source(QString()));
   for (const ProblemCase& c : cases) {
@@ -326,7 +328,7 @@ TEST_F(MakerWindowTest, TellsWhyAFileCannotBecomeAPuzzle) {
     }
     Open(path, c.openBy);
     ASSERT_EQ(services.boxes.size(), 1u);
-    EXPECT_EQ(services.boxes[0].title, MakerTexts::kTitle);
+    EXPECT_EQ(services.boxes[0].title, MakerText(MakerTexts::kTitle));
     EXPECT_EQ(services.boxes[0].text, c.text.arg(QFileInfo(path).fileName()));
     EXPECT_FALSE(services.boxes[0].question);
     EXPECT_FALSE(maker.btMake->isEnabled());
@@ -342,8 +344,9 @@ TEST_F(MakerWindowTest, KeepsThePictureWhenAnotherCannotBeRead) {
   WriteTextFile(Source(QStringLiteral("bad.png")), "no picture");
   Open(Source(QStringLiteral("good.png")), OpenBy::Drop);
   Open(Source(QStringLiteral("bad.png")), OpenBy::Drop);
-  EXPECT_EQ(services.Texts(),
-            std::vector<QString>{MakerTexts::kNotAPicture.arg(QStringLiteral("bad.png"))});
+  EXPECT_EQ(
+      services.Texts(),
+      std::vector<QString>{MakerText(MakerTexts::kNotAPicture).arg(QStringLiteral("bad.png"))});
   EXPECT_EQ(maker.edName->text(), QStringLiteral("good"));
   ASSERT_TRUE(PushMake());
   EXPECT_EQ(maker.MadeFolder(), Puzzles() + QStringLiteral("/P016 - good"));
@@ -363,8 +366,10 @@ TEST_F(MakerWindowTest, PresetsGiveTheirSizes) {
     QTest::mouseClick(maker.btPresets[i], Qt::LeftButton);
     EXPECT_EQ(maker.sbRows->value(), preset.rows);
     EXPECT_EQ(maker.sbCols->value(), preset.cols);
-    EXPECT_EQ(maker.lbPlan->text(),
-              MakerTexts::kPlan.arg(preset.rows * preset.cols).arg(preset.rows).arg(preset.cols));
+    EXPECT_EQ(maker.lbPlan->text(), MakerText(MakerTexts::kPlan)
+                                        .arg(preset.rows * preset.cols)
+                                        .arg(preset.rows)
+                                        .arg(preset.cols));
     for (std::size_t j = 0; j < kPiecesPresets.size(); ++j)
       EXPECT_EQ(maker.btPresets[j]->isChecked(), i == j);
   }
@@ -376,19 +381,73 @@ TEST_F(MakerWindowTest, PresetsGiveTheirSizes) {
   // Free counts light no preset, until they match one again.
   TypeInto(maker.sbRows, QStringLiteral("3"));
   TypeInto(maker.sbCols, QStringLiteral("5"));
-  EXPECT_EQ(maker.lbPlan->text(), MakerTexts::kPlan.arg(15).arg(3).arg(5));
+  EXPECT_EQ(maker.lbPlan->text(), MakerText(MakerTexts::kPlan).arg(15).arg(3).arg(5));
   for (QPushButton* button : maker.btPresets) EXPECT_FALSE(button->isChecked());
   TypeInto(maker.sbRows, QStringLiteral("2"));
   TypeInto(maker.sbCols, QStringLiteral("3"));
   EXPECT_TRUE(maker.btPresets[0]->isChecked());
   TypeInto(maker.sbRows, QStringLiteral("1"));
   TypeInto(maker.sbCols, QStringLiteral("1"));
-  EXPECT_EQ(maker.lbPlan->text(), MakerTexts::kOnePiece);
+  EXPECT_EQ(maker.lbPlan->text(), MakerText(MakerTexts::kOnePiece));
   // The counts stay on the board.
   TypeInto(maker.sbRows, QStringLiteral("9"));
   TypeInto(maker.sbCols, QStringLiteral("16"));
   EXPECT_LE(maker.sbRows->value(), 8);
   EXPECT_LE(maker.sbCols->value(), 15);
+}
+
+// Under a German translator the window, its buttons and its boxes speak
+// German; the boxes' own buttons and the file dialog come from Qt's German.
+TEST_F(MakerWindowTest, SpeaksTheDesktopsLanguage) {
+  const ScopedLanguage german(QStringLiteral("de"));
+  MakerWindow& maker = Maker();
+  EXPECT_EQ(maker.windowTitle(), QStringLiteral("Tessarino Puzzle-Macher"));
+  EXPECT_EQ(maker.btOpen->text(), QStringLiteral("Bild \u00f6ffnen..."));
+  EXPECT_EQ(maker.btMake->text(), QStringLiteral("Puzzle machen"));
+  EXPECT_EQ(maker.btPlay->text(), QStringLiteral("Jetzt spielen"));
+  const char* const presets[] = {"Leicht\n2 \u00d7 3", "Mittel\n4 \u00d7 4", "Schwer\n6 \u00d7 10",
+                                 "Profi\n8 \u00d7 15"};
+  for (std::size_t i = 0; i < kPiecesPresets.size(); ++i)
+    EXPECT_EQ(maker.btPresets[i]->text(), QString::fromUtf8(presets[i]));
+  EXPECT_EQ(maker.lbFolder->text(), QStringLiteral("Gib einen Namen mit mindestens einem "
+                                                   "Buchstaben oder einer Ziffer ein."));
+
+  Open(Source(QStringLiteral("gone.jpg")), OpenBy::Drop);
+  ASSERT_EQ(services.boxes.size(), 1u);
+  EXPECT_EQ(services.boxes[0].title, QStringLiteral("Tessarino Puzzle-Macher"));
+  EXPECT_EQ(services.boxes[0].text,
+            QStringLiteral("\u201egone.jpg\u201c ist nicht zu finden. Vielleicht wurde es "
+                           "verschoben oder gel\u00f6scht."));
+  EXPECT_EQ(PictureNameFilters().back(), QStringLiteral("Alle Dateien (*)"));
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
+}
+
+// Every caption and one-line label of the window fits it in every language:
+// the panel beside the picture has a fixed width.
+TEST_F(MakerWindowTest, EveryTextFitsTheWindowInEveryLanguage) {
+  for (const QString& language : QStringList{QString()} + ShippedLanguages()) {
+    SCOPED_TRACE(language.isEmpty() ? std::string("en") : language.toStdString());
+    const ScopedLanguage speaking(language);
+    MakerWindow& maker = Maker();
+    const QRect window = maker.rect();
+    for (QPushButton* button : maker.findChildren<QPushButton*>()) {
+      SCOPED_TRACE(button->text().toStdString());
+      // The style asks at least 80 pixels of any button; the text needs its
+      // own width and the button's margins.
+      const int needed = button->fontMetrics()
+                             .boundingRect(QRect(), Qt::TextShowMnemonic, button->text())
+                             .width() +
+                         2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+      EXPECT_LE(needed, button->width());
+      EXPECT_TRUE(window.contains(QRect(button->mapTo(&maker, QPoint(0, 0)), button->size())));
+    }
+    for (QLabel* label : maker.findChildren<QLabel*>()) {
+      if (label->wordWrap()) continue;
+      SCOPED_TRACE(label->text().toStdString());
+      EXPECT_GE(label->width(), label->sizeHint().width());
+      EXPECT_TRUE(window.contains(QRect(label->mapTo(&maker, QPoint(0, 0)), label->size())));
+    }
+  }
 }
 
 // The cut is drawn over the picture; what the board leaves out is shaded,
@@ -446,7 +505,7 @@ TEST_F(MakerWindowTest, AsksBeforeReplacingAPuzzle) {
   EXPECT_FALSE(PushMake());
   ASSERT_EQ(services.boxes.size(), 1u);
   EXPECT_TRUE(services.boxes[0].question);
-  EXPECT_EQ(services.boxes[0].title, MakerTexts::kReplaceTitle);
+  EXPECT_EQ(services.boxes[0].title, MakerText(MakerTexts::kReplaceTitle));
   EXPECT_EQ(
       services.boxes[0].text,
       QStringLiteral("There is already a puzzle called \"Our Cat\" in your puzzles folder.\n\n"
@@ -457,7 +516,8 @@ TEST_F(MakerWindowTest, AsksBeforeReplacingAPuzzle) {
   services.answers = {true};
   EXPECT_FALSE(PushMake());
   ASSERT_EQ(services.boxes.size(), 3u);
-  EXPECT_EQ(services.boxes[2].text, MakerTexts::kNotReplaced.arg(QStringLiteral("P006 - Our Cat")));
+  EXPECT_EQ(services.boxes[2].text,
+            MakerText(MakerTexts::kNotReplaced).arg(QStringLiteral("P006 - Our Cat")));
   EXPECT_EQ(EntriesOf(folder), before);
 
   ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/mark.txt")));
@@ -473,7 +533,8 @@ TEST_F(MakerWindowTest, AsksBeforeReplacingAPuzzle) {
   TypeInto(maker.edName, QStringLiteral("Photos"));
   EXPECT_FALSE(PushMake());
   EXPECT_EQ(services.Texts(),
-            std::vector<QString>{MakerTexts::kNotAPuzzle.arg(QStringLiteral("P006 - Photos"))});
+            std::vector<QString>{
+                MakerText(MakerTexts::kNotAPuzzle).arg(QStringLiteral("P006 - Photos"))});
   EXPECT_EQ(EntriesOf(photos), QStringList{QStringLiteral("beach.jpg")});
 }
 
@@ -483,7 +544,7 @@ TEST_F(MakerWindowTest, SaysSoWhenTheDiskIsFull) {
   Open(Source(QStringLiteral("full.png")), OpenBy::Drop);
   services.freeBytes = 100 * 1024;
   EXPECT_FALSE(PushMake());
-  EXPECT_EQ(services.Texts(), std::vector<QString>{MakerTexts::kNoRoom});
+  EXPECT_EQ(services.Texts(), std::vector<QString>{MakerText(MakerTexts::kNoRoom)});
   EXPECT_FALSE(QFileInfo::exists(Puzzles()));
   EXPECT_FALSE(maker.btPlay->isEnabled());
 
@@ -518,13 +579,13 @@ TEST_F(MakerWindowTest, NeedsANameWithALetterOrDigit) {
   EXPECT_EQ(maker.lbFolder->text(), QStringLiteral("Folder: P016 - summer beach"));
   EXPECT_TRUE(maker.btMake->isEnabled());
   TypeInto(maker.edName, QStringLiteral("../.."));
-  EXPECT_EQ(maker.lbFolder->text(), MakerTexts::kNoName);
+  EXPECT_EQ(maker.lbFolder->text(), MakerText(MakerTexts::kNoName));
   EXPECT_FALSE(maker.btMake->isEnabled());
   TypeInto(maker.edName, QStringLiteral("P009 - Our Cat"));
   // A number the parent typed stays.
   EXPECT_EQ(maker.lbFolder->text(), QStringLiteral("Folder: P009 - Our Cat"));
   ASSERT_TRUE(PushMake());
-  EXPECT_EQ(maker.lbStatus->text(), MakerTexts::kMade.arg(QStringLiteral("Our Cat")));
+  EXPECT_EQ(maker.lbStatus->text(), MakerText(MakerTexts::kMade).arg(QStringLiteral("Our Cat")));
 }
 
 // The window stays alive while a large photo is cut: the work runs beside
@@ -542,7 +603,7 @@ TEST_F(MakerWindowTest, ShowsProgressWhileALargePhotoIsCut) {
   QTest::mouseClick(maker.btMake, Qt::LeftButton);
   ASSERT_TRUE(maker.Making());
   EXPECT_TRUE(maker.pbMaking->isVisible());
-  EXPECT_EQ(maker.lbStatus->text(), MakerTexts::kMaking);
+  EXPECT_EQ(maker.lbStatus->text(), MakerText(MakerTexts::kMaking));
   for (QWidget* control :
        {static_cast<QWidget*>(maker.btMake), static_cast<QWidget*>(maker.btOpen),
         static_cast<QWidget*>(maker.edName), static_cast<QWidget*>(maker.sbRows)}) {
@@ -575,8 +636,10 @@ TEST_F(MakerWindowTest, PlayItNowStartsTheGameOnTheNewPuzzle) {
 
   services.gameStarts = false;
   QTest::mouseClick(maker.btPlay, Qt::LeftButton);
-  EXPECT_EQ(services.Texts(), std::vector<QString>{MakerTexts::kGameNotStarted.arg(
-                                  Puzzles() + QStringLiteral("/P016 - play"))});
+  EXPECT_EQ(
+      services.Texts(),
+      std::vector<QString>{
+          MakerText(MakerTexts::kGameNotStarted).arg(Puzzles() + QStringLiteral("/P016 - play"))});
 }
 
 TEST(MakerServices, FindsTheGameBesideTheMakerFirst) {

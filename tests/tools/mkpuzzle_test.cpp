@@ -945,6 +945,63 @@ TEST_F(MakerTest, SpeaksTheDesktopsLanguage) {
             madeInJapanese);
 }
 
+// The engine's own refusals and progress come in the desktop's language too,
+// and in the C locale in the English of the code.
+TEST_F(MakerTest, TheEngineSpeaksTheDesktopsLanguage) {
+  struct Case {
+    const char* language;  // LANGUAGE; "C" for LANG=C alone
+    QStringList args;      // MISSING, FOLDER and PICTURE stand for those paths
+    const char* said;      // the first line on stderr, %1 the path
+    int exitCode;
+  };
+  const Case cases[] = {
+      {"de", {"MISSING"}, "es gibt keine Datei %1", 1},
+      {"fr", {"MISSING"}, "le fichier %1 n'existe pas", 1},
+      {"es", {"MISSING"}, "no existe el archivo %1", 1},
+      {"it", {"MISSING"}, "il file %1 non esiste", 1},
+      {"C", {"MISSING"}, "there is no file %1", 1},
+      {"de", {"FOLDER"}, "%1 ist ein Ordner, kein Bild", 1},
+      {"C", {"FOLDER"}, "%1 is a folder, not a picture", 1},
+      {"de", {"--rows", "9", "PICTURE"}, "ein Puzzle hat 1 bis 8 Reihen, nicht 9", 1},
+      {"de",
+       {"--rows", "2", "--cols", "3", "PICTURE"},
+       "mache 2 x 3 Teile mit 300 x 300 Pixeln",
+       0},
+      {"C",
+       {"--rows", "2", "--cols", "3", "PICTURE"},
+       "making 2 x 3 pieces of 300 x 300 pixels",
+       0},
+  };
+  const QString missing = Source(QStringLiteral("gone.jpg"));
+  const QString folder = Source(QStringLiteral("album.jpg"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QMap<QString, QString> standIns{{QStringLiteral("MISSING"), missing},
+                                        {QStringLiteral("FOLDER"), folder},
+                                        {QStringLiteral("PICTURE"), AnyPicture()}};
+  for (const Case& c : cases) {
+    const QString language = QString::fromLatin1(c.language);
+    SCOPED_TRACE(c.language + (u' ' + c.args.join(u' ')).toStdString());
+    // Made again in each language that gets that far.
+    QStringList args{QStringLiteral("--output"), Output(), QStringLiteral("--replace")};
+    QString path;
+    for (const QString& arg : c.args) {
+      if (standIns.contains(arg)) path = standIns[arg];
+      args << (standIns.contains(arg) ? path : arg);
+    }
+    const QList<QPair<QString, QString>> env =
+        language == u"C"
+            ? QList<QPair<QString, QString>>{{QStringLiteral("LC_ALL"), QString()},
+                                             {QStringLiteral("LC_MESSAGES"), QString()},
+                                             {QStringLiteral("LANG"), language}}
+            : QList<QPair<QString, QString>>{{QStringLiteral("LANGUAGE"), language}};
+    const ProcessRun run = Make(args, env);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+    QString said = QString::fromUtf8(c.said);
+    if (said.contains(u"%1")) said = said.arg(path);
+    EXPECT_EQ(run.err.section(u'\n', 0, 0), QStringLiteral("tessarino-mkpuzzle: ") + said);
+  }
+}
+
 TEST_F(MakerTest, HelpExplainsEveryOption) {
   const ProcessRun run =
       Make({"--help"}, {{QStringLiteral("XDG_DATA_HOME"), QStringLiteral("/somewhere/data")}});

@@ -106,7 +106,7 @@ TEST(TranslationsTest, EveryLanguageIsCompleteForTheCode) {
                 QStringList{QStringLiteral("-silent"), QStringLiteral("-locations"),
                             QStringLiteral("none"), QStringLiteral("-extensions"),
                             QStringLiteral("cpp,h"), kSourceDir + QStringLiteral("/src"),
-                            kSourceDir + QStringLiteral("/tools/mkpuzzle"), QStringLiteral("-ts")} +
+                            kSourceDir + QStringLiteral("/tools"), QStringLiteral("-ts")} +
                     copies);
   ASSERT_TRUE(lupdate.waitForFinished(60000));
   ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
@@ -123,7 +123,8 @@ TEST(TranslationsTest, EveryLanguageIsCompleteForTheCode) {
 }
 
 // A translation keeps what the code fills in or reads: the placeholders, the
-// file patterns of a dialog filter and the line breaks of a box text.
+// file patterns of a dialog filter (the game's and Qt's kind) and the line
+// breaks of a box text.
 TEST(TranslationsTest, EveryTranslationKeepsWhatTheCodeNeeds) {
   for (const QString& language : Languages()) {
     SCOPED_TRACE(language.toStdString());
@@ -135,6 +136,12 @@ TEST(TranslationsTest, EveryTranslationKeepsWhatTheCodeNeeds) {
       EXPECT_EQ(Placeholders(m.translation), Placeholders(m.source)) << m.translation.toStdString();
       if (m.source.contains(u"|*.")) {
         EXPECT_EQ(FilterPatterns(m.translation), FilterPatterns(m.source));
+      }
+      // Qt's file dialog reads the patterns of "Text (*.png *.jpg)" from the end.
+      static const QRegularExpression qtFilter(QStringLiteral("\\([^()]*[*%][^()]*\\)$"));
+      const QRegularExpressionMatch filter = qtFilter.match(m.source);
+      if (filter.hasMatch()) {
+        EXPECT_TRUE(m.translation.endsWith(filter.captured())) << m.translation.toStdString();
       }
       EXPECT_EQ(m.translation.count(QStringLiteral("\r\n")),
                 m.source.count(QStringLiteral("\r\n")));

@@ -5,8 +5,10 @@
 #include <QIcon>
 #include <QImageReader>
 
+#include "base/language.h"
 #include "base/version.h"
 #include "maker_services.h"
+#include "maker_texts.h"
 #include "maker_window.h"
 #include "puzzle_maker.h"
 
@@ -20,8 +22,11 @@ constexpr int kSourceAllocationLimitMb = 1024;
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("tessarino-puzzle-maker"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Tessarino Puzzle Maker"));
   QApplication::setApplicationVersion(QString::fromLatin1(kApplicationVersion));
+  // The maker speaks the game's languages; Qt's own texts (the boxes' Yes and
+  // No, the file dialog) come from Qt's translations of the same language.
+  InstallTranslations(QStringLiteral(TESSARINO_TRANSLATION_FOLDERS).split(u'|'));
+  QApplication::setApplicationDisplayName(MakerText(MakerTexts::kTitle));
   // Desktops match the window to its menu entry and icon by this name.
   QApplication::setDesktopFileName(QStringLiteral(TESSARINO_MAKER_ID));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TESSARINO_MAKER_ID)));

@@ -29,6 +29,9 @@ void MakeJob::Start(const MakeRequest& request) {
     try {
       outcome.puzzle = MakePuzzle(request, progress);
       outcome.made = true;
+    } catch (const ReplaceRefused& error) {
+      outcome.error = error.Message();
+      outcome.refusedToReplace = true;
     } catch (const MakerError& error) {
       outcome.error = error.Message();
     } catch (const std::exception& error) {

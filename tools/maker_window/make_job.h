@@ -13,7 +13,8 @@ class QThread;
 struct MakeOutcome {
   bool made = false;
   MadePuzzle puzzle;
-  QString error;  // the maker's own words when nothing was made
+  QString error;                  // the maker's own words when nothing was made
+  bool refusedToReplace = false;  // the folder to replace is not only a puzzle
 };
 
 // Makes one puzzle on a thread of its own, so that the window stays alive

@@ -30,8 +30,6 @@ namespace {
 
 constexpr int kPanelWidth = 320;
 constexpr qint64 kRoomToSpare = 1024 * 1024;
-// How the maker begins when it refuses to replace a folder.
-const QString kRefusedToReplace = QStringLiteral("will not replace ");
 const PiecesPreset& kStartPreset = kPiecesPresets[1];
 
 // The first local file among the dropped things.
@@ -75,7 +73,7 @@ MakerWindow::MakerWindow(MakerServices& services, const QString& puzzlesFolder, 
       job_(new MakeJob(this)),
       lastFolder_(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)) {
   setObjectName(QStringLiteral("fMaker"));
-  setWindowTitle(MakerTexts::kTitle);
+  setWindowTitle(MakerText(MakerTexts::kTitle));
   setAcceptDrops(true);
   BuildLayout();
   connect(job_, &MakeJob::Progress, this, [this](int done, int steps) {
@@ -92,22 +90,22 @@ MakerWindow::~MakerWindow() = default;
 void MakerWindow::BuildLayout() {
   cutView = new CutView(this);
   cutView->setObjectName(QStringLiteral("cutView"));
-  cutView->SetHint(MakerTexts::kEmptyView);
+  cutView->SetHint(MakerText(MakerTexts::kEmptyView));
 
-  auto* pictureGroup = new QGroupBox(MakerTexts::kPictureGroup, this);
-  btOpen = BigButton(MakerTexts::kOpenPicture, "btOpen", pictureGroup);
-  auto* dropHint = new QLabel(MakerTexts::kDropHint, pictureGroup);
+  auto* pictureGroup = new QGroupBox(MakerText(MakerTexts::kPictureGroup), this);
+  btOpen = BigButton(MakerText(MakerTexts::kOpenPicture), "btOpen", pictureGroup);
+  auto* dropHint = new QLabel(MakerText(MakerTexts::kDropHint), pictureGroup);
   auto* pictureLayout = new QVBoxLayout(pictureGroup);
   pictureLayout->addWidget(btOpen);
   pictureLayout->addWidget(dropHint);
 
-  auto* piecesGroup = new QGroupBox(MakerTexts::kPiecesGroup, this);
+  auto* piecesGroup = new QGroupBox(MakerText(MakerTexts::kPiecesGroup), this);
   presetGroup_ = new QButtonGroup(this);
   auto* presetRow = new QHBoxLayout;
   for (std::size_t i = 0; i < kPiecesPresets.size(); ++i) {
     const PiecesPreset& preset = kPiecesPresets[i];
     auto* button = BigButton(QStringLiteral("%1\n%2 \u00d7 %3")
-                                 .arg(QString::fromLatin1(preset.label))
+                                 .arg(MakerText(preset.label))
                                  .arg(preset.rows)
                                  .arg(preset.cols),
                              preset.objectName, piecesGroup);
@@ -128,8 +126,8 @@ void MakerWindow::BuildLayout() {
   lbPlan->setObjectName(QStringLiteral("lbPlan"));
   lbPlan->setWordWrap(true);
   auto* counts = new QFormLayout;
-  counts->addRow(MakerTexts::kRows, sbRows);
-  counts->addRow(MakerTexts::kColumns, sbCols);
+  counts->addRow(MakerText(MakerTexts::kRows), sbRows);
+  counts->addRow(MakerText(MakerTexts::kColumns), sbCols);
   auto* piecesLayout = new QVBoxLayout(piecesGroup);
   piecesLayout->addLayout(presetRow);
   piecesLayout->addLayout(counts);
@@ -137,7 +135,7 @@ void MakerWindow::BuildLayout() {
   connect(sbRows, &QSpinBox::valueChanged, this, &MakerWindow::ShowCut);
   connect(sbCols, &QSpinBox::valueChanged, this, &MakerWindow::ShowCut);
 
-  auto* nameGroup = new QGroupBox(MakerTexts::kNameGroup, this);
+  auto* nameGroup = new QGroupBox(MakerText(MakerTexts::kNameGroup), this);
   edName = new QLineEdit(nameGroup);
   edName->setObjectName(QStringLiteral("edName"));
   edName->setMaxLength(kMaxTitleLength);
@@ -149,7 +147,7 @@ void MakerWindow::BuildLayout() {
   nameLayout->addWidget(lbFolder);
   connect(edName, &QLineEdit::textChanged, this, &MakerWindow::ShowNames);
 
-  btMake = BigButton(MakerTexts::kMake, "btMake", this);
+  btMake = BigButton(MakerText(MakerTexts::kMake), "btMake", this);
   pbMaking = new QProgressBar(this);
   pbMaking->setObjectName(QStringLiteral("pbMaking"));
   pbMaking->setTextVisible(false);
@@ -157,7 +155,7 @@ void MakerWindow::BuildLayout() {
   lbStatus = new QLabel(this);
   lbStatus->setObjectName(QStringLiteral("lbStatus"));
   lbStatus->setWordWrap(true);
-  btPlay = BigButton(MakerTexts::kPlay, "btPlay", this);
+  btPlay = BigButton(MakerText(MakerTexts::kPlay), "btPlay", this);
   btPlay->setEnabled(false);
 
   auto* panel = new QVBoxLayout;
@@ -193,7 +191,8 @@ void MakerWindow::OpenPicture(const QString& path) {
   if (Making()) return;
   const OpenedPicture opened = ::OpenPicture(path);
   if (opened.problem != PictureProblem::None) {
-    services_.Tell(this, BoxKind::Warning, MakerTexts::kTitle, ProblemText(opened.problem, path));
+    services_.Tell(this, BoxKind::Warning, MakerText(MakerTexts::kTitle),
+                   ProblemText(opened.problem, path));
     return;
   }
   picturePath_ = QFileInfo(path).absoluteFilePath();
@@ -252,12 +251,13 @@ void MakerWindow::ShowCut() {
   presetGroup_->setExclusive(true);
 
   const int pieces = sbRows->value() * sbCols->value();
-  QString plan = pieces == 1
-                     ? MakerTexts::kOnePiece
-                     : MakerTexts::kPlan.arg(pieces).arg(sbRows->value()).arg(sbCols->value());
+  QString plan =
+      pieces == 1
+          ? MakerText(MakerTexts::kOnePiece)
+          : MakerText(MakerTexts::kPlan).arg(pieces).arg(sbRows->value()).arg(sbCols->value());
   const std::optional<BoardPlan> board = Plan();
   if (board && CropRect(pictureSize_, board->Board()).size() != pictureSize_) {
-    plan += u'\n' + MakerTexts::kCutAwayNote;
+    plan += u'\n' + MakerText(MakerTexts::kCutAwayNote);
   }
   lbPlan->setText(plan);
   cutView->SetPlan(board);
@@ -266,7 +266,8 @@ void MakerWindow::ShowCut() {
 
 void MakerWindow::ShowNames() {
   const std::optional<PuzzleNames> names = Names();
-  lbFolder->setText(names ? MakerTexts::kFolder.arg(names->folder) : MakerTexts::kNoName);
+  lbFolder->setText(names ? MakerText(MakerTexts::kFolder).arg(names->folder)
+                          : MakerText(MakerTexts::kNoName));
   btMake->setEnabled(!Making() && !pictureSize_.isEmpty() && names.has_value());
 }
 
@@ -291,22 +292,24 @@ void MakerWindow::Make() {
   const QString target = puzzlesFolder_ + u'/' + names->folder;
   if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
     if (!Replaceable(target)) {
-      services_.Tell(this, BoxKind::Warning, MakerTexts::kTitle,
-                     MakerTexts::kNotAPuzzle.arg(names->folder));
+      services_.Tell(this, BoxKind::Warning, MakerText(MakerTexts::kTitle),
+                     MakerText(MakerTexts::kNotAPuzzle).arg(names->folder));
       return;
     }
-    if (!services_.Ask(this, MakerTexts::kReplaceTitle, MakerTexts::kReplace.arg(names->title)))
+    if (!services_.Ask(this, MakerText(MakerTexts::kReplaceTitle),
+                       MakerText(MakerTexts::kReplace).arg(names->title)))
       return;
     request.replace = true;
   }
   if (!EnoughRoom(*plan)) {
-    services_.Tell(this, BoxKind::Error, MakerTexts::kTitle, MakerTexts::kNoRoom);
+    services_.Tell(this, BoxKind::Error, MakerText(MakerTexts::kTitle),
+                   MakerText(MakerTexts::kNoRoom));
     return;
   }
 
   makingFolder_ = names->folder;
   SetBusy(true);
-  lbStatus->setText(MakerTexts::kMaking);
+  lbStatus->setText(MakerText(MakerTexts::kMaking));
   pbMaking->setRange(0, plan->rows + 2);
   pbMaking->setValue(0);
   pbMaking->show();
@@ -318,8 +321,8 @@ void MakerWindow::MakeDone(const MakeOutcome& outcome) {
   pbMaking->hide();
   if (outcome.made) {
     madeFolder_ = outcome.puzzle.folder;
-    lbStatus->setText(
-        MakerTexts::kMade.arg(Names() ? Names()->title : QFileInfo(madeFolder_).fileName()));
+    lbStatus->setText(MakerText(MakerTexts::kMade)
+                          .arg(Names() ? Names()->title : QFileInfo(madeFolder_).fileName()));
     btPlay->setEnabled(true);
   } else {
     lbStatus->clear();
@@ -327,15 +330,16 @@ void MakerWindow::MakeDone(const MakeOutcome& outcome) {
     // A full disk shows itself as a file that could not be written; the
     // free space afterwards tells it from other failures.
     if (plan && !EnoughRoom(*plan)) {
-      services_.Tell(this, BoxKind::Error, MakerTexts::kTitle, MakerTexts::kNoRoom);
-    } else if (outcome.error.startsWith(kRefusedToReplace)) {
+      services_.Tell(this, BoxKind::Error, MakerText(MakerTexts::kTitle),
+                     MakerText(MakerTexts::kNoRoom));
+    } else if (outcome.refusedToReplace) {
       // The maker looks closer than the window: a folder with files of the
       // parent's own beside the puzzle's is never replaced.
-      services_.Tell(this, BoxKind::Warning, MakerTexts::kTitle,
-                     MakerTexts::kNotReplaced.arg(makingFolder_));
+      services_.Tell(this, BoxKind::Warning, MakerText(MakerTexts::kTitle),
+                     MakerText(MakerTexts::kNotReplaced).arg(makingFolder_));
     } else {
-      services_.Tell(this, BoxKind::Error, MakerTexts::kTitle,
-                     MakerTexts::kNotMade.arg(outcome.error));
+      services_.Tell(this, BoxKind::Error, MakerText(MakerTexts::kTitle),
+                     MakerText(MakerTexts::kNotMade).arg(outcome.error));
     }
   }
   emit MakingFinished(outcome.made);
@@ -344,8 +348,8 @@ void MakerWindow::MakeDone(const MakeOutcome& outcome) {
 void MakerWindow::Play() {
   if (madeFolder_.isEmpty()) return;
   if (!services_.StartGame(madeFolder_)) {
-    services_.Tell(this, BoxKind::Error, MakerTexts::kTitle,
-                   MakerTexts::kGameNotStarted.arg(madeFolder_));
+    services_.Tell(this, BoxKind::Error, MakerText(MakerTexts::kTitle),
+                   MakerText(MakerTexts::kGameNotStarted).arg(madeFolder_));
   }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -24,15 +25,15 @@ struct MakeOutcome;
 // A size of puzzle with a name a child knows.
 struct PiecesPreset {
   const char* objectName;
-  const char* label;
+  const char* label;  // read through MakerText()
   int rows;
   int cols;
 };
 inline constexpr std::array<PiecesPreset, 4> kPiecesPresets{{
-    {"btEasy", "Easy", 2, 3},
-    {"btMedium", "Medium", 4, 4},
-    {"btHard", "Hard", 6, 10},
-    {"btExpert", "Expert", 8, 15},
+    {"btEasy", QT_TRANSLATE_NOOP("MakerWindow", "Easy"), 2, 3},
+    {"btMedium", QT_TRANSLATE_NOOP("MakerWindow", "Medium"), 4, 4},
+    {"btHard", QT_TRANSLATE_NOOP("MakerWindow", "Hard"), 6, 10},
+    {"btExpert", QT_TRANSLATE_NOOP("MakerWindow", "Expert"), 8, 15},
 }};
 
 // The puzzle maker's window: a picture in (dialog or drop), the cut shown

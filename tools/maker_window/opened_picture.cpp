@@ -51,11 +51,11 @@ OpenedPicture OpenPicture(const QString& path) {
 QString ProblemText(PictureProblem problem, const QString& path) {
   const QString name = QFileInfo(path).fileName();
   switch (problem) {
-    case PictureProblem::Missing: return MakerTexts::kMissing.arg(name);
-    case PictureProblem::Folder: return MakerTexts::kFolderGiven.arg(name);
-    case PictureProblem::NotAPicture: return MakerTexts::kNotAPicture.arg(name);
-    case PictureProblem::Damaged: return MakerTexts::kDamaged.arg(name);
-    case PictureProblem::TooLarge: return MakerTexts::kTooLarge.arg(name);
+    case PictureProblem::Missing: return MakerText(MakerTexts::kMissing).arg(name);
+    case PictureProblem::Folder: return MakerText(MakerTexts::kFolderGiven).arg(name);
+    case PictureProblem::NotAPicture: return MakerText(MakerTexts::kNotAPicture).arg(name);
+    case PictureProblem::Damaged: return MakerText(MakerTexts::kDamaged).arg(name);
+    case PictureProblem::TooLarge: return MakerText(MakerTexts::kTooLarge).arg(name);
     case PictureProblem::None: break;
   }
   return {};

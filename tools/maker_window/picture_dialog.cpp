@@ -48,7 +48,8 @@ QStringList PictureNameFilters() {
     patterns << QStringLiteral("*.") + ext << QStringLiteral("*.") + ext.toUpper();
   }
   patterns.removeDuplicates();
-  return {MakerTexts::kPictureFilter.arg(patterns.join(u' ')), MakerTexts::kAllFilesFilter};
+  return {MakerText(MakerTexts::kPictureFilter).arg(patterns.join(u' ')),
+          MakerText(MakerTexts::kAllFilesFilter)};
 }
 
 std::optional<QString> ChoosePictureWithPreview(QWidget* parent, const QString& startFolder) {
@@ -58,7 +59,7 @@ std::optional<QString> ChoosePictureWithPreview(QWidget* parent, const QString& 
   while (!QFileInfo(folder).isDir() && QFileInfo(folder).absolutePath() != folder) {
     folder = QFileInfo(folder).absolutePath();
   }
-  QFileDialog dialog(parent, MakerTexts::kChoosePictureTitle, folder);
+  QFileDialog dialog(parent, MakerText(MakerTexts::kChoosePictureTitle), folder);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);

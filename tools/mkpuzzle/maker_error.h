@@ -4,7 +4,8 @@
 #include <QString>
 #include <stdexcept>
 
-// What the maker refuses or fails at, with the sentence the user reads.
+// What the maker refuses or fails at, with the sentence the user reads, in
+// the language the program speaks.
 class MakerError : public std::runtime_error {
  public:
   explicit MakerError(const QString& message)
@@ -13,4 +14,12 @@ class MakerError : public std::runtime_error {
 
  private:
   QString message_;
+};
+
+// The maker will not replace an existing folder: it is no puzzle folder, or
+// it holds files of someone's own. A window tells this apart from other
+// failures by its type, since the sentence is translated.
+class ReplaceRefused : public MakerError {
+ public:
+  using MakerError::MakerError;
 };

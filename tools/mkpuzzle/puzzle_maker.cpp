@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "puzzle_maker.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -44,7 +45,8 @@ QString ColourText(std::int32_t colour) {
 
 void SavePicture(const QImage& image, const QString& path, const QString& ext) {
   if (!image.save(path, WriterFormat(ext).constData(), ext == u"jpg" ? kJpegQuality : -1)) {
-    throw MakerError(QStringLiteral("cannot write the picture %1").arg(path));
+    throw MakerError(
+        QCoreApplication::translate("PuzzleMaker", "cannot write the picture %1").arg(path));
   }
 }
 
@@ -76,7 +78,8 @@ void WriteIni(const QString& folder, const MakeRequest& request, const BoardPlan
   const QByteArray bytes = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
   const ReplaceResult result = ReplaceFileContents(path, bytes);
   if (result.outcome != ReplaceOutcome::Replaced) {
-    throw MakerError(QStringLiteral("cannot write %1: %2").arg(path, result.systemError));
+    throw MakerError(QCoreApplication::translate("PuzzleMaker", "cannot write %1: %2")
+                         .arg(path, result.systemError));
   }
 }
 
@@ -102,7 +105,8 @@ void ForEachRowDone(std::vector<std::future<void>>& rows, const std::function<vo
 
 // The game's complaint about what the maker wrote, as the maker's error.
 MakerError CannotOpen(const QString& why) {
-  return MakerError(QStringLiteral("the game cannot open the puzzle: ") + why);
+  return MakerError(
+      QCoreApplication::translate("PuzzleMaker", "the game cannot open the puzzle: %1").arg(why));
 }
 
 // Each piece is the top left (width - 2) x (height - 2) of its cell: the game
@@ -142,8 +146,8 @@ void CheckWithTheGame(const QString& folder, const MakeRequest& request, const B
                         puzzle.piece_cols == plan.cols && puzzle.piece_width == plan.pieceWidth &&
                         puzzle.piece_height == plan.pieceHeight && puzzle.selcolor == selcolor;
     if (!asMade)
-      throw MakerError(
-          QStringLiteral("the game reads the puzzle differently from how it was written"));
+      throw MakerError(QCoreApplication::translate(
+          "PuzzleMaker", "the game reads the puzzle differently from how it was written"));
     LoadPicture(CompletePicturePath(puzzle));
   } catch (const TessarinoError& error) {
     throw CannotOpen(error.Message());
@@ -155,13 +159,16 @@ void CheckWithTheGame(const QString& folder, const MakeRequest& request, const B
 IniReader ReadOldDescription(const QString& target, const QFileInfo& ini) {
   const QString path = ini.filePath();
   if (ini.isSymLink() || !ini.isFile() || ini.size() > kMaxIniFileBytes) {
-    throw MakerError(
-        QStringLiteral("will not replace %1: its puzzle.ini is not a puzzle description")
+    throw ReplaceRefused(
+        QCoreApplication::translate(
+            "PuzzleMaker", "will not replace %1: its puzzle.ini is not a puzzle description")
             .arg(target));
   }
   const ReadResult read = ReadWholeFile(path, kMaxIniFileBytes);
   if (read.outcome != ReadOutcome::Read)
-    throw MakerError(QStringLiteral("will not replace %1: cannot read %2").arg(target, path));
+    throw ReplaceRefused(
+        QCoreApplication::translate("PuzzleMaker", "will not replace %1: cannot read %2")
+            .arg(target, path));
   return IniReader::FromBytes(read.bytes);
 }
 
@@ -174,7 +181,9 @@ IniReader ReadOldDescription(const QString& target, const QFileInfo& ini) {
 QStringList ReplaceableFiles(const QString& target) {
   const QFileInfo info(target);
   if (info.isSymLink() || !info.isDir()) {
-    throw MakerError(QStringLiteral("will not replace %1: it is not a puzzle folder").arg(target));
+    throw ReplaceRefused(
+        QCoreApplication::translate("PuzzleMaker", "will not replace %1: it is not a puzzle folder")
+            .arg(target));
   }
   const QFileInfoList entries = QDir(target).entryInfoList(
       QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
@@ -182,7 +191,9 @@ QStringList ReplaceableFiles(const QString& target) {
   const auto ini = std::find_if(entries.begin(), entries.end(),
                                 [](const QFileInfo& e) { return e.fileName() == u"puzzle.ini"; });
   if (ini == entries.end()) {
-    throw MakerError(QStringLiteral("will not replace %1: it is not a puzzle folder").arg(target));
+    throw ReplaceRefused(
+        QCoreApplication::translate("PuzzleMaker", "will not replace %1: it is not a puzzle folder")
+            .arg(target));
   }
   // The names as the game builds them from the description.
   const IniReader description = ReadOldDescription(target, *ini);
@@ -204,10 +215,11 @@ QStringList ReplaceableFiles(const QString& target) {
   QStringList files;
   for (const QFileInfo& entry : entries) {
     if (!named.contains(entry.fileName()) || entry.isSymLink() || !entry.isFile()) {
-      throw MakerError(
-          QStringLiteral("will not replace %1: it holds %2, which is not part of the puzzle; "
-                         "move it away first")
-              .arg(target, entry.fileName()));
+      throw ReplaceRefused(QCoreApplication::translate(
+                               "PuzzleMaker",
+                               "will not replace %1: it holds %2, which is not part of the puzzle; "
+                               "move it away first")
+                               .arg(target, entry.fileName()));
     }
     files << entry.fileName();
   }
@@ -216,7 +228,8 @@ QStringList ReplaceableFiles(const QString& target) {
 
 void Move(const QString& from, const QString& to) {
   if (!QDir().rename(from, to))
-    throw MakerError(QStringLiteral("cannot move %1 to %2").arg(from, to));
+    throw MakerError(
+        QCoreApplication::translate("PuzzleMaker", "cannot move %1 to %2").arg(from, to));
 }
 
 }  // namespace
@@ -242,13 +255,15 @@ QSize SizeForBoard(QSize picture, const BoardPlan& plan) {
 
 BoardPlan PlanForRequest(QSize picture, const MakeRequest& request) {
   if (request.rows && (*request.rows < 1 || *request.rows > kMaxPieceRows)) {
-    throw MakerError(
-        QStringLiteral("a puzzle has 1 to %1 rows, not %2").arg(kMaxPieceRows).arg(*request.rows));
+    throw MakerError(QCoreApplication::translate("PuzzleMaker", "a puzzle has 1 to %1 rows, not %2")
+                         .arg(kMaxPieceRows)
+                         .arg(*request.rows));
   }
   if (request.cols && (*request.cols < 1 || *request.cols > kMaxPieceCols)) {
-    throw MakerError(QStringLiteral("a puzzle has 1 to %1 columns, not %2")
-                         .arg(kMaxPieceCols)
-                         .arg(*request.cols));
+    throw MakerError(
+        QCoreApplication::translate("PuzzleMaker", "a puzzle has 1 to %1 columns, not %2")
+            .arg(kMaxPieceCols)
+            .arg(*request.cols));
   }
   const QSize area = BoardArea(picture);
   GridSize grid;
@@ -262,7 +277,9 @@ BoardPlan PlanForRequest(QSize picture, const MakeRequest& request) {
     const int pieces = request.pieces.value_or(kDefaultPieces);
     if (pieces < 1 || pieces > kMaxPieces) {
       throw MakerError(
-          QStringLiteral("a puzzle has 1 to %1 pieces, not %2").arg(kMaxPieces).arg(pieces));
+          QCoreApplication::translate("PuzzleMaker", "a puzzle has 1 to %1 pieces, not %2")
+              .arg(kMaxPieces)
+              .arg(pieces));
     }
     grid = GridForPieces(area, pieces);
   }
@@ -308,24 +325,28 @@ MadePuzzle MakePuzzle(const MakeRequest& request,
   const QString target = outputDir + u'/' + request.names.folder;
   const bool exists = QFileInfo::exists(target) || QFileInfo(target).isSymLink();
   if (exists && !request.replace) {
-    throw MakerError(
-        QStringLiteral("%1 already exists; choose another --name or add --replace").arg(target));
+    throw MakerError(QCoreApplication::translate(
+                         "PuzzleMaker", "%1 already exists; choose another --name or add --replace")
+                         .arg(target));
   }
   if (exists) ReplaceableFiles(target);
   // Decoded before anything is written: a damaged picture leaves no trace.
   const QImage board = BoardPicture(picture.Read(SizeForBoard(picture.Size(), plan)), plan);
   if (!QDir().mkpath(outputDir))
-    throw MakerError(QStringLiteral("cannot make the folder %1").arg(outputDir));
+    throw MakerError(
+        QCoreApplication::translate("PuzzleMaker", "cannot make the folder %1").arg(outputDir));
 
   QTemporaryDir work(outputDir + QStringLiteral("/.tessarino-mkpuzzle-XXXXXX"));
   if (!work.isValid())
-    throw MakerError(QStringLiteral("cannot write into %1: %2").arg(outputDir, work.errorString()));
+    throw MakerError(QCoreApplication::translate("PuzzleMaker", "cannot write into %1: %2")
+                         .arg(outputDir, work.errorString()));
   // Built under its final name, because the game checks "dir" against it.
   const QString staging = work.path() + u'/' + request.names.folder;
   if (!QDir().mkdir(staging))
-    throw MakerError(QStringLiteral("cannot make the folder %1").arg(staging));
+    throw MakerError(
+        QCoreApplication::translate("PuzzleMaker", "cannot make the folder %1").arg(staging));
 
-  progress(QStringLiteral("making %1 x %2 pieces of %3 x %4 pixels")
+  progress(QCoreApplication::translate("PuzzleMaker", "making %1 x %2 pieces of %3 x %4 pixels")
                .arg(plan.rows)
                .arg(plan.cols)
                .arg(plan.pieceWidth)
@@ -345,10 +366,12 @@ MadePuzzle MakePuzzle(const MakeRequest& request,
   } catch (...) {
     failure = std::current_exception();
   }
-  ForEachRowDone(
-      rows, [&](int row) { progress(QStringLiteral("cut row %1 of %2").arg(row).arg(plan.rows)); });
+  ForEachRowDone(rows, [&](int row) {
+    progress(
+        QCoreApplication::translate("PuzzleMaker", "cut row %1 of %2").arg(row).arg(plan.rows));
+  });
   if (failure) std::rethrow_exception(failure);
-  progress(QStringLiteral("checking that the game opens it"));
+  progress(QCoreApplication::translate("PuzzleMaker", "checking that the game opens it"));
   CheckWithTheGame(staging, request, plan, selcolor);
 
   if (exists) {
@@ -362,21 +385,25 @@ MadePuzzle MakePuzzle(const MakeRequest& request,
       oldFiles = ReplaceableFiles(previous);
     } catch (const MakerError&) {
       QDir().rename(previous, target);
-      throw MakerError(
-          QStringLiteral("will not replace %1: something was put into it meanwhile").arg(target));
+      throw ReplaceRefused(
+          QCoreApplication::translate("PuzzleMaker",
+                                      "will not replace %1: something was put into it meanwhile")
+              .arg(target));
     }
     if (!QDir().rename(staging, target)) {
       QDir().rename(previous, target);
-      throw MakerError(
-          QStringLiteral("cannot move the new puzzle to %1; the old one is kept").arg(target));
+      throw MakerError(QCoreApplication::translate(
+                           "PuzzleMaker", "cannot move the new puzzle to %1; the old one is kept")
+                           .arg(target));
     }
     for (const QString& name : oldFiles) QFile::remove(previous + u'/' + name);
     // Whatever else is there now was never looked at: it stays, beside the
     // new puzzle, rather than being removed with the work folder.
     if (!QDir().rmdir(previous)) {
       work.setAutoRemove(false);
-      progress(
-          QStringLiteral("kept files that appeared in the old puzzle folder in %1").arg(previous));
+      progress(QCoreApplication::translate(
+                   "PuzzleMaker", "kept files that appeared in the old puzzle folder in %1")
+                   .arg(previous));
     }
   } else {
     Move(staging, target);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageIOHandler>
 #include <QImageReader>
@@ -25,30 +26,37 @@ constexpr qint64 kMaxWholeFileBytes = qint64{512} << 20;
 // An EXIF block is a few kB, 64 kB at most in a JPEG.
 constexpr qint64 kMaxExifBytes = qint64{1} << 20;
 
-const QString kFormats = QStringLiteral("JPEG, PNG, HEIC, WebP, BMP or GIF");
-
 QString NotAPicture(const QString& path, const QString& why) {
-  return QStringLiteral("%1 is not a picture that can be read (%2); give a %3 file")
-      .arg(path, why, kFormats);
+  return QCoreApplication::translate(
+             "PuzzleMaker",
+             "%1 is not a picture that can be read (%2); give a JPEG, PNG, HEIC, WebP, BMP or "
+             "GIF file")
+      .arg(path, why);
 }
 
 QString Damaged(const QString& path, QString why) {
   why = why.trimmed();
-  return QStringLiteral("%1 is damaged or incomplete (%2); nothing was made from it")
+  return QCoreApplication::translate("PuzzleMaker",
+                                     "%1 is damaged or incomplete (%2); nothing was made from it")
       .arg(path, why);
 }
 
 QString SystemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
-// The refusal for anything but a regular file or a folder.
+// The refusal for anything but a regular file; each kind is a whole
+// sentence, so that a language can say it in its own order.
 void CheckKind(const QString& path, mode_t mode) {
   if (S_ISREG(mode)) return;
-  if (S_ISDIR(mode)) throw MakerError(QStringLiteral("%1 is a folder, not a picture").arg(path));
-  QString kind = QStringLiteral("not a regular file");
-  if (S_ISFIFO(mode)) kind = QStringLiteral("a named pipe");
-  if (S_ISSOCK(mode)) kind = QStringLiteral("a socket");
-  if (S_ISCHR(mode) || S_ISBLK(mode)) kind = QStringLiteral("a device");
-  throw MakerError(QStringLiteral("%1 is %2, not a picture file").arg(path, kind));
+  const char* refusal =
+      QT_TRANSLATE_NOOP("PuzzleMaker", "%1 is not a regular file, not a picture file");
+  if (S_ISDIR(mode)) refusal = QT_TRANSLATE_NOOP("PuzzleMaker", "%1 is a folder, not a picture");
+  if (S_ISFIFO(mode))
+    refusal = QT_TRANSLATE_NOOP("PuzzleMaker", "%1 is a named pipe, not a picture file");
+  if (S_ISSOCK(mode))
+    refusal = QT_TRANSLATE_NOOP("PuzzleMaker", "%1 is a socket, not a picture file");
+  if (S_ISCHR(mode) || S_ISBLK(mode))
+    refusal = QT_TRANSLATE_NOOP("PuzzleMaker", "%1 is a device, not a picture file");
+  throw MakerError(QCoreApplication::translate("PuzzleMaker", refusal).arg(path));
 }
 
 struct stat StatOf(const QString& path) {
@@ -56,8 +64,9 @@ struct stat StatOf(const QString& path) {
   if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
     const int code = errno;
     if (code == ENOENT || code == ENOTDIR)
-      throw MakerError(QStringLiteral("there is no file %1").arg(path));
-    throw MakerError(QStringLiteral("cannot read %1: %2").arg(path, SystemError(code)));
+      throw MakerError(QCoreApplication::translate("PuzzleMaker", "there is no file %1").arg(path));
+    throw MakerError(QCoreApplication::translate("PuzzleMaker", "cannot read %1: %2")
+                         .arg(path, SystemError(code)));
   }
   return info;
 }
@@ -71,14 +80,16 @@ int OpenRegular(const QString& path) {
       ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     const int code = errno;
-    if (code == ENOENT) throw MakerError(QStringLiteral("there is no file %1").arg(path));
-    throw MakerError(QStringLiteral("cannot read %1: %2").arg(path, SystemError(code)));
+    if (code == ENOENT)
+      throw MakerError(QCoreApplication::translate("PuzzleMaker", "there is no file %1").arg(path));
+    throw MakerError(QCoreApplication::translate("PuzzleMaker", "cannot read %1: %2")
+                         .arg(path, SystemError(code)));
   }
   struct stat opened {};
   if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
     ::close(fd);
     CheckKind(path, opened.st_mode);
-    throw MakerError(QStringLiteral("cannot read %1").arg(path));
+    throw MakerError(QCoreApplication::translate("PuzzleMaker", "cannot read %1").arg(path));
   }
   return fd;
 }
@@ -336,10 +347,11 @@ class DecoderComplaints {
 void CheckAllocation(const QString& path, QSize size) {
   const int limitMb = QImageReader::allocationLimit();
   if (limitMb > 0 && qint64{size.width()} * size.height() * 4 > qint64{limitMb} << 20) {
-    throw MakerError(QStringLiteral("%1 is too large to read: %2 x %3 pixels")
-                         .arg(path)
-                         .arg(size.width())
-                         .arg(size.height()));
+    throw MakerError(
+        QCoreApplication::translate("PuzzleMaker", "%1 is too large to read: %2 x %3 pixels")
+            .arg(path)
+            .arg(size.width())
+            .arg(size.height()));
   }
 }
 
@@ -395,7 +407,8 @@ struct SourcePicture::Impl {
 
 void SourcePicture::Impl::OpenHeif() {
   if (fileSize > kMaxWholeFileBytes)
-    throw MakerError(QStringLiteral("%1 is too large to read").arg(path));
+    throw MakerError(
+        QCoreApplication::translate("PuzzleMaker", "%1 is too large to read").arg(path));
   heifBytes = ReadAt(fd, 0, fileSize);
   heif.reset(heif_context_alloc());
   heif_error error = heif_context_read_from_memory_without_copy(
@@ -425,7 +438,8 @@ void SourcePicture::Impl::OpenHeif() {
 
 void SourcePicture::Impl::OpenWithQt(const QByteArray& head) {
   if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
-    throw MakerError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    throw MakerError(QCoreApplication::translate("PuzzleMaker", "cannot read %1: %2")
+                         .arg(path, file.errorString()));
   }
   reader = std::make_unique<QImageReader>(&file, FormatFromSignature(head));
   format = reader->format();
@@ -460,7 +474,7 @@ QImage SourcePicture::Impl::ReadHeif() {
   const int width = heif_image_get_width(image.get(), heif_channel_interleaved);
   const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
   if (pixels == nullptr || width < 1 || height < 1)
-    throw MakerError(Damaged(path, QStringLiteral("no pixels")));
+    throw MakerError(Damaged(path, QCoreApplication::translate("PuzzleMaker", "no pixels")));
   // A view of libheif's pixels, copied out before they are released.
   const QImage view(pixels, width, height, stride,
                     alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
@@ -487,13 +501,16 @@ QImage SourcePicture::Impl::ReadWithQt(QSize atLeast) {
   CheckAllocation(path, size);
   if (format == "gif") {
     if (fileSize > kMaxWholeFileBytes)
-      throw MakerError(QStringLiteral("%1 is too large to read").arg(path));
+      throw MakerError(
+          QCoreApplication::translate("PuzzleMaker", "%1 is too large to read").arg(path));
     if (!GifComplete(ReadAt(fd, 0, fileSize))) {
-      throw MakerError(Damaged(path, QStringLiteral("it ends before its picture does")));
+      throw MakerError(Damaged(
+          path, QCoreApplication::translate("PuzzleMaker", "it ends before its picture does")));
     }
   }
   if (format == "bmp" && !BmpComplete(fd, fileSize)) {
-    throw MakerError(Damaged(path, QStringLiteral("it is shorter than its header says")));
+    throw MakerError(Damaged(
+        path, QCoreApplication::translate("PuzzleMaker", "it is shorter than its header says")));
   }
   QImage image;
   bool read = false;
@@ -521,7 +538,8 @@ SourcePicture::SourcePicture(const QString& path) : d_(std::make_unique<Impl>())
   if (kind == heif_filetype_yes_supported) {
     d_->OpenHeif();
   } else if (kind == heif_filetype_yes_unsupported) {
-    throw MakerError(NotAPicture(path, QStringLiteral("a HEIF kind this system cannot decode")));
+    throw MakerError(NotAPicture(
+        path, QCoreApplication::translate("PuzzleMaker", "a HEIF kind this system cannot decode")));
   } else {
     d_->OpenWithQt(head);
   }
