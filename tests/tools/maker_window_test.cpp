@@ -420,6 +420,22 @@ TEST_F(MakerWindowTest, SpeaksTheDesktopsLanguage) {
                            "verschoben oder gel\u00f6scht."));
   EXPECT_EQ(PictureNameFilters().back(), QStringLiteral("Alle Dateien (*)"));
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
+
+  // The maker's refusal to replace a folder with files of the parent's own is
+  // known in any language, not by its English words.
+  SavePicture(BlockPicture({900, 600}, 2, 3, {0, 0, 900, 600}), Source(QStringLiteral("cat.png")));
+  Open(Source(QStringLiteral("cat.png")), OpenBy::Drop);
+  TypeInto(maker.edName, QStringLiteral("Katze"));
+  ASSERT_TRUE(PushMake());
+  WriteTextFile(Puzzles() + QStringLiteral("/P016 - Katze/notiz.txt"), "meins");
+  services.boxes.clear();
+  services.answers = {true};
+  EXPECT_FALSE(PushMake());
+  ASSERT_EQ(services.boxes.size(), 2u);
+  EXPECT_EQ(services.boxes[1].text,
+            QStringLiteral("Im Ordner \u201eP016 - Katze\u201c in deinem Puzzle-Ordner liegen "
+                           "au\u00dfer dem Puzzle noch andere Dateien, darum bleibt er, wie er "
+                           "ist.\n\nBitte gib dem Puzzle einen anderen Namen."));
 }
 
 // Every caption and one-line label of the window fits it in every language:
