@@ -8,6 +8,8 @@
 #include <map>
 
 #include "game/texts.h"
+#include "maker_texts.h"
+#include "maker_window.h"
 #include "support/language.h"
 #include "support/window_fixture.h"
 
@@ -86,7 +88,14 @@ TEST_F(HelpPageTest, DescribesWhatThePlayerSees) {
     for (const QString& key : Keys(language)) EXPECT_TRUE(page.contains(key)) << key.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("id=\"more-puzzles\"")));
     EXPECT_TRUE(page.contains(QStringLiteral("tessarino-mkpuzzle")));
-    EXPECT_TRUE(page.contains(QStringLiteral("Tessarino Puzzle Maker")));
+    // The puzzle maker's window by the title it shows, and its levels by
+    // their buttons' words (the pages write them in the sentence's case).
+    EXPECT_TRUE(page.contains(MakerText(MakerTexts::kTitle)))
+        << MakerText(MakerTexts::kTitle).toStdString();
+    for (const PiecesPreset& preset : kPiecesPresets) {
+      EXPECT_TRUE(page.contains(MakerText(preset.label), Qt::CaseInsensitive))
+          << MakerText(preset.label).toStdString();
+    }
     EXPECT_TRUE(page.contains(QStringLiteral("~/.local/share/tessarino/puzzles")));
     EXPECT_TRUE(page.contains(QStringLiteral("--name-lang")));
   }

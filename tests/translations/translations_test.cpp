@@ -16,6 +16,7 @@
 
 #include "files/puzzle_file.h"
 #include "game/texts.h"
+#include "maker_texts.h"
 #include "support/language.h"
 #include "support/window_fixture.h"
 
@@ -185,6 +186,78 @@ TEST(TranslationsTest, TheButtonSaysWhatTheGlossarySays) {
         }
       }
     }
+  }
+}
+
+// A menu entry's keys and values ("Name", "Name[de]", ...), as written.
+std::map<QString, QString> DesktopEntry(const QString& name) {
+  QFile file(kSourceDir + QStringLiteral("/packaging/") + name);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+  std::map<QString, QString> keys;
+  for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+    const qsizetype equals = line.indexOf(u'=');
+    if (line.startsWith(u'#') || equals < 0) continue;
+    keys[line.left(equals)] = line.mid(equals + 1);
+  }
+  return keys;
+}
+
+// The desktop's menu names the puzzle maker as its window's title does, in
+// every language the maker speaks, so the two cannot drift apart; both
+// entries describe themselves in each language, and the game keeps its name.
+TEST(TranslationsTest, TheMenuEntriesSayWhatTheWindowsSay) {
+  const std::map<QString, QString> maker =
+      DesktopEntry(QStringLiteral("tessarino-puzzle-maker.desktop.in"));
+  const std::map<QString, QString> game = DesktopEntry(QStringLiteral("tessarino.desktop.in"));
+  EXPECT_EQ(maker.at(QStringLiteral("Name")).toStdString(), MakerTexts::kTitle);
+  EXPECT_EQ(game.at(QStringLiteral("Name")).toStdString(), "Tessarino");
+  for (const QString& language : Languages()) {
+    SCOPED_TRACE(language.toStdString());
+    const ScopedLanguage speaking(language);
+    const QString title = MakerText(MakerTexts::kTitle);
+    ASSERT_NE(title.toStdString(), MakerTexts::kTitle) << "no translation was loaded";
+    const auto translated = [&](const std::map<QString, QString>& entry, const char* key) {
+      const auto found = entry.find(QStringLiteral("%1[%2]").arg(QLatin1String(key), language));
+      return found == entry.end() ? QString() : found->second;
+    };
+    EXPECT_EQ(translated(maker, "Name").toStdString(), title.toStdString());
+    EXPECT_EQ(translated(game, "Name").toStdString(), "");
+    for (const char* key : {"GenericName", "Comment", "Keywords"}) {
+      for (const auto* entry : {&maker, &game}) {
+        const QString text = translated(*entry, key);
+        EXPECT_FALSE(text.isEmpty()) << key;
+        EXPECT_NE(text.toStdString(), entry->at(QLatin1String(key)).toStdString()) << key;
+      }
+    }
+  }
+}
+
+// The software centre's description is whole in every language: a summary,
+// and each paragraph and list item of the English description.
+TEST(TranslationsTest, TheSoftwareCentreDescriptionSpeaksEveryLanguage) {
+  QFile file(kSourceDir + QStringLiteral("/packaging/tessarino.metainfo.xml.in"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&file);
+  // language ("" for English) -> element -> how often it appears
+  std::map<std::string, std::map<std::string, int>> counts;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) continue;
+    const std::string name = xml.name().toString().toStdString();
+    if (name == "summary" || name == "p" || name == "li" || name == "name") {
+      const QString language = xml.attributes().value(QStringLiteral("xml:lang")).toString();
+      ++counts[language.toStdString()][name];
+      EXPECT_FALSE(xml.readElementText().trimmed().isEmpty()) << name;
+    }
+  }
+  ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  const std::map<std::string, int> english = counts[""];
+  EXPECT_EQ(english,
+            (std::map<std::string, int>{{"name", 1}, {"summary", 1}, {"p", 1}, {"li", 3}}));
+  for (const QString& language : Languages()) {
+    std::map<std::string, int> expected = english;
+    expected.erase("name");  // Tessarino is Tessarino everywhere
+    EXPECT_EQ(counts[language.toStdString()], expected) << language.toStdString();
   }
 }
 
