@@ -45,12 +45,14 @@ struct FileStamp {
 
 // The workers of every batch. The pictures of one board are independent, so
 // one thread per core; at least two, so a slow picture never holds up the
-// rest on a single-core machine.
+// rest on a single-core machine, and at most four: beyond that the decoders
+// wait on each other (Qt's plugin loader and the allocator), and 121 small
+// pictures took half as long again on eight threads as on four.
 QThreadPool& Workers() {
   static QThreadPool pool;
   static std::once_flag once;
   std::call_once(once,
-                 [] { pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 2, 8)); });
+                 [] { pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 2, 4)); });
   return pool;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <thread>
 #include <vector>
 
 #include "base/errors.h"
@@ -38,7 +39,11 @@ void LoadPiecePictures(const TPuzzle& puzzle, const PieceImageGrid& PieceImages,
   }
 }
 
-void StartDefaultPuzzlePictures() {
+namespace {
+
+// Reads the default puzzle's description and starts its decodes, off the
+// window's thread.
+void StartDecoding() {
   try {
     const QString folder = ToPlatformPath(CurrentDir() + QStringLiteral("/puzzles/") +
                                           QString::fromLatin1(kDefaultPuzzleFolder));
@@ -68,4 +73,13 @@ void StartDefaultPuzzlePictures() {
   }
 }
 
-void EndDefaultPuzzlePictures() { early_pictures::Done(); }
+std::thread gStarter;
+
+}  // namespace
+
+void StartDefaultPuzzlePictures() { gStarter = std::thread(StartDecoding); }
+
+void EndDefaultPuzzlePictures() {
+  if (gStarter.joinable()) gStarter.join();
+  early_pictures::Done();
+}

@@ -15,9 +15,10 @@ void LoadPiecePictures(const TPuzzle& puzzle, const PieceImageGrid& PieceImages,
                        const std::function<QString(int row, int col)>& pieceOf);
 
 // Starts decoding the pictures of the default puzzle in the current folder,
-// at the size the board will show them, while the window is built; the window
+// at the size the board will show them, while the window is built (its
+// description is read on a thread of its own too); the window
 // takes them over when it shows that puzzle. Nothing is reported from here:
 // whatever fails is met again, and reported, when the window gets there.
 void StartDefaultPuzzlePictures();
-// Drops what the window did not take.
+// Waits for that thread and drops what the window did not take.
 void EndDefaultPuzzlePictures();

@@ -16,3 +16,7 @@ inline constexpr int kMarkerLeft = 41;
 inline constexpr int kMarkerTop = 89;
 // The preview keeps this gap to the client area's right edge.
 inline constexpr int kPreviewRightGap = 20;
+
+// The window's text size, and the puzzle title's (bold), in pixels.
+inline constexpr int kWindowFontPixels = 17;
+inline constexpr int kTitleFontPixels = 20;

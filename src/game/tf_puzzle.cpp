@@ -160,7 +160,7 @@ void TfPuzzle::BuildLayout() {
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   QFont windowFont = font();
-  windowFont.setPixelSize(17);
+  windowFont.setPixelSize(kWindowFontPixels);
   setFont(windowFont);
   // The stored place is the outer corner of the window, frame included.
   resize(kWindowWidth, kWindowHeight);
@@ -204,7 +204,7 @@ void TfPuzzle::BuildLayout() {
   stPuzzle->setGeometry(16, 16, 1200, 29);
   stPuzzle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   QFont titleFont = stPuzzle->font();
-  titleFont.setPixelSize(20);
+  titleFont.setPixelSize(kTitleFontPixels);
   titleFont.setBold(true);
   stPuzzle->setFont(titleFont);
   stPuzzle->setFocusPolicy(Qt::NoFocus);

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/window_icon.h"
 
+#include <QImage>
 #include <QPixmap>
-#include <QString>
 
-// Pixmaps, not files: QIcon::addFile asks every icon engine plugin whether it
-// reads the file's kind, which loads them all at start-up.
+#include "game/window_icon_pixels.h"
+
+// Ready pixels, not files: a picture reader would first load every
+// image-format plugin to ask whether it reads the picture.
 QIcon GameIcon() {
   QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64, 128}) {
-    icon.addPixmap(QPixmap(QStringLiteral(":/icons/tessarino-%1.png").arg(size)));
+  for (int i = 0; i < kIconPixelsCount; ++i) {
+    const IconPixels& size = kIconPixels[i];
+    const QImage picture(reinterpret_cast<const uchar*>(size.pixels), size.width, size.height,
+                         QImage::Format_ARGB32_Premultiplied);
+    icon.addPixmap(QPixmap::fromImage(picture));
   }
   return icon;
 }

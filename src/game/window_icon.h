@@ -4,6 +4,6 @@
 #include <QIcon>
 
 // The game's own icon, at the sizes title bars and task switchers ask for.
-// The pictures are rendered from the packaged icon when the game is built,
-// so no icon engine plugin has to load at start-up.
+// The pictures are rendered from the packaged icon when the game is built and
+// compiled in as pixels, so no icon engine or image plugin loads at start-up.
 QIcon GameIcon();

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real tessarino binary in a private X server, from a working
 # folder that holds a small default puzzle, waits for its window, checks that
-# the board shows the pieces, and leaves through Puzzle > Exit. Then starts it
+# the board shows the pieces and that no image-format plugin but the JPEG
+# one was loaded, and leaves through Puzzle > Exit. Then starts it
 # from an empty folder: the "Program error" box comes first, and once it is
 # answered the window opens all the same.
 #
@@ -153,6 +154,12 @@ seen="$(pixel "$x" "$y")"
 IFS=, read -r sr sg sb <<<"$seen"
 [ "$sr" -ge 230 ] && [ "$sg" -ge 230 ] && [ "$sb" -le 40 ] ||
   fail "the preview at the right edge shows rgb($seen) at $x,$y, expected the yellow complete picture"
+
+# Starting reads JPEG pictures only: no other image-format plugin is loaded
+# (setting the window icon from picture files once loaded all of them).
+others="$(grep -oE 'imageformats/libq[a-z0-9]+\.so' "/proc/$app_pid/maps" | sort -u |
+  grep -v 'libqjpeg' || true)"
+[ -z "$others" ] || fail "starting loaded image-format plugins it needs none of: $others"
 
 exit_game "$window" "$tmp/work"
 
