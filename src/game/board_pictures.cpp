@@ -73,11 +73,13 @@ void StartDecoding() {
   }
 }
 
-std::thread gStarter;
+// Joins when replaced or when the program ends, should the window never get
+// there.
+std::jthread gStarter;
 
 }  // namespace
 
-void StartDefaultPuzzlePictures() { gStarter = std::thread(StartDecoding); }
+void StartDefaultPuzzlePictures() { gStarter = std::jthread(StartDecoding); }
 
 void EndDefaultPuzzlePictures() {
   if (gStarter.joinable()) gStarter.join();
