@@ -122,6 +122,9 @@ void BM_StartupBareWindow(benchmark::State& state) {
 void BM_StartupTextWindow(benchmark::State& state) {
   Measure(state, TEXT_WINDOW_PROGRAM, bench::SmallWorkDir());
 }
+void BM_StartupTextFloorWindow(benchmark::State& state) {
+  Measure(state, TEXT_FLOOR_WINDOW_PROGRAM, bench::SmallWorkDir());
+}
 void BM_StartupGame(benchmark::State& state) {
   Measure(state, TESSARINO_PROGRAM, bench::SmallWorkDir(), bench::ScreenProbes(bench::kSmallShape));
 }
@@ -133,5 +136,6 @@ void BM_StartupGame8x15(benchmark::State& state) {
 
 BENCHMARK(BM_StartupBareWindow)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupTextWindow)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupTextFloorWindow)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupGame)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupGame8x15)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,11 @@
 // A second start-up baseline: the bare window with the game's text-bearing
 // controls and menu bar, but no pictures. What the game costs beyond it is
 // its own work: reading the puzzle, decoding its pictures, 120 cells.
+// Built a second time with TEXT_WINDOW_AT_FLOOR: the same window with the two
+// costs that are not the controls' own taken out as the game takes them out
+// (fontconfig read on a thread from the top of main, and no extension-button
+// icon asked of the style, which loads every image-format plugin), the floor
+// of these controls.
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -9,8 +14,41 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#ifdef TEXT_WINDOW_AT_FLOOR
+#include <dlfcn.h>
+
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <thread>
+
+namespace {
+
+class NoExtensionIconStyle : public QProxyStyle {
+ public:
+  NoExtensionIconStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
+      return {};
+    return QProxyStyle::standardIcon(icon, option, widget);
+  }
+};
+
+}  // namespace
+#endif
+
 int main(int argc, char** argv) {
+#ifdef TEXT_WINDOW_AT_FLOOR
+  using Init = int (*)();
+  const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
+  std::thread fonts([init] {
+    if (init != nullptr) init();
+  });
+#endif
   QApplication app(argc, argv);
+#ifdef TEXT_WINDOW_AT_FLOOR
+  QApplication::setStyle(new NoExtensionIconStyle);
+#endif
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("Tessarino"));
   window.setGeometry(6, 9, 1491, 768);
@@ -34,5 +72,9 @@ int main(int argc, char** argv) {
     window.menuBar()->addMenu(QString::fromLatin1(name))->addAction(QStringLiteral("Item"));
   }
   window.show();
-  return QApplication::exec();
+  const int code = QApplication::exec();
+#ifdef TEXT_WINDOW_AT_FLOOR
+  fonts.join();
+#endif
+  return code;
 }
