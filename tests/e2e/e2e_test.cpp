@@ -382,12 +382,19 @@ TEST_F(EndToEndTest, TheFinishIsCelebratedOverTheBoard) {
       << "the celebration does not move";
 
   // About two seconds later it is over, exactly the finished picture again,
-  // while the box is still up.
-  ASSERT_TRUE(XSession::WaitFor([&] { return BoardIs(HomeBoard()); }, 4000))
-      << "the board did not show the finished picture again";
-  XSession::WaitFor([] { return false; }, 300);
-  const QImage after = gX->Screenshot();
-  EXPECT_EQ(differing(after, finished(after)), 0);
+  // while the box is still up. The scraps fade out at the end, so the cells'
+  // middles can match before the last faint scrap is gone: the whole board
+  // is compared until it matches.
+  int left = -1;
+  ASSERT_TRUE(XSession::WaitFor(
+      [&] {
+        const QImage after = gX->Screenshot();
+        left = differing(after, finished(after));
+        return left == 0;
+      },
+      4000))
+      << "the board did not show exactly the finished picture again; " << left
+      << " sampled pixels still differ";
   EXPECT_EQ(OtherWindows().size(), 1u);
   gX->Key(QStringLiteral("Return"));
   EXPECT_TRUE(XSession::WaitFor([&] { return OtherWindows().empty(); }, kTimeoutMs));
