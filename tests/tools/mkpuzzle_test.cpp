@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "base/picture_file.h"
+#include "block_picture.h"
 #include "files/piece_id.h"
 #include "files/puzzle_file.h"
 #include "game/read_puzzle.h"
@@ -30,27 +31,6 @@ namespace {
 
 const QString kMaker = QStringLiteral(TESSARINO_MKPUZZLE);
 
-// The largest difference of the three channels.
-int Difference(const QColor& a, const QColor& b) {
-  return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                   std::abs(a.blue() - b.blue())});
-}
-
-// rows x cols blocks of the fixture's piece colours filling `blocks`; black
-// elsewhere, which no block is.
-QImage BlockPicture(QSize size, int rows, int cols, QRect blocks) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::black);
-  for (int y = blocks.top(); y <= blocks.bottom(); ++y) {
-    const int row = (y - blocks.top()) * rows / blocks.height() + 1;
-    for (int x = blocks.left(); x <= blocks.right(); ++x) {
-      const int col = (x - blocks.left()) * cols / blocks.width() + 1;
-      image.setPixelColor(x, y, PieceColor(row, col));
-    }
-  }
-  return image;
-}
-
 void SavePicture(const QImage& image, const QString& path) {
   QDir().mkpath(QFileInfo(path).absolutePath());
   if (path.endsWith(u".gif")) {
@@ -58,22 +38,6 @@ void SavePicture(const QImage& image, const QString& path) {
   } else if (!image.save(path)) {
     std::abort();
   }
-}
-
-// The block whose colour is nearest, and how near.
-struct Nearest {
-  QString id;
-  int difference = 1000;
-};
-Nearest NearestBlock(const QColor& colour, int rows, int cols) {
-  Nearest best;
-  for (int row = 1; row <= rows; ++row) {
-    for (int col = 1; col <= cols; ++col) {
-      const int d = Difference(colour, PieceColor(row, col));
-      if (d < best.difference) best = {PieceId(row, col), d};
-    }
-  }
-  return best;
 }
 
 QStringList EntriesOf(const QString& folder) {
