@@ -24,6 +24,7 @@
 #include "files/puzzle_file.h"
 #include "game/layout.h"
 #include "game/read_puzzle.h"
+#include "near_colour.h"
 #include "toolkit/image_control.h"
 #include "toolkit/qt_toolkit.h"
 #include "toolkit/randomness.h"
@@ -286,13 +287,6 @@ QString ScreenProbes(const PuzzleShape& shape) {
   return probes;
 }
 
-bool Near(const QColor& a, const QColor& b) {
-  constexpr int kTolerance = 24;
-  return std::abs(a.red() - b.red()) <= kTolerance &&
-         std::abs(a.green() - b.green()) <= kTolerance &&
-         std::abs(a.blue() - b.blue()) <= kTolerance;
-}
-
 void WaitUntilOnScreen(int row, int col, const QColor& color) {
   TfPuzzle& window = Window();
   const QWidget* cell = TfPuzzleProbe::PieceImages(window)(row, col);
@@ -304,7 +298,7 @@ void WaitUntilOnScreen(int row, int col, const QColor& color) {
     QApplication::processEvents();
     // Read back from the X server: what it shows has been flushed to it.
     const QImage shown = screen->grabWindow(window.winId(), at.x(), at.y(), 1, 1).toImage();
-    if (!shown.isNull() && Near(shown.pixelColor(0, 0), color)) return;
+    if (!shown.isNull() && bench::NearColour(shown.pixelColor(0, 0), color)) return;
   }
   std::fprintf(stderr, "cell %d,%d never showed its picture\n", row, col);
   std::exit(1);

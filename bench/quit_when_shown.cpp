@@ -15,6 +15,8 @@
 #include <ctime>
 #include <vector>
 
+#include "near_colour.h"
+
 namespace {
 
 long PeakResidentKb() {
@@ -56,13 +58,6 @@ std::vector<Probe> ProbesFromEnvironment() {
   return probes;
 }
 
-bool Near(const QColor& a, const QColor& b) {
-  constexpr int kTolerance = 24;
-  return std::abs(a.red() - b.red()) <= kTolerance &&
-         std::abs(a.green() - b.green()) <= kTolerance &&
-         std::abs(a.blue() - b.blue()) <= kTolerance;
-}
-
 // Watches the application's events. After every paint of the first window
 // shown (its exposure, and each repaint after it), one turn of the event loop
 // later, it reads the window's pixels back from the X server: once every
@@ -95,7 +90,8 @@ class QuitWhenShown : public QObject {
     const QImage shown =
         window_->screen()->grabWindow(window_->winId()).toImage();  // a round trip: all flushed
     for (const Probe& probe : probes_) {
-      if (!shown.valid(probe.x, probe.y) || !Near(shown.pixelColor(probe.x, probe.y), probe.color))
+      if (!shown.valid(probe.x, probe.y) ||
+          !bench::NearColour(shown.pixelColor(probe.x, probe.y), probe.color))
         return;
     }
     std::printf("shown %lld %ld\n", paintedNs, PeakResidentKb());
