@@ -2,7 +2,6 @@
 #include "base/language.h"
 #include "base/picture_file.h"
 #include "game/board_pictures.h"
-#include "game/layout.h"
 #include "game/screen_fit.h"
 #include "game/start_folder.h"
 #include "game/tf_puzzle.h"
@@ -16,13 +15,7 @@
 int main(int argc, char** argv) {
   const FontConfigurationReader fonts;
   TessarinoApplication app(argc, argv);
-  // The fonts the window's texts are drawn in: its own, and the title's.
-  QFont text = TessarinoApplication::font();
-  text.setPixelSize(kWindowFontPixels);
-  QFont title = text;
-  title.setPixelSize(kTitleFontPixels);
-  title.setBold(true);
-  const ToolkitWarmUp warmUp({text, title});
+  const ToolkitWarmUp warmUp;
   TessarinoApplication::setApplicationName(QStringLiteral("Tessarino"));
   // Desktops match the window to its menu entry by this name (Wayland's app id).
   TessarinoApplication::setDesktopFileName(QStringLiteral(TESSARINO_APP_ID));

@@ -3,7 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcessEnvironment>
+#include <cstring>
 
 QString ToPlatformPath(const QString& path) {
   QString result = path;
@@ -33,12 +33,26 @@ QString FolderOf(const QString& path) {
   return path.left(last + 1);
 }
 
+extern char** environ;
+
+// Read straight from the environment: a copy of it all, for one name, was a
+// noticeable part of the game's start. Where several spellings of the name
+// are set, the first in sorted order counts, and of one name set twice the
+// later value, as in a QProcessEnvironment.
 std::optional<QString> EnvironmentVariable(const QString& name) {
-  const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const QString& key : env.keys()) {
-    if (key.compare(name, Qt::CaseInsensitive) == 0) return env.value(key);
+  std::optional<QString> foundKey;
+  std::optional<QString> value;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const char* equals = std::strchr(*entry, '=');
+    if (equals == nullptr) continue;
+    const QString key = QString::fromLocal8Bit(*entry, static_cast<qsizetype>(equals - *entry));
+    if (key.compare(name, Qt::CaseInsensitive) != 0) continue;
+    if (!foundKey || key <= *foundKey) {
+      foundKey = key;
+      value = QString::fromLocal8Bit(equals + 1);
+    }
   }
-  return std::nullopt;
+  return value;
 }
 
 QString TrimControls(const QString& text) {

@@ -188,6 +188,7 @@ void TfPuzzle::BuildLayout() {
   for (int row = 1; row <= kMaxRows; ++row) {
     for (int col = 1; col <= kMaxCols; ++col) {
       auto* cell = new ImageControl(client_);
+      cells_(row, col) = cell;
       cell->setObjectName(PieceControlName(row, col));
       const Point place = kStoredPiecePlaces[row - 1][col - 1];
       cell->setGeometry(place.left, place.top, kStoredPieceSize, kStoredPieceSize);
@@ -295,8 +296,8 @@ void TfPuzzle::ConnectHandlers() {
 
   for (int row = 1; row <= kMaxRows; ++row) {
     for (int col = 1; col <= kMaxCols; ++col) {
-      auto* cell = client_->findChild<ImageControl*>(PieceControlName(row, col));
-      Bind(cell, &ImageControl::clicked, this, [this, row, col] { PieceControlClick(row, col); });
+      Bind(cells_(row, col), &ImageControl::clicked, this,
+           [this, row, col] { PieceControlClick(row, col); });
     }
   }
 }
@@ -304,7 +305,7 @@ void TfPuzzle::ConnectHandlers() {
 void TfPuzzle::FormCreate(QObject*) {
   for (int row = 1; row <= kMaxRows; ++row) {
     for (int col = 1; col <= kMaxCols; ++col) {
-      PieceImages(row, col) = client_->findChild<ImageControl*>(PieceControlName(row, col));
+      PieceImages(row, col) = cells_(row, col);
     }
   }
   TheRandomness().SeedRandom(TheRandomness().TickCount());

@@ -139,6 +139,7 @@ class TfPuzzle : public QMainWindow {
   AccessibleNames* accessibleNames_ = nullptr;
   bool exitPrepared_ = false;  // Exit has asked and written; its close() closes at once
   const QString startFolder_;
+  PieceImageGrid cells_;  // the cell controls as they were made, for FormCreate to find
 
   // Board state, in declaration order; all zero until FormCreate.
   std::int32_t SelRow = 0;

@@ -3,14 +3,10 @@
 
 #include <QDBusConnection>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QGuiApplication>
 
-ToolkitWarmUp::ToolkitWarmUp(std::vector<QFont> fonts) {
-  fonts_ = std::thread([fonts = std::move(fonts)] {
-    QFontDatabase::families();
-    for (const QFont& font : fonts) QFontMetrics(font).height();
-  });
+ToolkitWarmUp::ToolkitWarmUp() {
+  fonts_ = std::thread([] { QFontDatabase::families(); });
   // Only where Qt's accessibility bridge uses the bus anyway: elsewhere the
   // game never opens it.
   if (QGuiApplication::platformName() == QLatin1String("xcb")) {
