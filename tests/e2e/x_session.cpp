@@ -25,8 +25,10 @@ XSession::~XSession() {
 bool XSession::Start(QString& whyNot, const QString& screenSize) {
   // Xvfb picks a free display itself and writes its number to stdout.
   server_.setProgram(QStringLiteral("Xvfb"));
+  // -noreset: without it the server resets each time its last client leaves,
+  // and a program connecting meanwhile is turned away.
   server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
-                        QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("-noreset"), QStringLiteral("-screen"), QStringLiteral("0"),
                         screenSize + QStringLiteral("x24"), QStringLiteral("-nolisten"),
                         QStringLiteral("tcp")});
   server_.setProcessChannelMode(QProcess::SeparateChannels);

@@ -92,7 +92,9 @@ start_xvfb() {
   command -v xdotool >/dev/null || skip "xdotool is not installed"
   local display_file="$scratch/display" i
   : >"$display_file"
-  Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$display_file" \
+  # -noreset: a server that resets when its last client leaves turns away a
+  # program that connects meanwhile.
+  Xvfb -displayfd 3 -noreset -screen 0 1600x900x24 -nolisten tcp 3>"$display_file" \
     >"$scratch/xvfb.log" 2>&1 &
   local pid=$!
   cleanup_steps+=("kill $pid 2>/dev/null; wait $pid 2>/dev/null")

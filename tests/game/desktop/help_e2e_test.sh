@@ -31,7 +31,9 @@ fail() {
 
 command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
 command -v xdotool >/dev/null || fail "xdotool is missing; scripts/install-deps installs it"
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+# -noreset: a server that resets when its last client leaves turns away a
+# program that connects meanwhile.
+Xvfb -displayfd 3 -noreset -screen 0 1600x900x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 300); do
   [ -s "$tmp/display" ] && break

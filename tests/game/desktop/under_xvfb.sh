@@ -16,7 +16,9 @@ trap cleanup EXIT
 
 command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed (scripts/install-deps installs xvfb)"; exit $skip; }
 # Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+# -noreset: a server that resets when its last client leaves turns away a
+# program that connects meanwhile.
+Xvfb -displayfd 3 -noreset -screen 0 1600x900x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [ -s "$tmp/display" ] && break
