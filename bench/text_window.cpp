@@ -3,10 +3,10 @@
 // controls and menu bar, but no pictures. What the game costs beyond it is
 // its own work: reading the puzzle, decoding its pictures, 120 cells.
 // Built a second time with TEXT_WINDOW_AT_FLOOR: the same window with the two
-// costs that are not the controls' own taken out as the game takes them out
-// (fontconfig read on a thread from the top of main, and no extension-button
-// icon asked of the style, which loads every image-format plugin), the floor
-// of these controls.
+// costs that are not the controls' own taken out with the game's own pieces
+// (fontconfig read on a thread from the top of main, and the extension
+// button's icon loaded only when drawn: asking for it loads every
+// image-format plugin), the floor of these controls.
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -15,39 +15,18 @@
 #include <QPushButton>
 
 #ifdef TEXT_WINDOW_AT_FLOOR
-#include <dlfcn.h>
-
-#include <QProxyStyle>
-#include <QStyleFactory>
-#include <thread>
-
-namespace {
-
-class NoExtensionIconStyle : public QProxyStyle {
- public:
-  NoExtensionIconStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
-  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
-                     const QWidget* widget) const override {
-    if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
-      return {};
-    return QProxyStyle::standardIcon(icon, option, widget);
-  }
-};
-
-}  // namespace
+#include "toolkit/font_configuration.h"
+#include "toolkit/game_style.h"
 #endif
 
 int main(int argc, char** argv) {
 #ifdef TEXT_WINDOW_AT_FLOOR
-  using Init = int (*)();
-  const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
-  std::thread fonts([init] {
-    if (init != nullptr) init();
-  });
+  // The game's own two pieces, so that this floor moves with the game's.
+  const FontConfigurationReader fonts;
 #endif
   QApplication app(argc, argv);
 #ifdef TEXT_WINDOW_AT_FLOOR
-  QApplication::setStyle(new NoExtensionIconStyle);
+  QApplication::setStyle(new GameStyle);
 #endif
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("Tessarino"));
@@ -72,9 +51,5 @@ int main(int argc, char** argv) {
     window.menuBar()->addMenu(QString::fromLatin1(name))->addAction(QStringLiteral("Item"));
   }
   window.show();
-  const int code = QApplication::exec();
-#ifdef TEXT_WINDOW_AT_FLOOR
-  fonts.join();
-#endif
-  return code;
+  return QApplication::exec();
 }

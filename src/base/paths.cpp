@@ -40,14 +40,14 @@ extern char** environ;
 // are set, the first in sorted order counts, and of one name set twice the
 // later value, as in a QProcessEnvironment.
 std::optional<QString> EnvironmentVariable(const QString& name) {
-  std::optional<QString> foundKey;
+  QString foundKey;
   std::optional<QString> value;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const char* equals = std::strchr(*entry, '=');
     if (equals == nullptr) continue;
     const QString key = QString::fromLocal8Bit(*entry, static_cast<qsizetype>(equals - *entry));
     if (key.compare(name, Qt::CaseInsensitive) != 0) continue;
-    if (!foundKey || key <= *foundKey) {
+    if (!value || key <= foundKey) {
       foundKey = key;
       value = QString::fromLocal8Bit(equals + 1);
     }
