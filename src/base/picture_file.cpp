@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "base/errors.h"
+#include "base/jpeg_picture.h"
 #include "base/regular_file.h"
 
 namespace {
@@ -87,6 +88,20 @@ DecodePlan PlanDecode(const QByteArray& format, const QSize& claimed, const QSiz
   return plan;
 }
 
+// The bytes of a JPEG small enough to decode in one piece, for PlainJpeg;
+// nothing for a larger file, which Qt's reader reads as it decodes.
+constexpr qint64 kWholeJpegBytes = qint64{16} * 1024 * 1024;
+
+std::optional<QByteArray> WholeFile(QFile& file) {
+  const qint64 size = file.size();
+  if (size <= 0 || size > kWholeJpegBytes) return std::nullopt;
+  QByteArray data(size, Qt::Uninitialized);
+  char beyond = 0;
+  // A file that changed its length meanwhile is left to Qt's reader.
+  if (file.read(data.data(), size) != size || file.read(&beyond, 1) != 0) return std::nullopt;
+  return data;
+}
+
 }  // namespace
 
 void ApplyPictureAllocationLimit() { QImageReader::setAllocationLimit(kPictureAllocationLimitMb); }
@@ -108,6 +123,26 @@ QImage LoadPicture(const QString& path, const QSize& fitInto, Qt::AspectRatioMod
   }
   QFile file(path);
   OpenPictureFile(path, file);
+  // The everyday JPEG drawn at its own size goes past Qt's reader; it passes
+  // the same checks, at the same point, with the same cost.
+  bool gatePassed = false;
+  if (format == "jpeg") {
+    if (auto data = WholeFile(file)) {
+      PlainJpeg jpeg(*std::move(data));
+      const QSize claimed = jpeg.Size();
+      const DecodePlan plan = PlanDecode(format, claimed, fitInto, mode);
+      if (claimed.isValid() && !plan.scaledSize.isValid() && plan.WithinLimits()) {
+        if (gate) gate(plan.cost);
+        gatePassed = true;
+        if (auto image = jpeg.Decode()) return *std::move(image);
+      }
+    }
+    // Whatever the shortcut declined, Qt's reader reads from the start.
+    if (!file.seek(0)) {
+      throw PictureError(QCoreApplication::translate("Tessarino", "Cannot read the picture %1 (%2)")
+                             .arg(path, file.errorString()));
+    }
+  }
   QImageReader reader(&file, format);
   reader.setAutoDetectImageFormat(false);
   reader.setDecideFormatFromContent(false);
@@ -131,7 +166,7 @@ QImage LoadPicture(const QString& path, const QSize& fitInto, Qt::AspectRatioMod
     reader.setScaledSize(plan.scaledSize);
     reader.setQuality(100);  // smooth scaling
   }
-  if (gate) gate(plan.cost);
+  if (gate && !gatePassed) gate(plan.cost);
   QImage image;
   if (!reader.read(&image) || image.isNull()) {
     throw PictureError(QCoreApplication::translate("Tessarino", "Cannot read the picture %1 (%2)")
