@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/jpeg_picture.h"
 
+#include <QtMath>
 #include <csetjmp>
 #include <cstdio>
 #include <utility>
@@ -48,9 +49,23 @@ struct PlainJpeg::Decoder {
     return jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK && errors.num_warnings == 0;
   }
 
+  // The size libjpeg decodes at, skipping pixels as Qt's reader has it
+  // skip for a picture shown at scaledSize.
+  bool Plan(const QSize& scaledSize) {
+    if (setjmp(failed) != 0) return false;
+    if (scaledSize.isValid()) {
+      const double factor = qMin(double(info.image_width) / scaledSize.width(),
+                                 double(info.image_height) / scaledSize.height());
+      info.scale_num = static_cast<unsigned>(qBound(1, qCeil(8 / factor), 8));
+      info.scale_denom = 8;
+    }
+    info.out_color_space = JCS_EXT_BGRX;
+    jpeg_calc_output_dimensions(&info);
+    return true;
+  }
+
   bool ReadPixels(uchar* pixels, qsizetype bytesPerLine) {
     if (setjmp(failed) != 0) return false;
-    info.out_color_space = JCS_EXT_BGRX;
     jpeg_start_decompress(&info);
     while (info.output_scanline < info.output_height) {
       JSAMPROW row = pixels + bytesPerLine * info.output_scanline;
@@ -76,19 +91,23 @@ PlainJpeg::PlainJpeg(QByteArray data) : data_(std::move(data)), decoder_(new Dec
 
 PlainJpeg::~PlainJpeg() = default;
 
-std::optional<QImage> PlainJpeg::Decode() {
-  if (!size_.isValid()) return std::nullopt;
-  QImage image(size_, QImage::Format_RGB32);
+std::optional<QImage> PlainJpeg::Decode(const QSize& scaledSize) {
+  if (!size_.isValid() || !decoder_->Plan(scaledSize)) return std::nullopt;
+  const jpeg_decompress_struct& info = decoder_->info;
+  QImage image(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+               QImage::Format_RGB32);
   if (image.isNull()) return std::nullopt;
   if (!decoder_->ReadPixels(image.bits(), image.bytesPerLine())) return std::nullopt;
   // The resolution as Qt's reader sets it.
-  const jpeg_decompress_struct& info = decoder_->info;
   if (info.density_unit == 1) {
     image.setDotsPerMeterX(int(100. * info.X_density / 2.54));
     image.setDotsPerMeterY(int(100. * info.Y_density / 2.54));
   } else if (info.density_unit == 2) {
     image.setDotsPerMeterX(int(100. * info.X_density));
     image.setDotsPerMeterY(int(100. * info.Y_density));
+  }
+  if (scaledSize.isValid() && scaledSize != image.size()) {
+    image = image.scaled(scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   return image;
 }

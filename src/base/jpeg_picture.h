@@ -17,6 +17,8 @@
 //
 // Anything else (grey, CMYK, metadata, a damaged file, a warning from
 // libjpeg) is left to Qt's reader, which then says what it always said.
+// Nothing here needs Qt's plugins, so it also works before the application
+// exists.
 class PlainJpeg {
  public:
   // Reads the header of the file's bytes, kept for Decode.
@@ -28,9 +30,11 @@ class PlainJpeg {
   // The size the file claims, as Qt's reader reports it; invalid when the
   // header is unreadable or the picture is not of the everyday kind.
   QSize Size() const { return size_; }
-  // The picture at its full size; nothing where libjpeg meets an error or
-  // warns of damage.
-  std::optional<QImage> Decode();
+  // The picture, at its full size or scaled to scaledSize the way Qt's
+  // reader scales it (libjpeg skips pixels down to the nearest eighth that
+  // still covers the size, a smooth scaling does the rest); nothing where
+  // libjpeg meets an error or warns of damage.
+  std::optional<QImage> Decode(const QSize& scaledSize = {});
 
  private:
   struct Decoder;

@@ -123,18 +123,18 @@ QImage LoadPicture(const QString& path, const QSize& fitInto, Qt::AspectRatioMod
   }
   QFile file(path);
   OpenPictureFile(path, file);
-  // The everyday JPEG drawn at its own size goes past Qt's reader; it passes
-  // the same checks, at the same point, with the same cost.
+  // The everyday JPEG goes past Qt's reader; it passes the same checks, at
+  // the same point, with the same cost.
   bool gatePassed = false;
   if (format == "jpeg") {
     if (auto data = WholeFile(file)) {
       PlainJpeg jpeg(*std::move(data));
       const QSize claimed = jpeg.Size();
       const DecodePlan plan = PlanDecode(format, claimed, fitInto, mode);
-      if (claimed.isValid() && !plan.scaledSize.isValid() && plan.WithinLimits()) {
+      if (claimed.isValid() && plan.WithinLimits()) {
         if (gate) gate(plan.cost);
         gatePassed = true;
-        if (auto image = jpeg.Decode()) return *std::move(image);
+        if (auto image = jpeg.Decode(plan.scaledSize)) return *std::move(image);
       }
     }
     // Whatever the shortcut declined, Qt's reader reads from the start.

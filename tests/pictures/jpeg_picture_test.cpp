@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game decodes the everyday JPEG itself and leaves every other JPEG to
-// Qt's reader. Either way, a picture loads exactly as Qt's reader gives it:
+// The game decodes the everyday JPEG itself, at its own size or scaled down
+// to where it is shown, and leaves every other JPEG to Qt's reader. Either
+// way, a picture loads exactly as Qt's reader gives it:
 // the same pixels in the same format, the same resolution, text and colour
 // profile, and a file Qt cannot read fails with Qt's own words.
 #include "base/jpeg_picture.h"
@@ -50,6 +51,10 @@ struct Case {
   const char* what;
   bool everyday;  // decoded by the game itself
   std::function<QByteArray()> bytes;
+  // Where it is shown, and the size Qt's reader is then asked for.
+  QSize fitInto = {};
+  Qt::AspectRatioMode mode = Qt::IgnoreAspectRatio;
+  QSize shown = {};
 };
 
 const Case kCases[] = {
@@ -91,7 +96,51 @@ const Case kCases[] = {
     {"a header only", false, [] { return Encoded(Pattern(64, 64)).left(200); }},
     {"not a JPEG at all", false,
      [] { return QByteArray("GIF89a and then nothing a decoder wants"); }},
+    {"a photo as the preview",
+     true,
+     [] { return Encoded(Pattern(1200, 600)); },
+     {240, 120},
+     Qt::KeepAspectRatio,
+     {240, 120}},
+    {"a tall photo as the preview",
+     true,
+     [] { return Encoded(Pattern(300, 600)); },
+     {240, 160},
+     Qt::KeepAspectRatio,
+     {80, 160}},
+    {"a large piece in its cell",
+     true,
+     [] { return Encoded(Pattern(312, 146)); },
+     {78, 73},
+     Qt::IgnoreAspectRatio,
+     {78, 73}},
+    {"a piece a little larger than its cell",
+     true,
+     [] { return Encoded(Pattern(80, 75)); },
+     {78, 73},
+     Qt::IgnoreAspectRatio,
+     {78, 73}},
+    {"a progressive photo shown smaller",
+     true,
+     [] {
+       return Encoded(Pattern(640, 480), [](QImageWriter& w) { w.setProgressiveScanWrite(true); });
+     },
+     {100, 100},
+     Qt::KeepAspectRatio,
+     {100, 75}},
+    {"a photo with a comment shown smaller",
+     false,
+     [] {
+       QImage image = Pattern(640, 480);
+       image.setText(QStringLiteral("Description"), QStringLiteral("Balloons"));
+       return Encoded(image);
+     },
+     {100, 100},
+     Qt::KeepAspectRatio,
+     {100, 75}},
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
 
 class JpegPictureTest : public ::testing::TestWithParam<Case> {};
 
@@ -106,14 +155,19 @@ TEST_P(JpegPictureTest, LoadsExactlyAsQtsReaderDoes) {
     file.write(bytes);
   }
 
-  EXPECT_EQ(PlainJpeg(bytes).Decode().has_value(), GetParam().everyday);
+  const Case& c = GetParam();
+  EXPECT_EQ(PlainJpeg(bytes).Decode(c.shown).has_value(), c.everyday);
 
   QImageReader reader(path, "jpeg");
+  if (c.shown.isValid()) {
+    reader.setScaledSize(c.shown);
+    reader.setQuality(100);
+  }
   QImage expected;
   const bool readable = reader.read(&expected) && !expected.isNull();
   if (!readable) {
     try {
-      LoadPicture(path);
+      LoadPicture(path, c.fitInto, c.mode);
       FAIL() << "a picture Qt cannot read was loaded";
     } catch (const PictureError& error) {
       EXPECT_EQ(error.Message(),
@@ -121,7 +175,7 @@ TEST_P(JpegPictureTest, LoadsExactlyAsQtsReaderDoes) {
     }
     return;
   }
-  const QImage loaded = LoadPicture(path);
+  const QImage loaded = LoadPicture(path, c.fitInto, c.mode);
   EXPECT_EQ(loaded.format(), expected.format());
   EXPECT_EQ(loaded.size(), expected.size());
   EXPECT_TRUE(loaded == expected) << "the pixels differ";
