@@ -14,6 +14,10 @@
 
 int main(int argc, char** argv) {
   const FontConfigurationReader fonts;
+  // Without arguments the game opens the default puzzle: its pictures are
+  // decoded while Qt sets itself up and the window is built.
+  const bool defaultPuzzle = argc <= 1;
+  if (defaultPuzzle) StartDefaultPuzzlePictures();
   TessarinoApplication app(argc, argv);
   const ToolkitWarmUp warmUp;
   TessarinoApplication::setApplicationName(QStringLiteral("Tessarino"));
@@ -25,9 +29,8 @@ int main(int argc, char** argv) {
   ApplyPictureAllocationLimit();
   // A puzzle folder given to start with takes the default puzzle's place.
   const QString startFolder = PuzzleFolderArgument(TessarinoApplication::arguments());
-  // The default puzzle's pictures are decoded while the window is built.
-  // Not before the application exists: Qt sets up its plugin paths then.
-  if (startFolder.isEmpty()) StartDefaultPuzzlePictures();
+  // Arguments Qt took for itself leave the default puzzle to open.
+  if (!defaultPuzzle && startFolder.isEmpty()) StartDefaultPuzzlePictures();
   QtToolkit toolkit;
   SetToolkit(&toolkit);
   Pcg32Randomness randomness;

@@ -67,6 +67,7 @@ struct PictureBatch::Shared {
     std::optional<qint64> cost;  // known once the file passed its checks
     bool finished = false;
     bool failed = false;
+    bool declined = false;  // decoding ahead: left for the window to decode
     QImage image;
     std::exception_ptr error;
     std::optional<FileStamp> stamp;  // of the file as it was decoded
@@ -77,7 +78,9 @@ struct PictureBatch::Shared {
   std::vector<Slot> items;
   std::size_t next = 0;
   bool abandoned = false;
-  bool early = false;  // decoding ahead: reads only plain files, takes nothing over
+  // Decoding ahead: reads only plain files, decodes only everyday JPEGs (so
+  // that it may start before the application exists), takes nothing over.
+  bool early = false;
 
   // Waits until every picture before i has its cost or has failed; throws
   // the budget's error when picture i would go beyond it.
@@ -88,10 +91,11 @@ struct PictureBatch::Shared {
     qint64 total = cost;
     for (std::size_t before = 0; before < i; ++before) {
       changed.wait(lock, [&] {
-        return abandoned || items[before].cost.has_value() || items[before].failed;
+        return abandoned || items[before].cost.has_value() || items[before].failed ||
+               items[before].declined;
       });
       if (abandoned || items[before].failed) throw Abandoned{};
-      total += *items[before].cost;
+      total += items[before].cost.value_or(0);
     }
     if (total > kBoardDecodeBudget) {
       throw PictureError(
@@ -102,12 +106,13 @@ struct PictureBatch::Shared {
     }
   }
 
-  void Finish(std::size_t i, QImage image, std::exception_ptr error,
-              std::optional<FileStamp> stamp) {
+  void Finish(std::size_t i, QImage image, std::exception_ptr error, std::optional<FileStamp> stamp,
+              bool declined) {
     const std::lock_guard lock(mutex);
     Slot& slot = items[i];
     slot.finished = true;
     slot.failed = error != nullptr;
+    slot.declined = declined;
     slot.image = std::move(image);
     slot.error = std::move(error);
     slot.stamp = stamp;
@@ -151,7 +156,7 @@ std::optional<std::pair<QImage, qint64>> TakeEarly(const PictureRequest& request
   if (index >= early->next) return std::nullopt;  // not started: decoding it here is as quick
   early->changed.wait(lock, [&] { return early->items[index].finished; });
   const auto& done = early->items[index];
-  if (done.failed || !done.stamp || !done.cost) return std::nullopt;
+  if (done.failed || done.declined || !done.stamp || !done.cost) return std::nullopt;
   const std::pair<QImage, qint64> result{done.image, *done.cost};
   const std::optional<FileStamp> stamp = *done.stamp;
   lock.unlock();
@@ -183,6 +188,8 @@ void PictureBatch::Shared::Decode(std::size_t i) {
   QImage image;
   std::exception_ptr error;
   std::optional<FileStamp> stamp;
+  bool declined = false;
+  const DecodeGate gate = [this, i](qint64 cost) { Gate(i, cost); };
   try {
     const auto ready = early ? std::nullopt : TakeEarly(request);
     if (ready) {
@@ -191,17 +198,21 @@ void PictureBatch::Shared::Decode(std::size_t i) {
     } else if (early && !QFileInfo(request.path).isFile()) {
       // Opening anything else might block; the window meets it itself.
       throw Abandoned{};
+    } else if (early) {
+      stamp = FileStamp::Of(request.path);
+      auto everyday = LoadEverydayJpeg(request.path, request.fitInto, request.mode, gate);
+      declined = !everyday.has_value();
+      if (everyday) image = *std::move(everyday);
     } else {
       stamp = FileStamp::Of(request.path);
-      image = LoadPicture(request.path, request.fitInto, request.mode,
-                          [this, i](qint64 cost) { Gate(i, cost); });
+      image = LoadPicture(request.path, request.fitInto, request.mode, gate);
     }
   } catch (const Abandoned&) {
     error = std::make_exception_ptr(Abandoned{});
   } catch (...) {
     error = std::current_exception();
   }
-  Finish(i, std::move(image), std::move(error), stamp);
+  Finish(i, std::move(image), std::move(error), stamp, declined);
 }
 
 PictureBatch::PictureBatch(std::vector<PictureRequest> requests)

@@ -48,10 +48,11 @@ class PictureBatch {
 };
 
 // Decodes requests ahead of time, before the routine that shows them has
-// started (the default puzzle, while the window is built). A batch made later
-// takes a ready picture over when its request is the same and the file has
-// not changed since; everything else is decoded anew. Done() drops what was
-// never taken.
+// started (the default puzzle, while Qt sets itself up and the window is
+// built). Only everyday JPEGs are decoded ahead (LoadEverydayJpeg), so this
+// may start before the application exists. A batch made later takes a ready
+// picture over when its request is the same and the file has not changed
+// since; everything else is decoded anew. Done() drops what was never taken.
 namespace early_pictures {
 void Start(std::vector<PictureRequest> requests);
 void Done();

@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/errors.h"
 #include "base/jpeg_picture.h"
@@ -102,7 +103,33 @@ std::optional<QByteArray> WholeFile(QFile& file) {
   return data;
 }
 
+// The everyday JPEG goes past Qt's reader; it passes the same checks, at
+// the same point, with the same cost. Nothing when Qt's reader is to read
+// the file; gatePassed tells whether the gate has been passed already.
+std::optional<QImage> DecodeEverydayJpeg(QFile& file, const QSize& fitInto,
+                                         Qt::AspectRatioMode mode, const DecodeGate& gate,
+                                         bool& gatePassed) {
+  auto data = WholeFile(file);
+  if (!data) return std::nullopt;
+  PlainJpeg jpeg(*std::move(data));
+  const QSize claimed = jpeg.Size();
+  const DecodePlan plan = PlanDecode("jpeg", claimed, fitInto, mode);
+  if (!claimed.isValid() || !plan.WithinLimits()) return std::nullopt;
+  if (gate) gate(plan.cost);
+  gatePassed = true;
+  return jpeg.Decode(plan.scaledSize);
+}
+
 }  // namespace
+
+std::optional<QImage> LoadEverydayJpeg(const QString& path, const QSize& fitInto,
+                                       Qt::AspectRatioMode mode, const DecodeGate& gate) {
+  if (FormatForExtension(QFileInfo(path).suffix()) != "jpeg") return std::nullopt;
+  QFile file(path);
+  if (OpenRegularFile(path, file).outcome != OpenOutcome::Opened) return std::nullopt;
+  bool gatePassed = false;
+  return DecodeEverydayJpeg(file, fitInto, mode, gate, gatePassed);
+}
 
 void ApplyPictureAllocationLimit() { QImageReader::setAllocationLimit(kPictureAllocationLimitMb); }
 
@@ -123,19 +150,10 @@ QImage LoadPicture(const QString& path, const QSize& fitInto, Qt::AspectRatioMod
   }
   QFile file(path);
   OpenPictureFile(path, file);
-  // The everyday JPEG goes past Qt's reader; it passes the same checks, at
-  // the same point, with the same cost.
   bool gatePassed = false;
   if (format == "jpeg") {
-    if (auto data = WholeFile(file)) {
-      PlainJpeg jpeg(*std::move(data));
-      const QSize claimed = jpeg.Size();
-      const DecodePlan plan = PlanDecode(format, claimed, fitInto, mode);
-      if (claimed.isValid() && plan.WithinLimits()) {
-        if (gate) gate(plan.cost);
-        gatePassed = true;
-        if (auto image = jpeg.Decode(plan.scaledSize)) return *std::move(image);
-      }
+    if (auto image = DecodeEverydayJpeg(file, fitInto, mode, gate, gatePassed)) {
+      return *std::move(image);
     }
     // Whatever the shortcut declined, Qt's reader reads from the start.
     if (!file.seek(0)) {

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // Reads a picture file with the decoder its extension names; throws
 // PictureError naming the file on any failure, a claimed size beyond the
@@ -20,6 +21,13 @@ QImage LoadPicture(const QString& path, const QSize& fitInto, Qt::AspectRatioMod
 using DecodeGate = std::function<void(qint64 cost)>;
 QImage LoadPicture(const QString& path, const QSize& fitInto, Qt::AspectRatioMode mode,
                    const DecodeGate& gate);
+
+// The everyday JPEG (see PlainJpeg) exactly as LoadPicture gives it, with the
+// same checks and the same gate; nothing for any other file, a missing one
+// included, or for one that fails, all of which LoadPicture must read. It
+// needs none of Qt's plugins, so it may run before the application exists.
+std::optional<QImage> LoadEverydayJpeg(const QString& path, const QSize& fitInto,
+                                       Qt::AspectRatioMode mode, const DecodeGate& gate);
 
 // Largest picture a decoder may make, in megabytes of decoded pixels. A file
 // claiming more is refused unless its decoder skips pixels on the way (JPEG

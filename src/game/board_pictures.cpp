@@ -2,6 +2,7 @@
 #include "game/board_pictures.h"
 
 #include <QFileInfo>
+#include <QThread>
 #include <algorithm>
 #include <thread>
 #include <vector>
@@ -79,7 +80,13 @@ std::jthread gStarter;
 
 }  // namespace
 
-void StartDefaultPuzzlePictures() { gStarter = std::jthread(StartDecoding); }
+void StartDefaultPuzzlePictures() {
+  // Qt takes the first thread that uses it for its main thread. Before the
+  // application exists, that must be this one, not the decoding threads:
+  // an application made on any other thread gets no events.
+  QThread::currentThread();
+  gStarter = std::jthread(StartDecoding);
+}
 
 void EndDefaultPuzzlePictures() {
   if (gStarter.joinable()) gStarter.join();

@@ -17,7 +17,8 @@ void LoadPiecePictures(const TPuzzle& puzzle, const PieceImageGrid& PieceImages,
 // Starts decoding the pictures of the default puzzle in the current folder,
 // at the size the board will show them, while the window is built (its
 // description is read on a thread of its own too); the window
-// takes them over when it shows that puzzle. Nothing is reported from here:
+// takes them over when it shows that puzzle. It may be called before the
+// application exists, from the thread that is to make it. Nothing is reported from here:
 // whatever fails is met again, and reported, when the window gets there.
 void StartDefaultPuzzlePictures();
 // Waits for that thread and drops what the window did not take.
