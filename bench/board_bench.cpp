@@ -12,6 +12,7 @@
 #include <random>
 #include <vector>
 
+#include "base/picture_file.h"
 #include "bench_world.h"
 #include "game/game.h"
 #include "game/phase.h"
@@ -111,6 +112,15 @@ void BM_Decode120(benchmark::State& state) {
   }
 }
 
+// The same files through the game's own decoder, one after another.
+void BM_Decode120Game(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const QString& file : bench::PieceFiles()) {
+      benchmark::DoNotOptimize(LoadPicture(file));
+    }
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_ImageAssignments3600)->Unit(benchmark::kMicrosecond);
@@ -118,5 +128,6 @@ BENCHMARK(BM_ShufflePieces)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartRoutine)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartPush)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Decode120)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Decode120Game)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowPush)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RestorePush)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -83,6 +83,11 @@ failures = []
 passes = []
 
 
+def fail(text):
+    failures.append(text)
+    print(f"FAIL {text}")
+
+
 def check(what, got, expected):
     if got == expected:
         passes.append(what)
@@ -197,7 +202,7 @@ def play(language, expected, work):
     try:
         app = wait_for(the_game_app)
         if app is None:
-            failures.append(f"{language}: the game never appeared on the accessibility bus")
+            fail(f"{language}: the game never appeared on the accessibility bus")
             return
         frame = find(app, "frame")[0]
         label = wait_for(lambda: [n for n in find(frame, "label") if n.name.startswith(expected["title"][:3])])
@@ -243,7 +248,7 @@ def play(language, expected, work):
                 break
             subprocess.run(["xdotool", "key", "Escape"])
         if not box:
-            failures.append(f"{language}: Exit asked nothing")
+            fail(f"{language}: Exit asked nothing")
             return
         texts = [n.name for n in find(box[0], "label")]
         check(f"{language} box text", expected["question"] in texts, True)
