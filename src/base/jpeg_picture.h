@@ -11,9 +11,9 @@
 // window draws: colour (three channels), with nothing beside the pixels that
 // Qt's reader would keep (no colour profile, no Exif, no comment). Such a
 // picture comes out pixel for pixel, and with the same resolution, as from
-// Qt's reader, at about half the cost: Qt's reader decodes into 24-bit rows,
-// converts each, and looks its plugin up under a lock that the picture
-// workers share.
+// Qt's reader, in about two thirds of the time: Qt's reader decodes into
+// 24-bit rows, converts each, and looks its plugin up under a lock that the
+// picture workers share.
 //
 // Anything else (grey, CMYK, metadata, a damaged file, a warning from
 // libjpeg) is left to Qt's reader, which then says what it always said.
