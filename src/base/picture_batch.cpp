@@ -126,6 +126,7 @@ struct PictureBatch::Shared {
   }
 
   void Decode(std::size_t i);
+  void TakeOverReady();
   void Abandon() {
     const std::lock_guard lock(mutex);
     abandoned = true;
@@ -144,8 +145,11 @@ std::shared_ptr<PictureBatch::Shared> Early() {
 }
 
 // The picture decoded ahead for this request, with its cost, when the file is
-// still the one it was decoded from; waits for it while it is being decoded.
-std::optional<std::pair<QImage, qint64>> TakeEarly(const PictureRequest& request) {
+// still the one it was decoded from; waits for it while it is being decoded,
+// unless told not to.
+enum class WhileDecoding { Wait, GiveUp };
+std::optional<std::pair<QImage, qint64>> TakeEarly(const PictureRequest& request,
+                                                   WhileDecoding whileDecoding) {
   const std::shared_ptr<PictureBatch::Shared> early = Early();
   if (early == nullptr) return std::nullopt;
   std::unique_lock lock(early->mutex);
@@ -154,6 +158,7 @@ std::optional<std::pair<QImage, qint64>> TakeEarly(const PictureRequest& request
   if (slot == early->items.end()) return std::nullopt;
   const std::size_t index = static_cast<std::size_t>(slot - early->items.begin());
   if (index >= early->next) return std::nullopt;  // not started: decoding it here is as quick
+  if (whileDecoding == WhileDecoding::GiveUp && !early->items[index].finished) return std::nullopt;
   early->changed.wait(lock, [&] { return early->items[index].finished; });
   const auto& done = early->items[index];
   if (done.failed || done.declined || !done.stamp || !done.cost) return std::nullopt;
@@ -175,8 +180,10 @@ class Worker : public QRunnable {
   std::shared_ptr<PictureBatch::Shared> shared_;
 };
 
+// Before any worker of the batch runs: one worker for each picture left to
+// decode, up to the pool's size.
 void StartWorkers(const std::shared_ptr<PictureBatch::Shared>& shared) {
-  const auto count = std::min<std::size_t>(shared->items.size(),
+  const auto count = std::min<std::size_t>(shared->items.size() - shared->next,
                                            static_cast<std::size_t>(Workers().maxThreadCount()));
   for (std::size_t n = 0; n < count; ++n) Workers().start(new Worker(shared));
 }
@@ -191,7 +198,7 @@ void PictureBatch::Shared::Decode(std::size_t i) {
   bool declined = false;
   const DecodeGate gate = [this, i](qint64 cost) { Gate(i, cost); };
   try {
-    const auto ready = early ? std::nullopt : TakeEarly(request);
+    const auto ready = early ? std::nullopt : TakeEarly(request, WhileDecoding::Wait);
     if (ready) {
       Gate(i, ready->second);
       image = ready->first;
@@ -215,12 +222,32 @@ void PictureBatch::Shared::Decode(std::size_t i) {
   Finish(i, std::move(image), std::move(error), stamp, declined);
 }
 
+// The pictures decoded ahead and ready, taken over on the routine's thread
+// before the workers start, in the routine's order and while the board stays
+// within its budget: handed over through a worker, each cost the routine a
+// wait for another thread. The first that is not ready, or that would cross
+// the budget, and every one after it go to the workers as before.
+void PictureBatch::Shared::TakeOverReady() {
+  qint64 total = 0;
+  while (next < items.size()) {
+    Slot& slot = items[next];
+    auto ready = TakeEarly(slot.request, WhileDecoding::GiveUp);
+    if (!ready || total + ready->second > kBoardDecodeBudget) return;
+    total += ready->second;
+    slot.image = std::move(ready->first);
+    slot.cost = ready->second;
+    slot.finished = true;
+    ++next;
+  }
+}
+
 PictureBatch::PictureBatch(std::vector<PictureRequest> requests)
     : shared_(std::make_shared<Shared>()) {
   shared_->items.resize(requests.size());
   for (std::size_t i = 0; i < requests.size(); ++i) {
     shared_->items[i].request = std::move(requests[i]);
   }
+  shared_->TakeOverReady();
   StartWorkers(shared_);
 }
 
