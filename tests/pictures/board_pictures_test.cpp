@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QThread>
+#include <cstdlib>
 
 #include "base/errors.h"
 #include "base/picture_batch.h"
@@ -43,8 +44,8 @@ class BoardPicturesTest : public WindowTest {
   }
 
   QString Folder() const { return WorkDir() + QStringLiteral("/puzzles/P016 - Merry Xmas"); }
-  QString PiecePath(int row, int col) const {
-    return Folder() + QStringLiteral("/pic") + PieceId(row, col) + QStringLiteral(".png");
+  QString PiecePath(int row, int col, const QString& extension = QStringLiteral("png")) const {
+    return Folder() + QStringLiteral("/pic") + PieceId(row, col) + u'.' + extension;
   }
 
   // The ids the cells show, row by row.
@@ -326,24 +327,41 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PhotoTest, ::testing::ValuesIn(kPhotos),
                          [](const auto& info) { return std::string(info.param.what); });
 
 // The default puzzle's pictures decoded before the window exists are taken
-// over only while their files are unchanged.
-TEST_F(BoardPicturesTest, PicturesDecodedAheadAreTakenOverOnlyFromUnchangedFiles) {
-  const QString folder = AddDefaultPuzzle({});
+// over only while their files are unchanged. JPEGs are decoded ahead and
+// taken over; PNGs are left to the window, which shows them all the same.
+class DecodedAheadTest : public BoardPicturesTest,
+                         public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DecodedAheadTest, PicturesDecodedAheadAreTakenOverOnlyFromUnchangedFiles) {
+  const QString extension = QString::fromLatin1(GetParam());
+  FixtureOptions options;
+  options.fileExt = extension;
+  AddDefaultPuzzle(options);
   StartDefaultPuzzlePictures();
   // Give the decoders time to finish, so the change comes after them.
   QThread::msleep(300);
   QImage replaced(148, 98, QImage::Format_RGB32);
   replaced.fill(PieceColor(3, 4));
-  ASSERT_TRUE(replaced.save(PiecePath(1, 1)));
-  ASSERT_TRUE(QFile::remove(PiecePath(2, 2)));
+  ASSERT_TRUE(replaced.save(PiecePath(1, 1, extension)));
+  ASSERT_TRUE(QFile::remove(PiecePath(2, 2, extension)));
 
   TfPuzzle& w = CreateWindow();
 
   ASSERT_EQ(toolkit.errors.size(), 1u);
-  EXPECT_EQ(toolkit.errors[0], QStringLiteral("Picture file not found: %1").arg(PiecePath(2, 2)));
+  EXPECT_EQ(toolkit.errors[0],
+            QStringLiteral("Picture file not found: %1").arg(PiecePath(2, 2, extension)));
   EXPECT_EQ(Shown(1, 1), PieceId(3, 4));
   EXPECT_EQ(Shown(1, 2), PieceId(1, 2));
-  EXPECT_EQ(ShownColor(*w.imP0000), CompletePictureColor());
+  EXPECT_EQ(Shown(2, 1), PieceId(2, 1));
+  // A JPEG keeps a flat colour within a step or two of each channel.
+  const QColor preview = ShownColor(*w.imP0000);
+  const QColor complete = CompletePictureColor();
+  EXPECT_LE(std::abs(preview.red() - complete.red()), 3);
+  EXPECT_LE(std::abs(preview.green() - complete.green()), 3);
+  EXPECT_LE(std::abs(preview.blue() - complete.blue()), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, DecodedAheadTest, ::testing::Values("jpg", "png"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
