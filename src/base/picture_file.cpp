@@ -89,19 +89,9 @@ DecodePlan PlanDecode(const QByteArray& format, const QSize& claimed, const QSiz
   return plan;
 }
 
-// The bytes of a JPEG small enough to decode in one piece, for PlainJpeg;
-// nothing for a larger file, which Qt's reader reads as it decodes.
+// A JPEG small enough to decode in one piece, for PlainJpeg; a larger file
+// is left to Qt's reader, which reads as it decodes.
 constexpr qint64 kWholeJpegBytes = qint64{16} * 1024 * 1024;
-
-std::optional<QByteArray> WholeFile(QFile& file) {
-  const qint64 size = file.size();
-  if (size <= 0 || size > kWholeJpegBytes) return std::nullopt;
-  QByteArray data(size, Qt::Uninitialized);
-  char beyond = 0;
-  // A file that changed its length meanwhile is left to Qt's reader.
-  if (file.read(data.data(), size) != size || file.read(&beyond, 1) != 0) return std::nullopt;
-  return data;
-}
 
 // The everyday JPEG goes past Qt's reader; it passes the same checks, at
 // the same point, with the same cost. Nothing when Qt's reader is to read
@@ -109,9 +99,9 @@ std::optional<QByteArray> WholeFile(QFile& file) {
 std::optional<QImage> DecodeEverydayJpeg(QFile& file, const QSize& fitInto,
                                          Qt::AspectRatioMode mode, const DecodeGate& gate,
                                          bool& gatePassed) {
-  auto data = WholeFile(file);
-  if (!data) return std::nullopt;
-  PlainJpeg jpeg(*std::move(data));
+  ReadResult data = ReadOpenedFile(file, kWholeJpegBytes);
+  if (data.outcome != ReadOutcome::Read) return std::nullopt;
+  PlainJpeg jpeg(std::move(data.bytes));
   const QSize claimed = jpeg.Size();
   const DecodePlan plan = PlanDecode("jpeg", claimed, fitInto, mode);
   if (!claimed.isValid() || !plan.WithinLimits()) return std::nullopt;

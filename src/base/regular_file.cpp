@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -69,9 +70,24 @@ ReadResult ReadWholeFile(const QString& path, qint64 limit) {
     case OpenOutcome::NotRegular: return {ReadOutcome::NotRegular, {}, opened.systemError};
     case OpenOutcome::Failed: return {ReadOutcome::NotOpened, {}, opened.systemError};
   }
-  if (file.size() > limit) return {ReadOutcome::TooLarge, {}, {}};
-  // One byte beyond the limit tells a file that grew since it was measured.
-  QByteArray bytes = file.read(limit + 1);
+  return ReadOpenedFile(file, limit);
+}
+
+ReadResult ReadOpenedFile(QFile& file, qint64 limit) {
+  const qint64 size = file.size();
+  if (size > limit) return {ReadOutcome::TooLarge, {}, {}};
+  // Read at the size measured: asking Qt for limit + 1 bytes allocates that
+  // much for every file read. One byte beyond tells a file that grew since it
+  // was measured; only then is the rest read, up to one byte beyond the limit.
+  QByteArray bytes(size, Qt::Uninitialized);
+  const qint64 got = file.read(bytes.data(), size);
+  char beyond = 0;
+  if (got == size && file.read(&beyond, 1) == 1) {
+    bytes.append(beyond);
+    bytes += file.read(limit + 1 - bytes.size());
+  } else {
+    bytes.resize(std::max<qint64>(got, 0));
+  }
   if (file.error() != QFileDevice::NoError) {
     return {ReadOutcome::NotRead, {}, file.errorString()};
   }

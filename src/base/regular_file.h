@@ -53,3 +53,6 @@ struct ReadResult {
 // Reads a whole regular file of at most limit bytes. A larger one is refused
 // as TooLarge, and no more than limit + 1 bytes are ever read of it.
 ReadResult ReadWholeFile(const QString& path, qint64 limit);
+// The same for a file already opened with OpenRegularFile (Read, NotRead or
+// TooLarge).
+ReadResult ReadOpenedFile(QFile& file, qint64 limit);
