@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRunnable>
 #include <QThread>
 #include <QThreadPool>
@@ -29,15 +28,16 @@ struct FileStamp {
   off_t size = 0;
   timespec modified{};
   timespec changed{};
+  bool regular = false;  // not a folder, pipe, socket or device
 
   static std::optional<FileStamp> Of(const QString& path) {
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
-    return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, S_ISREG(st.st_mode)};
   }
 
   bool operator==(const FileStamp& o) const {
-    return device == o.device && inode == o.inode && size == o.size &&
+    return device == o.device && inode == o.inode && size == o.size && regular == o.regular &&
            modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
            changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
   }
@@ -202,11 +202,11 @@ void PictureBatch::Shared::Decode(std::size_t i) {
     if (ready) {
       Gate(i, ready->second);
       image = ready->first;
-    } else if (early && !QFileInfo(request.path).isFile()) {
-      // Opening anything else might block; the window meets it itself.
-      throw Abandoned{};
     } else if (early) {
       stamp = FileStamp::Of(request.path);
+      // Opening anything but a regular file might block; the window meets it
+      // itself.
+      if (!stamp || !stamp->regular) throw Abandoned{};
       auto everyday = LoadEverydayJpeg(request.path, request.fitInto, request.mode, gate);
       declined = !everyday.has_value();
       if (everyday) image = *std::move(everyday);
