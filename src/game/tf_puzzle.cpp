@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
@@ -230,6 +231,10 @@ void TfPuzzle::BuildLayout() {
 }
 
 void TfPuzzle::BuildMenus() {
+  // The menu bar is always the window's own. Said before the bar is made,
+  // Qt does not ask the session bus for a desktop's global menu (a wait on
+  // another process) only to be told to keep the bar in the window.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   mMenu = new QMenuBar(this);
   mMenu->setObjectName(QStringLiteral("mMenu"));
   mMenu->setFixedHeight(kMenuBarHeight);
