@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   Pcg32Randomness randomness;
   SetRandomness(&randomness);
 
-  TfPuzzle window(FitToScreen(), startFolder);
+  TfPuzzle window(FitToScreen(), startFolder, TfPuzzle::SpareCells::AfterFirstPaint);
   EndDefaultPuzzlePictures();
   window.show();
   const int code = TessarinoApplication::exec();

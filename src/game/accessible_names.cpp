@@ -12,8 +12,11 @@
 #include "toolkit/shape_control.h"
 
 AccessibleNames::AccessibleNames(TfPuzzle& window) : QObject(&window), window_(window) {
+  // Cells made later are named as they are made.
   for (int row = 1; row <= kMaxRows; ++row) {
-    for (int col = 1; col <= kMaxCols; ++col) NamePiece(row, col, false);
+    for (int col = 1; col <= kMaxCols; ++col) {
+      if (window.PieceControl(row, col) != nullptr) NamePiece(row, col, false);
+    }
   }
   window.ClientArea()->setAccessibleDescription(Text(kAccessibleBoardDescription));
   window.imP0000->setAccessibleName(Text(kAccessiblePreview));

@@ -16,11 +16,13 @@ class AccessibleNames : public QObject {
  public:
   explicit AccessibleNames(TfPuzzle& window);
 
+  // Names a cell as a piece, picked up or not.
+  void NamePiece(int row, int col, bool pickedUp);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void NamePiece(int row, int col, bool pickedUp);
   void Refresh();
 
   TfPuzzle& window_;

@@ -39,6 +39,7 @@ void DisplayPuzzle(TPuzzle puzzle, const PieceImageGrid& PieceImages, PieceIdGri
   // Every picture is decoded on the side from here on, each at the size its
   // control has or is about to get; each control takes its own when it is
   // reached, so a failure stops the routine where it always did.
+  window.MakeCells(RowsOf(puzzle), ColsOf(puzzle));
   const QSize cellSize(AtLeastEmpty(puzzle.piece_width - 2), AtLeastEmpty(puzzle.piece_height - 2));
   std::vector<PictureRequest> requests{
       preview.RequestFor(CompletePicturePath(puzzle), preview.size())};
@@ -52,9 +53,7 @@ void DisplayPuzzle(TPuzzle puzzle, const PieceImageGrid& PieceImages, PieceIdGri
   std::size_t next = 0;
   preview.SetPicture(pictures.Take(next++));
 
-  for (int row = 1; row <= kMaxRows; ++row) {
-    for (int col = 1; col <= kMaxCols; ++col) PieceImages(row, col)->hide();
-  }
+  window.HideCells();
 
   for (int row = 1; row <= RowsOf(puzzle); ++row) {
     for (int col = 1; col <= ColsOf(puzzle); ++col) {

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QWindow>
 #include <array>
 
 #include "base/paths.h"
@@ -120,12 +121,14 @@ QString InitialDocumentsDir() {
 
 }  // namespace
 
-TfPuzzle::TfPuzzle(const ScreenFit& fit, const QString& startFolder) : startFolder_(startFolder) {
+TfPuzzle::TfPuzzle(const ScreenFit& fit, const QString& startFolder, SpareCells spareCells)
+    : startFolder_(startFolder) {
   // The routines FormCreate calls reach the controls through fPuzzle.
   fPuzzle = this;
   // Before any control exists: Qt keeps the first accessibility interface
   // it makes for a control.
   InstallAccessibleControls();
+  spareCellsDue_ = spareCells == SpareCells::AfterFirstPaint;
   BuildLayout();
   BuildMenus();
   ConnectHandlers();
@@ -186,15 +189,7 @@ void TfPuzzle::BuildLayout() {
   imP0000->setObjectName(QStringLiteral("imP0000"));
   imP0000->setGeometry(1240, 64, 240, 120);
 
-  for (int row = 1; row <= kMaxRows; ++row) {
-    for (int col = 1; col <= kMaxCols; ++col) {
-      auto* cell = new ImageControl(client_);
-      cells_(row, col) = cell;
-      cell->setObjectName(PieceControlName(row, col));
-      const Point place = kStoredPiecePlaces[row - 1][col - 1];
-      cell->setGeometry(place.left, place.top, kStoredPieceSize, kStoredPieceSize);
-    }
-  }
+  if (!spareCellsDue_) MakeCells(kMaxRows, kMaxCols);
 
   shSelect = new ShapeControl(client_);
   shSelect->setObjectName(QStringLiteral("shSelect"));
@@ -298,13 +293,82 @@ void TfPuzzle::ConnectHandlers() {
   bindOption(mOptionsDeleteAuto, &TfPuzzle::mOptionsDeleteAutoClick);
   bindOption(mOptionsDeleteNo, &TfPuzzle::mOptionsDeleteNoClick);
   bindOption(mOptionsAskForSave, &TfPuzzle::mOptionsAskForSaveClick);
+}
 
-  for (int row = 1; row <= kMaxRows; ++row) {
-    for (int col = 1; col <= kMaxCols; ++col) {
-      Bind(cells_(row, col), &ImageControl::clicked, this,
-           [this, row, col] { PieceControlClick(row, col); });
+void TfPuzzle::MakeCells(int rows, int cols) {
+  for (int row = 1; row <= rows; ++row) {
+    for (int col = 1; col <= cols; ++col) {
+      if (cells_(row, col) == nullptr) MakeCell(row, col);
     }
   }
+}
+
+ImageControl* TfPuzzle::MakeCell(int row, int col) {
+  auto* cell = new ImageControl(client_);
+  cell->setObjectName(PieceControlName(row, col));
+  const Point place = kStoredPiecePlaces[row - 1][col - 1];
+  cell->setGeometry(place.left, place.top, kStoredPieceSize, kStoredPieceSize);
+  // Made with the window, a cell comes right after the one before it. Made
+  // later, it is shown or hidden as it would have been had it been made with
+  // the window, and stacked (and so read out) in the cells' order, below
+  // everything drawn over the board: under the next cell made, or under what
+  // the last one lies under (the keyboard cursor's frame, then the marker).
+  if (shSelect != nullptr) {
+    if (cellsHidden_) {
+      cell->hide();
+    } else if (client_->isVisible()) {
+      cell->show();
+    }
+    QWidget* above = nullptr;
+    for (int index = (row - 1) * kMaxCols + col; index < kMaxRows * kMaxCols && !above; ++index) {
+      above = cells_(index / kMaxCols + 1, index % kMaxCols + 1);
+    }
+    if (above == nullptr) {
+      const QObjectList& siblings = client_->children();
+      const auto marker = siblings.indexOf(shSelect);
+      above = marker > 0 && siblings[marker - 1]->objectName() == QStringLiteral("cursorFrame")
+                  ? static_cast<QWidget*>(siblings[marker - 1])
+                  : shSelect;
+    }
+    cell->stackUnder(above);
+  }
+  Bind(cell, &ImageControl::clicked, this, [this, row, col] { PieceControlClick(row, col); });
+  cells_(row, col) = cell;
+  // Made after FormCreate, it goes where FormCreate put the others.
+  if (PieceImages(row, col) == nullptr) PieceImages(row, col) = cell;
+  if (accessibleNames_ != nullptr) accessibleNames_->NamePiece(row, col, false);
+  return cell;
+}
+
+void TfPuzzle::HideCells() {
+  cellsHidden_ = true;
+  for (int row = 1; row <= kMaxRows; ++row) {
+    for (int col = 1; col <= kMaxCols; ++col) {
+      if (cells_(row, col) != nullptr) cells_(row, col)->hide();
+    }
+  }
+}
+
+void TfPuzzle::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (spareCellsDue_ && windowHandle() != nullptr) windowHandle()->installEventFilter(this);
+}
+
+// The window's first exposure paints it before the event loop turns again:
+// the spare cells are made on that next turn.
+bool TfPuzzle::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && spareCellsDue_) {
+    windowHandle()->removeEventFilter(this);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!spareCellsDue_) return;
+          spareCellsDue_ = false;
+          MakeCells(kMaxRows, kMaxCols);
+        },
+        Qt::QueuedConnection);
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TfPuzzle::FormCreate(QObject*) {

@@ -19,6 +19,7 @@ class AccessibleNames;
 class ImageControl;
 class KeyboardCursor;
 class QCloseEvent;
+class QShowEvent;
 class ShapeControl;
 class QAction;
 class QLabel;
@@ -27,9 +28,10 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
-// The game's one window. Every control is a fixed member made at creation;
-// every piece of game state is a private field, reached by the routines the
-// handlers call.
+// The game's one window. Every control is a fixed member made at creation
+// (the program's start may leave the cells its board does not use until the
+// window is on the screen); every piece of game state is a private field,
+// reached by the routines the handlers call.
 class TfPuzzle : public QMainWindow {
   Q_OBJECT
 
@@ -37,7 +39,12 @@ class TfPuzzle : public QMainWindow {
   // A fit with a scale below 1 draws the whole window smaller, for a screen
   // too small for the stored layout; the default keeps the stored layout.
   // A startFolder given is opened at start instead of the default puzzle.
-  explicit TfPuzzle(const ScreenFit& fit = {}, const QString& startFolder = QString());
+  // SpareCells::AfterFirstPaint makes only the cells the start puzzle shows
+  // with the window, and the others, hidden at their stored places, as soon
+  // as the window has been painted: the player sees the board sooner.
+  enum class SpareCells { WithWindow, AfterFirstPaint };
+  explicit TfPuzzle(const ScreenFit& fit = {}, const QString& startFolder = QString(),
+                    SpareCells spareCells = SpareCells::WithWindow);
   ~TfPuzzle() override;
 
   // Controls, named as their objectName.
@@ -88,6 +95,11 @@ class TfPuzzle : public QMainWindow {
   int BoardRows() const;
   int BoardCols() const;
   ImageControl* PieceControl(int row, int col) const { return PieceImages(row, col); }
+  // Makes the cells of a board of that size that are not made yet; each
+  // stands hidden at its stored place until the board is laid out.
+  void MakeCells(int rows, int cols);
+  // Hides every cell, made or not yet made, until the board shows it.
+  void HideCells();
   // The cell of the picked-up piece while one is picked up during play.
   std::optional<std::pair<int, int>> PickedUpPiece() const;
   KeyboardCursor* Cursor() const { return cursor_; }
@@ -120,6 +132,8 @@ class TfPuzzle : public QMainWindow {
   // path as Puzzle > Exit: the save question, the settings file, and the
   // window stays open when that save was refused or failed.
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   friend struct TfPuzzleProbe;  // tests read the board state
@@ -127,6 +141,7 @@ class TfPuzzle : public QMainWindow {
   void BuildLayout();
   void BuildMenus();
   void ConnectHandlers();
+  ImageControl* MakeCell(int row, int col);
   // Exit's work before the window closes: asks to save an unfinished,
   // unsaved game when the option says so, then writes the settings file.
   // False when that save was refused or failed; a failed settings write
@@ -137,9 +152,12 @@ class TfPuzzle : public QMainWindow {
   Phase phase_ = Phase::Ready;
   KeyboardCursor* cursor_ = nullptr;
   AccessibleNames* accessibleNames_ = nullptr;
-  bool exitPrepared_ = false;  // Exit has asked and written; its close() closes at once
+  bool exitPrepared_ = false;   // Exit has asked and written; its close() closes at once
+  bool spareCellsDue_ = false;  // the cells not made yet are made after the first paint
+  bool cellsHidden_ = false;    // a board has been laid out: cells outside it are hidden
   const QString startFolder_;
-  PieceImageGrid cells_;  // the cell controls as they were made, for FormCreate to find
+  PieceImageGrid
+      cells_;  // the cell controls as they were made (null until then), for FormCreate to find
 
   // Board state, in declaration order; all zero until FormCreate.
   std::int32_t SelRow = 0;

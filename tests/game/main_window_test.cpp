@@ -20,6 +20,9 @@
 #include <set>
 
 #include "base/errors.h"
+#include "files/puzzle_file.h"
+#include "game/display_puzzle.h"
+#include "game/read_puzzle.h"
 #include "support/file_bytes.h"
 #include "support/qstring_print.h"
 #include "support/window_fixture.h"
@@ -534,6 +537,131 @@ TEST_F(MainWindowTest, ACloseEventIsAcceptedOnlyWhenExitsWorkGoesThrough) {
             std::vector<QString>{"Puzzle state not saved. Do you want to save it before exiting?"});
   EXPECT_TRUE(toolkit.errors.empty());
   EXPECT_EQ(FileBytes(conf), "1000101\r\n");
+}
+
+// The program's start makes the cells its board does not use only once the
+// window has been painted. Afterwards nothing tells the two windows apart:
+// every control in the same stacking order, with the same place, visibility,
+// name and picture, and the same pixels.
+class SpareCellsTest : public WindowTest {
+ protected:
+  struct Seen {
+    QStringList controls;
+    QImage pixels;
+  };
+
+  static QString Describe(const QWidget& widget) {
+    const QRect r = widget.geometry();
+    QString line =
+        QStringLiteral("%1 %2 %3,%4 %5x%6 hidden %7 visible %8 name \"%9\"")
+            .arg(QString::fromLatin1(widget.metaObject()->className()), widget.objectName())
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height())
+            .arg(widget.isHidden())
+            .arg(widget.isVisible())
+            .arg(widget.accessibleName());
+    if (const auto* image = qobject_cast<const ImageControl*>(&widget)) {
+      line += QStringLiteral(" picture %1x%2")
+                  .arg(image->Picture().width())
+                  .arg(image->Picture().height());
+    }
+    return line;
+  }
+
+  static int MadeCells(const TfPuzzle& w) {
+    int made = 0;
+    for (const auto* cell : w.ClientArea()->findChildren<ImageControl*>()) {
+      if (cell->objectName().startsWith(QStringLiteral("imP")) && cell != w.imP0000) ++made;
+    }
+    return made;
+  }
+
+  // Builds the window, shows it, lets it paint, and reads it.
+  Seen Run(TfPuzzle::SpareCells spare, int* madeBeforePaint = nullptr) {
+    TfPuzzle w(ScreenFit{}, QString(), spare);
+    if (madeBeforePaint != nullptr) *madeBeforePaint = MadeCells(w);
+    w.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    Seen seen;
+    for (const QObject* child : w.ClientArea()->children()) {
+      if (child->isWidgetType()) seen.controls << Describe(*static_cast<const QWidget*>(child));
+    }
+    seen.pixels = w.grab().toImage();
+    return seen;
+  }
+};
+
+TEST_F(SpareCellsTest, MadeAfterTheFirstPaintTheWindowIsTheOneMadeAtOnce) {
+  const struct {
+    const char* what;
+    bool puzzle;
+    int rows;
+    int cols;
+    int madeBeforePaint;
+  } kCases[] = {
+      {"a 3 x 4 default puzzle", true, 3, 4, 12},
+      {"no puzzle to show", false, 0, 0, 0},
+      {"a full board", true, 8, 15, 120},
+  };
+  const QString folder =
+      WorkDir() + QStringLiteral("/puzzles/") + QString::fromLatin1(kDefaultPuzzleFolder);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    QDir(folder).removeRecursively();
+    if (c.puzzle) {
+      FixtureOptions options;
+      options.rows = c.rows;
+      options.cols = c.cols;
+      options.pieceWidth = 80;
+      options.pieceHeight = 60;
+      AddDefaultPuzzle(options);
+    }
+    const Seen atOnce = Run(TfPuzzle::SpareCells::WithWindow);
+    int made = -1;
+    const Seen later = Run(TfPuzzle::SpareCells::AfterFirstPaint, &made);
+    EXPECT_EQ(made, c.madeBeforePaint);
+    ASSERT_EQ(later.controls.size(), atOnce.controls.size());
+    for (qsizetype i = 0; i < atOnce.controls.size(); ++i)
+      EXPECT_EQ(later.controls[i], atOnce.controls[i]);
+    EXPECT_TRUE(later.pixels == atOnce.pixels);
+  }
+}
+
+// A board larger than the start puzzle's, laid out before the spare cells
+// are made, makes the cells it needs there and then.
+TEST_F(SpareCellsTest, ABiggerBoardBeforeTheFirstPaintMakesItsCells) {
+  AddDefaultPuzzle(FixtureOptions{});
+  FixtureOptions big;
+  big.rows = 8;
+  big.cols = 15;
+  big.pieceWidth = 80;
+  big.pieceHeight = 60;
+  const QString bigFolder = AddPuzzle(QStringLiteral("Big"), big);
+  TfPuzzle w(ScreenFit{}, QString(), TfPuzzle::SpareCells::AfterFirstPaint);
+  EXPECT_EQ(MadeCells(w), 12);
+  TPuzzle puzzle;
+  QString error;
+  ReadPuzzle(bigFolder, puzzle, error);
+  ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+  TfPuzzleProbe::Puzzle(w) = puzzle;
+  DisplayPuzzle(puzzle, TfPuzzleProbe::PieceImages(w), TfPuzzleProbe::PieceIds(w));
+  EXPECT_EQ(MadeCells(w), 120);
+  for (int row = 1; row <= 8; ++row) {
+    for (int col = 1; col <= 15; ++col) {
+      SCOPED_TRACE(testing::Message() << row << "," << col);
+      const ImageControl* cell = TfPuzzleProbe::PieceImages(w)(row, col);
+      ASSERT_NE(cell, nullptr);
+      EXPECT_EQ(cell->geometry(), QRect((col - 1) * 80 + 16, (row - 1) * 60 + 64, 78, 58));
+      EXPECT_FALSE(cell->isHidden());
+      EXPECT_FALSE(cell->Picture().isNull());
+      EXPECT_EQ(cell->accessibleName(),
+                QStringLiteral("Piece, row %1, column %2").arg(row).arg(col));
+    }
+  }
 }
 
 }  // namespace
