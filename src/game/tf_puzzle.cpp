@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 
 #include "base/paths.h"
@@ -303,41 +304,37 @@ void TfPuzzle::MakeCells(int rows, int cols) {
   }
 }
 
-ImageControl* TfPuzzle::MakeCell(int row, int col) {
+void TfPuzzle::MakeCell(int row, int col) {
   auto* cell = new ImageControl(client_);
   cell->setObjectName(PieceControlName(row, col));
   const Point place = kStoredPiecePlaces[row - 1][col - 1];
   cell->setGeometry(place.left, place.top, kStoredPieceSize, kStoredPieceSize);
   // Made with the window, a cell comes right after the one before it. Made
   // later, it is shown or hidden as it would have been had it been made with
-  // the window, and stacked (and so read out) in the cells' order, below
-  // everything drawn over the board: under the next cell made, or under what
-  // the last one lies under (the keyboard cursor's frame, then the marker).
+  // the window, and stacked (and so read out) where it would have been:
+  // right above the cell before it in the cells' order (or the preview),
+  // under whatever lies above that one (the next cell, the keyboard cursor's
+  // frame, the marker).
   if (shSelect != nullptr) {
     if (cellsHidden_) {
       cell->hide();
     } else if (client_->isVisible()) {
       cell->show();
     }
-    QWidget* above = nullptr;
-    for (int index = (row - 1) * kMaxCols + col; index < kMaxRows * kMaxCols && !above; ++index) {
-      above = cells_(index / kMaxCols + 1, index % kMaxCols + 1);
+    QWidget* below = imP0000;
+    for (int index = (row - 1) * kMaxCols + col - 2; index >= 0 && below == imP0000; --index) {
+      if (auto* made = cells_(index / kMaxCols + 1, index % kMaxCols + 1)) below = made;
     }
-    if (above == nullptr) {
-      const QObjectList& siblings = client_->children();
-      const auto marker = siblings.indexOf(shSelect);
-      above = marker > 0 && siblings[marker - 1]->objectName() == QStringLiteral("cursorFrame")
-                  ? static_cast<QWidget*>(siblings[marker - 1])
-                  : shSelect;
-    }
-    cell->stackUnder(above);
+    const QObjectList& siblings = client_->children();
+    const auto above = std::find_if(siblings.begin() + siblings.indexOf(below) + 1, siblings.end(),
+                                    [](const QObject* o) { return o->isWidgetType(); });
+    cell->stackUnder(static_cast<QWidget*>(*above));
   }
   Bind(cell, &ImageControl::clicked, this, [this, row, col] { PieceControlClick(row, col); });
   cells_(row, col) = cell;
   // Made after FormCreate, it goes where FormCreate put the others.
   if (PieceImages(row, col) == nullptr) PieceImages(row, col) = cell;
   if (accessibleNames_ != nullptr) accessibleNames_->NamePiece(row, col, false);
-  return cell;
 }
 
 void TfPuzzle::HideCells() {
@@ -362,7 +359,6 @@ bool TfPuzzle::eventFilter(QObject* watched, QEvent* event) {
     QMetaObject::invokeMethod(
         this,
         [this] {
-          if (!spareCellsDue_) return;
           spareCellsDue_ = false;
           MakeCells(kMaxRows, kMaxCols);
         },

@@ -141,7 +141,7 @@ class TfPuzzle : public QMainWindow {
   void BuildLayout();
   void BuildMenus();
   void ConnectHandlers();
-  ImageControl* MakeCell(int row, int col);
+  void MakeCell(int row, int col);
   // Exit's work before the window closes: asks to save an unfinished,
   // unsaved game when the option says so, then writes the settings file.
   // False when that save was refused or failed; a failed settings write

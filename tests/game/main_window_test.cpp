@@ -570,6 +570,16 @@ class SpareCellsTest : public WindowTest {
     return line;
   }
 
+  // A board of 80 x 60 pieces, which a full 8 x 15 one fits.
+  static FixtureOptions SmallPieces(int rows, int cols) {
+    FixtureOptions options;
+    options.rows = rows;
+    options.cols = cols;
+    options.pieceWidth = 80;
+    options.pieceHeight = 60;
+    return options;
+  }
+
   static int MadeCells(const TfPuzzle& w) {
     int made = 0;
     for (const auto* cell : w.ClientArea()->findChildren<ImageControl*>()) {
@@ -612,14 +622,7 @@ TEST_F(SpareCellsTest, MadeAfterTheFirstPaintTheWindowIsTheOneMadeAtOnce) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
     QDir(folder).removeRecursively();
-    if (c.puzzle) {
-      FixtureOptions options;
-      options.rows = c.rows;
-      options.cols = c.cols;
-      options.pieceWidth = 80;
-      options.pieceHeight = 60;
-      AddDefaultPuzzle(options);
-    }
+    if (c.puzzle) AddDefaultPuzzle(SmallPieces(c.rows, c.cols));
     const Seen atOnce = Run(TfPuzzle::SpareCells::WithWindow);
     int made = -1;
     const Seen later = Run(TfPuzzle::SpareCells::AfterFirstPaint, &made);
@@ -635,12 +638,7 @@ TEST_F(SpareCellsTest, MadeAfterTheFirstPaintTheWindowIsTheOneMadeAtOnce) {
 // are made, makes the cells it needs there and then.
 TEST_F(SpareCellsTest, ABiggerBoardBeforeTheFirstPaintMakesItsCells) {
   AddDefaultPuzzle(FixtureOptions{});
-  FixtureOptions big;
-  big.rows = 8;
-  big.cols = 15;
-  big.pieceWidth = 80;
-  big.pieceHeight = 60;
-  const QString bigFolder = AddPuzzle(QStringLiteral("Big"), big);
+  const QString bigFolder = AddPuzzle(QStringLiteral("Big"), SmallPieces(8, 15));
   TfPuzzle w(ScreenFit{}, QString(), TfPuzzle::SpareCells::AfterFirstPaint);
   EXPECT_EQ(MadeCells(w), 12);
   TPuzzle puzzle;
