@@ -62,6 +62,13 @@ void ImageControl::CopyFrom(const ImageControl& other) {
   RepaintLater();
 }
 
+// A swap moves two pointers; two copies would change four shared counters.
+void ImageControl::SwapWith(ImageControl& other) {
+  picture_.swap(other.picture_);
+  RepaintLater();
+  if (&other != this) other.RepaintLater();
+}
+
 void ImageControl::Clear() {
   picture_ = QImage();
   RepaintLater();

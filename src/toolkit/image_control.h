@@ -30,6 +30,8 @@ class ImageControl : public QWidget {
   void SetPicture(const QImage& picture);
   // Takes the other control's picture; later changes of either stay apart.
   void CopyFrom(const ImageControl& other);
+  // Each control takes the other's picture; both repaint as after CopyFrom.
+  void SwapWith(ImageControl& other);
   void Clear();
 
   const QImage& Picture() const { return picture_; }
