@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -127,6 +128,45 @@ TEST_F(ImageControlTest, ACopyStaysApartFromItsSource) {
   EXPECT_EQ(ShownColor(source), QColor(Qt::blue));
   copy.CopyFrom(copy);
   EXPECT_EQ(ShownColor(copy), QColor(Qt::green));
+}
+
+// What the window holds after its repaints, not a fresh rendering as grab()
+// would make: a control that misses its repaint still shows its old picture.
+QColor OnScreen(QWidget& window, QPoint at) {
+  return window.screen()->grabWindow(window.winId()).toImage().pixelColor(at);
+}
+
+QImage Solid(QColor color) {
+  QImage image(4, 4, QImage::Format_RGB32);
+  image.fill(color);
+  return image;
+}
+
+TEST_F(ImageControlTest, ASwapRepaintsBothControls) {
+  QWidget window;
+  window.resize(200, 40);
+  ImageControl left(&window);
+  ImageControl right(&window);
+  left.setGeometry(0, 0, 20, 20);
+  right.setGeometry(160, 0, 20, 20);
+  left.SetPicture(Solid(Qt::green));
+  right.SetPicture(Solid(Qt::blue));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OnScreen(window, {10, 10}) == QColor(Qt::green); }));
+
+  left.SwapWith(right);
+  // The window repaints at its next frame.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return OnScreen(window, {10, 10}) == QColor(Qt::blue); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return OnScreen(window, {170, 10}) == QColor(Qt::green); }));
+  EXPECT_EQ(left.Picture().pixelColor(0, 0), QColor(Qt::blue));
+  EXPECT_EQ(right.Picture().pixelColor(0, 0), QColor(Qt::green));
+
+  // With itself: the picture stays.
+  left.SwapWith(left);
+  QTest::qWait(50);
+  EXPECT_EQ(OnScreen(window, {10, 10}), QColor(Qt::blue));
+  EXPECT_EQ(left.Picture().pixelColor(0, 0), QColor(Qt::blue));
 }
 
 TEST_F(ImageControlTest, AClickIsAPressAndReleaseInside) {
