@@ -153,7 +153,24 @@ def start_services(work):
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     procs.append(bus)
+    # A game that starts before the launcher has taken its name on the session
+    # bus finds no accessibility bus and never shows up on it: the first
+    # language would fail now and then. Wait until the launcher answers.
+    if not wait_for(accessibility_bus_answers, 10):
+        for proc in procs:
+            proc.kill()
+            proc.wait()
+        if dbus_pid:
+            os.kill(dbus_pid, 15)
+        return None
     return procs, dbus_pid
+
+
+def accessibility_bus_answers():
+    reply = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                            "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                           capture_output=True, text=True, timeout=5)
+    return reply.returncode == 0 and "string" in reply.stdout
 
 
 def find(node, role=None, name=None):
