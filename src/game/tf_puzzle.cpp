@@ -315,7 +315,8 @@ void TfPuzzle::MakeCell(int row, int col) {
   // right above the cell before it in the cells' order (or the preview),
   // under whatever lies above that one (the next cell, the keyboard cursor's
   // frame, the marker).
-  if (shSelect != nullptr) {
+  const bool madeLater = shSelect != nullptr;  // the controls above the cells exist
+  if (madeLater) {
     if (cellsHidden_) {
       cell->hide();
     } else if (client_->isVisible()) {

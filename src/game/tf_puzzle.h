@@ -156,8 +156,8 @@ class TfPuzzle : public QMainWindow {
   bool spareCellsDue_ = false;  // the cells not made yet are made after the first paint
   bool cellsHidden_ = false;    // a board has been laid out: cells outside it are hidden
   const QString startFolder_;
-  PieceImageGrid
-      cells_;  // the cell controls as they were made (null until then), for FormCreate to find
+  // The cell controls as they were made (null until then), for FormCreate to find.
+  PieceImageGrid cells_;
 
   // Board state, in declaration order; all zero until FormCreate.
   std::int32_t SelRow = 0;

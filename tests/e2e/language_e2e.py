@@ -157,13 +157,20 @@ def start_services(work):
     # bus finds no accessibility bus and never shows up on it: the first
     # language would fail now and then. Wait until the launcher answers.
     if not wait_for(accessibility_bus_answers, 10):
-        for proc in procs:
-            proc.kill()
-            proc.wait()
-        if dbus_pid:
-            os.kill(dbus_pid, 15)
+        stop_services(procs, dbus_pid)
         return None
     return procs, dbus_pid
+
+
+def stop_services(procs, dbus_pid):
+    for proc in reversed(procs):
+        proc.terminate()
+        proc.wait()
+    if dbus_pid:
+        try:
+            os.kill(dbus_pid, 15)
+        except ProcessLookupError:
+            pass
 
 
 def accessibility_bus_answers():
@@ -307,14 +314,7 @@ def main():
             for language, expected in EXPECTED.items():
                 play(language, expected, work)
         finally:
-            for proc in reversed(procs):
-                proc.terminate()
-                proc.wait()
-            if dbus_pid:
-                try:
-                    os.kill(dbus_pid, 15)
-                except ProcessLookupError:
-                    pass
+            stop_services(procs, dbus_pid)
     print(f"{len(passes)} passed, {len(failures)} failed")
     return 1 if failures else 0
 

@@ -9,7 +9,6 @@
 
 #include "files/piece_id.h"
 #include "files/puzzle_file.h"
-#include "game/read_puzzle.h"
 #include "support/window_fixture.h"
 #include "toolkit/image_control.h"
 #include "toolkit/shape_control.h"
@@ -28,15 +27,7 @@ void ReplaceInFile(const QString& path, const QByteArray& from, const QByteArray
 class DisplayTest : public WindowTest {
  protected:
   // Reads a puzzle folder the way the menu commands do and puts it on the board.
-  void Display(const QString& folder) {
-    TfPuzzle& w = Window();
-    TPuzzle read;
-    QString errorText;
-    ReadPuzzle(folder, read, errorText);
-    ASSERT_TRUE(errorText.isEmpty()) << errorText.toStdString();
-    TfPuzzleProbe::Puzzle(w) = read;
-    DisplayPuzzle(read, TfPuzzleProbe::PieceImages(w), TfPuzzleProbe::PieceIds(w));
-  }
+  void Display(const QString& folder) { DisplayFolder(Window(), folder); }
 
   // Puzzle > New with the folder chosen in the dialog; errors go to the report.
   void NewPuzzle(const QString& folder) {

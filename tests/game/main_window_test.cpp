@@ -21,8 +21,6 @@
 
 #include "base/errors.h"
 #include "files/puzzle_file.h"
-#include "game/display_puzzle.h"
-#include "game/read_puzzle.h"
 #include "support/file_bytes.h"
 #include "support/qstring_print.h"
 #include "support/window_fixture.h"
@@ -641,12 +639,7 @@ TEST_F(SpareCellsTest, ABiggerBoardBeforeTheFirstPaintMakesItsCells) {
   const QString bigFolder = AddPuzzle(QStringLiteral("Big"), SmallPieces(8, 15));
   TfPuzzle w(ScreenFit{}, QString(), TfPuzzle::SpareCells::AfterFirstPaint);
   EXPECT_EQ(MadeCells(w), 12);
-  TPuzzle puzzle;
-  QString error;
-  ReadPuzzle(bigFolder, puzzle, error);
-  ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-  TfPuzzleProbe::Puzzle(w) = puzzle;
-  DisplayPuzzle(puzzle, TfPuzzleProbe::PieceImages(w), TfPuzzleProbe::PieceIds(w));
+  ASSERT_NO_FATAL_FAILURE(DisplayFolder(w, bigFolder));
   EXPECT_EQ(MadeCells(w), 120);
   for (int row = 1; row <= 8; ++row) {
     for (int col = 1; col <= 15; ++col) {

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "files/puzzle_file.h"
+#include "game/display_puzzle.h"
 #include "game/read_puzzle.h"
 #include "toolkit/image_control.h"
 #include "toolkit/randomness.h"
@@ -63,6 +64,15 @@ void WindowTest::ClickCell(int row, int col) {
 }
 
 void WindowTest::PushAction() { QTest::mouseClick(window_->btAction, Qt::LeftButton); }
+
+void WindowTest::DisplayFolder(TfPuzzle& w, const QString& folder) {
+  TPuzzle read;
+  QString errorText;
+  ReadPuzzle(folder, read, errorText);
+  ASSERT_TRUE(errorText.isEmpty()) << errorText.toStdString();
+  TfPuzzleProbe::Puzzle(w) = read;
+  DisplayPuzzle(read, TfPuzzleProbe::PieceImages(w), TfPuzzleProbe::PieceIds(w));
+}
 
 std::optional<QString> WindowTest::Shown(int row, int col) {
   return ShownPieceId(*TfPuzzleProbe::PieceImages(*window_)(row, col));

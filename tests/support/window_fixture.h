@@ -52,6 +52,9 @@ class WindowTest : public ::testing::Test {
   // A real left click in the middle of cell (row, col).
   void ClickCell(int row, int col);
   void PushAction();
+  // Reads a puzzle folder the way the menu commands do and lays it out on
+  // the board of window w.
+  void DisplayFolder(TfPuzzle& w, const QString& folder);
   // The ids the cells of the current puzzle show, judged by their pixels.
   std::optional<QString> Shown(int row, int col);
 
