@@ -120,7 +120,12 @@ choose Left # Help > Help
 wait_for_log_line 1 || fail "Help did not hand the page to xdg-open"
 [ "$(logged 1)" = "$page" ] || fail "Help handed '$(logged 1)', not $page"
 pages=$(wait_for_window "$title") || fail "no window titled '$title' came after xdg-open failed"
-xdotool key --window "$pages" Escape
+# The page window has the keyboard, so the key goes in as typed. Sent to the
+# window by name instead, xdotool can fail on the window the press has just
+# closed before it sends the release; the server then repeats Escape, which
+# closes every menu the next steps open.
+[ "$(xdotool getwindowfocus)" = "$pages" ] || fail "the page window did not take the keyboard"
+xdotool key Escape
 sleep 0.5
 [ -z "$(window_of "$title")" ] || fail "Escape did not close the page window"
 choose Right # Update > Puzzle download
