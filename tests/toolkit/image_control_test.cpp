@@ -32,6 +32,12 @@ QImage Halves(QColor left, QColor right) {
   return image;
 }
 
+QImage Solid(QColor color) {
+  QImage image(4, 4, QImage::Format_RGB32);
+  image.fill(color);
+  return image;
+}
+
 class ImageControlTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
@@ -46,8 +52,7 @@ class ImageControlTest : public ::testing::Test {
 };
 
 TEST_F(ImageControlTest, TheExtensionChoosesTheFormat) {
-  QImage red(4, 4, QImage::Format_RGB32);
-  red.fill(Qt::red);
+  const QImage red = Solid(Qt::red);
   Save(QStringLiteral("a.png"), red, "png");
   Save(QStringLiteral("b.jpg"), red, "jpeg");
   Save(QStringLiteral("c.jpeg"), red, "jpeg");
@@ -71,8 +76,7 @@ TEST_F(ImageControlTest, TheExtensionChoosesTheFormat) {
 }
 
 TEST_F(ImageControlTest, PicturesThatCannotBeLoadedThrowNamingTheFile) {
-  QImage red(4, 4, QImage::Format_RGB32);
-  red.fill(Qt::red);
+  const QImage red = Solid(Qt::red);
   Save(QStringLiteral("png-inside.jpg"), red, "png");
   Save(QStringLiteral("picture.txt"), red, "png");
   Save(QStringLiteral("noextension"), red, "png");
@@ -113,10 +117,8 @@ TEST_F(ImageControlTest, ACellStretchesAndThePreviewKeepsItsProportions) {
 }
 
 TEST_F(ImageControlTest, ACopyStaysApartFromItsSource) {
-  QImage green(4, 4, QImage::Format_RGB32);
-  green.fill(Qt::green);
-  QImage blue(4, 4, QImage::Format_RGB32);
-  blue.fill(Qt::blue);
+  const QImage green = Solid(Qt::green);
+  const QImage blue = Solid(Qt::blue);
   ImageControl source(nullptr);
   ImageControl copy(nullptr);
   source.resize(20, 20);
@@ -134,12 +136,6 @@ TEST_F(ImageControlTest, ACopyStaysApartFromItsSource) {
 // would make: a control that misses its repaint still shows its old picture.
 QColor OnScreen(QWidget& window, QPoint at) {
   return window.screen()->grabWindow(window.winId()).toImage().pixelColor(at);
-}
-
-QImage Solid(QColor color) {
-  QImage image(4, 4, QImage::Format_RGB32);
-  image.fill(color);
-  return image;
 }
 
 TEST_F(ImageControlTest, ASwapRepaintsBothControls) {
