@@ -84,7 +84,8 @@ const Ratio kRatios[] = {
      "BM_StartupGame", "BM_StartupTextWindow", 0},
     {"Start-up of the window with the game's text and menus vs the empty window",
      "BM_StartupTextWindow", "BM_StartupBareWindow", 0},
-    {"That window at its floor (fonts read on a thread, no extension icon) vs the empty window",
+    {"That window at its floor (fonts read on a thread, no extension icon, paint buffer ready) "
+     "vs the empty window",
      "BM_StartupTextFloorWindow", "BM_StartupBareWindow", 0},
     {"Start-up (4 x 4) vs that window at its floor", "BM_StartupGame", "BM_StartupTextFloorWindow",
      0},

@@ -2,11 +2,12 @@
 // A second start-up baseline: the bare window with the game's text-bearing
 // controls and menu bar, but no pictures. What the game costs beyond it is
 // its own work: reading the puzzle, decoding its pictures, 120 cells.
-// Built a second time with TEXT_WINDOW_AT_FLOOR: the same window with the two
+// Built a second time with TEXT_WINDOW_AT_FLOOR: the same window with the
 // costs that are not the controls' own taken out with the game's own pieces
-// (fontconfig read on a thread from the top of main, and the extension
-// button's icon loaded only when drawn: asking for it loads every
-// image-format plugin), the floor of these controls.
+// (fontconfig read on a thread from the top of main, the extension button's
+// icon loaded only when drawn: asking for it loads every image-format plugin,
+// and the paint buffer made ready while the controls are built), the floor
+// of these controls.
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -17,11 +18,12 @@
 #ifdef TEXT_WINDOW_AT_FLOOR
 #include "toolkit/font_configuration.h"
 #include "toolkit/game_style.h"
+#include "toolkit/paint_buffer.h"
 #endif
 
 int main(int argc, char** argv) {
 #ifdef TEXT_WINDOW_AT_FLOOR
-  // The game's own two pieces, so that this floor moves with the game's.
+  // The game's own pieces, so that this floor moves with the game's.
   const FontConfigurationReader fonts;
 #endif
   QApplication app(argc, argv);
@@ -31,6 +33,9 @@ int main(int argc, char** argv) {
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("Tessarino"));
   window.setGeometry(6, 9, 1491, 768);
+#ifdef TEXT_WINDOW_AT_FLOOR
+  const PaintBufferWarmUp paintBuffer(window);
+#endif
   QFont font = window.font();
   font.setPixelSize(17);
   window.setFont(font);

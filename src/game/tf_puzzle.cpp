@@ -29,6 +29,7 @@
 #include "toolkit/accessible_controls.h"
 #include "toolkit/error_guard.h"
 #include "toolkit/image_control.h"
+#include "toolkit/paint_buffer.h"
 #include "toolkit/randomness.h"
 #include "toolkit/scaled_window.h"
 #include "toolkit/shape_control.h"
@@ -130,13 +131,19 @@ TfPuzzle::TfPuzzle(const ScreenFit& fit, const QString& startFolder, SpareCells 
   // it makes for a control.
   InstallAccessibleControls();
   spareCellsDue_ = spareCells == SpareCells::AfterFirstPaint;
+  PlaceWindow();
+  // Its paint buffer is made ready while the rest is built, at the window's
+  // final size: the stored one here, a window drawn smaller once it is.
+  const bool scaled = fit.scale < 1.0;
+  if (!scaled) paintBuffer_ = std::make_unique<PaintBufferWarmUp>(*this);
   BuildLayout();
   BuildMenus();
   ConnectHandlers();
   // Before FormCreate, so that its pictures are decoded at the size drawn.
-  if (fit.scale < 1.0) {
+  if (scaled) {
     DrawScaled(*this, fit.scale);
     move(fit.place);
+    paintBuffer_ = std::make_unique<PaintBufferWarmUp>(*this);
   }
   cursor_ = new KeyboardCursor(*this);
   Guarded([this] { FormCreate(this); });
@@ -157,7 +164,7 @@ std::optional<std::pair<int, int>> TfPuzzle::PickedUpPiece() const {
   return std::make_pair(static_cast<int>(SelRow), static_cast<int>(SelCol));
 }
 
-void TfPuzzle::BuildLayout() {
+void TfPuzzle::PlaceWindow() {
   setObjectName(QStringLiteral("fPuzzle"));
   setWindowTitle(Text(kWindowTitle));
   // Without CustomizeWindowHint the platform may add the maximize button back.
@@ -170,7 +177,9 @@ void TfPuzzle::BuildLayout() {
   // The stored place is the outer corner of the window, frame included.
   resize(kWindowWidth, kWindowHeight);
   move(kWindowLeft, kWindowTop);
+}
 
+void TfPuzzle::BuildLayout() {
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("client"));
   setCentralWidget(client_);

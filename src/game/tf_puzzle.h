@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -18,6 +19,7 @@
 class AccessibleNames;
 class ImageControl;
 class KeyboardCursor;
+class PaintBufferWarmUp;
 class QCloseEvent;
 class QShowEvent;
 class ShapeControl;
@@ -138,6 +140,7 @@ class TfPuzzle : public QMainWindow {
  private:
   friend struct TfPuzzleProbe;  // tests read the board state
 
+  void PlaceWindow();
   void BuildLayout();
   void BuildMenus();
   void ConnectHandlers();
@@ -152,6 +155,7 @@ class TfPuzzle : public QMainWindow {
   Phase phase_ = Phase::Ready;
   KeyboardCursor* cursor_ = nullptr;
   AccessibleNames* accessibleNames_ = nullptr;
+  std::unique_ptr<PaintBufferWarmUp> paintBuffer_;
   bool exitPrepared_ = false;   // Exit has asked and written; its close() closes at once
   bool spareCellsDue_ = false;  // the cells not made yet are made after the first paint
   bool cellsHidden_ = false;    // a board has been laid out: cells outside it are hidden

@@ -3,10 +3,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBackingStore>
 #include <QGraphicsView>
 #include <QMenuBar>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 #include "game/layout.h"
 #include "game_fixture.h"
@@ -111,6 +113,32 @@ TEST_F(ScaledWindowTest, AssistiveTechnologyReachesTheControlsOnTheStage) {
   const QPoint corner = w.mapToGlobal(QPoint(0, 0));
   EXPECT_EQ(seen.topLeft(), corner + QPoint(158, 95));  // (316, 164 + 25) halved
   EXPECT_EQ(seen.size(), QSize(74, 49));
+}
+
+// The window's paint buffer is made while the window is built, at the size it
+// is shown at (stored or scaled), and its first paint draws into that buffer.
+TEST_F(GameTest, TheFirstPaintUsesThePaintBufferMadeWhileTheWindowWasBuilt) {
+  for (const double scale : {1.0, 0.676}) {
+    SCOPED_TRACE(scale);
+    AddDefaultPuzzle({});
+    auto w = std::make_unique<TfPuzzle>(ScreenFit{scale, {0, 0}});
+    QBackingStore* store = w->backingStore();
+    ASSERT_NE(store, nullptr) << "no buffer before the window is shown";
+    ASSERT_EQ(store->paintDevice()->devType(), QInternal::Image);
+    const auto* buffer = static_cast<const QImage*>(store->paintDevice());
+    EXPECT_EQ(buffer->size(), QSize(qRound(kWindowWidth * scale), qRound(kWindowHeight * scale)));
+    const uchar* prepared = buffer->constBits();
+
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    QTest::qWait(50);
+    ASSERT_EQ(w->backingStore(), store);
+    buffer = static_cast<const QImage*>(store->paintDevice());
+    EXPECT_EQ(buffer->constBits(), prepared) << "the first paint made a buffer of its own";
+    ImageControl& cell = *TfPuzzleProbe::PieceImages(*w)(2, 3);
+    const QPointF centre = QPointF(cell.geometry().center() + QPoint(0, 25)) * scale;
+    EXPECT_EQ(buffer->pixelColor(centre.toPoint()), PieceColor(2, 3));
+  }
 }
 
 TEST_F(ScaledWindowTest, MenusStayWindowsOfTheirOwn) {

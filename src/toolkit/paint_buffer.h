@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <thread>
+
+class QWidget;
+
+// Gets a top-level window's paint buffer ready while the window is still
+// being built. The first paint of a large window otherwise takes the
+// buffer's memory page by page as it fills the background: on X11 a shared
+// segment fresh from the server, about 5 ms for the game's window on a
+// small machine. Made once the window's place and size are final, this makes
+// the window (hidden) and its buffer at that size, and has the kernel map the
+// buffer's memory in on a thread of its own. The pixels are not touched, and
+// the first paint uses the same buffer as long as the size stays. Waits for
+// the thread when it ends, so it must end before the window does.
+class PaintBufferWarmUp {
+ public:
+  explicit PaintBufferWarmUp(QWidget& window);
+  ~PaintBufferWarmUp();
+  PaintBufferWarmUp(const PaintBufferWarmUp&) = delete;
+  PaintBufferWarmUp& operator=(const PaintBufferWarmUp&) = delete;
+
+ private:
+  std::thread thread_;
+};

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/paint_buffer.h"
+
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <QBackingStore>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+const QImage* Buffer(const QWidget& window) {
+  QBackingStore* store = window.backingStore();
+  if (store == nullptr || store->paintDevice()->devType() != QInternal::Image) return nullptr;
+  return static_cast<const QImage*>(store->paintDevice());
+}
+
+// How many of the pages that hold the picture's pixels are in memory, of how many.
+std::pair<int, int> ResidentPages(const QImage& image) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<std::uintptr_t>(image.constBits()) / page * page;
+  const auto end = (reinterpret_cast<std::uintptr_t>(image.constBits()) +
+                    static_cast<std::uintptr_t>(image.sizeInBytes()) + page - 1) /
+                   page * page;
+  std::vector<unsigned char> marks((end - begin) / page);
+  if (mincore(reinterpret_cast<void*>(begin), end - begin, marks.data()) != 0) return {-1, 0};
+  int resident = 0;
+  for (const unsigned char mark : marks) resident += mark & 1;
+  return {resident, static_cast<int>(marks.size())};
+}
+
+class SolidWindow : public QWidget {
+ public:
+  SolidWindow() {
+    setGeometry(20, 30, 1024, 600);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(12, 34, 56));
+    setPalette(colours);
+    setAutoFillBackground(true);
+  }
+};
+
+TEST(PaintBufferWarmUpTest, TheBufferIsInMemoryBeforeThePaintThatFillsIt) {
+  SolidWindow window;
+  { const PaintBufferWarmUp warmUp(window); }  // its end waits for the thread
+  const QImage* buffer = Buffer(window);
+  ASSERT_NE(buffer, nullptr);
+  EXPECT_EQ(buffer->size(), QSize(1024, 600));
+  const auto [resident, pages] = ResidentPages(*buffer);
+  EXPECT_EQ(resident, pages);
+  EXPECT_GT(pages, 500);
+  EXPECT_FALSE(window.isVisible());
+
+  const uchar* prepared = buffer->constBits();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTest::qWait(50);
+  // The first paint kept the buffer made for it, and painted it whole.
+  buffer = Buffer(window);
+  ASSERT_NE(buffer, nullptr);
+  EXPECT_EQ(buffer->constBits(), prepared);
+  for (const QPoint at : {QPoint(0, 0), QPoint(512, 300), QPoint(1023, 599)}) {
+    EXPECT_EQ(buffer->pixelColor(at), QColor(12, 34, 56)) << at.x() << "," << at.y();
+  }
+}
+
+TEST(PaintBufferWarmUpTest, AControlInsideAWindowIsLeftAlone) {
+  SolidWindow window;
+  QWidget control(&window);
+  const PaintBufferWarmUp warmUp(control);
+  EXPECT_FALSE(window.testAttribute(Qt::WA_WState_Created));
+  EXPECT_EQ(window.backingStore(), nullptr);
+}
+
+}  // namespace
