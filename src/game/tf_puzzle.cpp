@@ -132,8 +132,10 @@ TfPuzzle::TfPuzzle(const ScreenFit& fit, const QString& startFolder, SpareCells 
   InstallAccessibleControls();
   spareCellsDue_ = spareCells == SpareCells::AfterFirstPaint;
   PlaceWindow();
-  // Its paint buffer is made ready while the rest is built, at the window's
-  // final size: the stored one here, a window drawn smaller once it is.
+  // The window's paint buffer is made ready while the rest is built, once
+  // the window's place and size are final: the stored ones here, or below
+  // for a window drawn smaller. (A place given after the window exists would
+  // count without the frame.)
   const bool scaled = fit.scale < 1.0;
   if (!scaled) paintBuffer_ = std::make_unique<PaintBufferWarmUp>(*this);
   BuildLayout();
