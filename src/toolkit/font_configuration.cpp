@@ -8,9 +8,5 @@ FontConfigurationReader::FontConfigurationReader() {
   // there, Qt finds its fonts some other way and there is nothing to read.
   using Init = int (*)();
   const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
-  if (init != nullptr) thread_ = std::thread([init] { init(); });
-}
-
-FontConfigurationReader::~FontConfigurationReader() {
-  if (thread_.joinable()) thread_.join();
+  if (init != nullptr) thread_ = std::jthread([init] { init(); });
 }

@@ -11,10 +11,7 @@
 class FontConfigurationReader {
  public:
   FontConfigurationReader();
-  ~FontConfigurationReader();
-  FontConfigurationReader(const FontConfigurationReader&) = delete;
-  FontConfigurationReader& operator=(const FontConfigurationReader&) = delete;
 
  private:
-  std::thread thread_;
+  std::jthread thread_;
 };

@@ -50,10 +50,6 @@ PaintBufferWarmUp::PaintBufferWarmUp([[maybe_unused]] QWidget& window) {
   const auto begin = reinterpret_cast<std::uintptr_t>(image->constBits());
   const auto size = static_cast<std::uintptr_t>(image->sizeInBytes());
   if (begin == 0 || size == 0) return;
-  thread_ = std::thread([begin, size] { MapIn(begin, size); });
+  thread_ = std::jthread([begin, size] { MapIn(begin, size); });
 #endif
-}
-
-PaintBufferWarmUp::~PaintBufferWarmUp() {
-  if (thread_.joinable()) thread_.join();
 }

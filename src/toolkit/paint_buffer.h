@@ -19,10 +19,7 @@ class QWidget;
 class PaintBufferWarmUp {
  public:
   explicit PaintBufferWarmUp(QWidget& window);
-  ~PaintBufferWarmUp();
-  PaintBufferWarmUp(const PaintBufferWarmUp&) = delete;
-  PaintBufferWarmUp& operator=(const PaintBufferWarmUp&) = delete;
 
  private:
-  std::thread thread_;
+  std::jthread thread_;
 };

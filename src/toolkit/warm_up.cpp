@@ -6,15 +6,10 @@
 #include <QGuiApplication>
 
 ToolkitWarmUp::ToolkitWarmUp() {
-  fonts_ = std::thread([] { QFontDatabase::families(); });
+  fonts_ = std::jthread([] { QFontDatabase::families(); });
   // Only where Qt's accessibility bridge uses the bus anyway: elsewhere the
   // game never opens it.
   if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-    bus_ = std::thread([] { QDBusConnection::sessionBus(); });
+    bus_ = std::jthread([] { QDBusConnection::sessionBus(); });
   }
-}
-
-ToolkitWarmUp::~ToolkitWarmUp() {
-  if (fonts_.joinable()) fonts_.join();
-  if (bus_.joinable()) bus_.join();
 }

@@ -18,11 +18,8 @@
 class ToolkitWarmUp {
  public:
   ToolkitWarmUp();
-  ~ToolkitWarmUp();
-  ToolkitWarmUp(const ToolkitWarmUp&) = delete;
-  ToolkitWarmUp& operator=(const ToolkitWarmUp&) = delete;
 
  private:
-  std::thread fonts_;
-  std::thread bus_;
+  std::jthread fonts_;
+  std::jthread bus_;
 };
