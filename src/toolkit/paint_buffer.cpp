@@ -36,6 +36,14 @@ void MapIn(std::uintptr_t begin, std::uintptr_t size) {
 
 }  // namespace
 
+const QImage* PaintBufferPicture(const QWidget& window) {
+  QBackingStore* store = window.backingStore();
+  if (store == nullptr) return nullptr;
+  QPaintDevice* device = store->paintDevice();
+  if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
+  return static_cast<const QImage*>(device);
+}
+
 PaintBufferWarmUp::PaintBufferWarmUp([[maybe_unused]] QWidget& window) {
 #ifdef MADV_POPULATE_WRITE
   if (!window.isWindow()) return;
@@ -44,9 +52,8 @@ PaintBufferWarmUp::PaintBufferWarmUp([[maybe_unused]] QWidget& window) {
   if (store == nullptr) return;
   // The size the first paint asks for, so that it keeps this buffer.
   store->resize(window.size());
-  QPaintDevice* device = store->paintDevice();
-  if (device == nullptr || device->devType() != QInternal::Image) return;
-  const auto* image = static_cast<const QImage*>(device);
+  const QImage* image = PaintBufferPicture(window);
+  if (image == nullptr) return;
   const auto begin = reinterpret_cast<std::uintptr_t>(image->constBits());
   const auto size = static_cast<std::uintptr_t>(image->sizeInBytes());
   if (begin == 0 || size == 0) return;

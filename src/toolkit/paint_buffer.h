@@ -3,7 +3,12 @@
 
 #include <thread>
 
+class QImage;
 class QWidget;
+
+// The top-level window's paint buffer as a picture: null before the window
+// is made, or where the platform paints into something else.
+const QImage* PaintBufferPicture(const QWidget& window);
 
 // Gets a top-level window's paint buffer ready while the window is still
 // being built. The first paint of a large window otherwise takes the

@@ -12,6 +12,7 @@
 
 #include "game/layout.h"
 #include "game_fixture.h"
+#include "toolkit/paint_buffer.h"
 #include "toolkit/scaled_window.h"
 
 namespace {
@@ -122,18 +123,18 @@ TEST_F(GameTest, TheFirstPaintUsesThePaintBufferMadeWhileTheWindowWasBuilt) {
     SCOPED_TRACE(scale);
     AddDefaultPuzzle({});
     auto w = std::make_unique<TfPuzzle>(ScreenFit{scale, {0, 0}});
-    QBackingStore* store = w->backingStore();
-    ASSERT_NE(store, nullptr) << "no buffer before the window is shown";
-    ASSERT_EQ(store->paintDevice()->devType(), QInternal::Image);
-    const auto* buffer = static_cast<const QImage*>(store->paintDevice());
+    const QImage* buffer = PaintBufferPicture(*w);
+    ASSERT_NE(buffer, nullptr) << "no buffer before the window is shown";
     EXPECT_EQ(buffer->size(), QSize(qRound(kWindowWidth * scale), qRound(kWindowHeight * scale)));
     const uchar* prepared = buffer->constBits();
+    const QBackingStore* store = w->backingStore();
 
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     QTest::qWait(50);
     ASSERT_EQ(w->backingStore(), store);
-    buffer = static_cast<const QImage*>(store->paintDevice());
+    buffer = PaintBufferPicture(*w);
+    ASSERT_NE(buffer, nullptr);
     EXPECT_EQ(buffer->constBits(), prepared) << "the first paint made a buffer of its own";
     ImageControl& cell = *TfPuzzleProbe::PieceImages(*w)(2, 3);
     const QPointF centre = QPointF(cell.geometry().center() + QPoint(0, 25)) * scale;

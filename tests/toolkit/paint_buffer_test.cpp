@@ -5,7 +5,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <QBackingStore>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
@@ -13,12 +12,6 @@
 #include <vector>
 
 namespace {
-
-const QImage* Buffer(const QWidget& window) {
-  QBackingStore* store = window.backingStore();
-  if (store == nullptr || store->paintDevice()->devType() != QInternal::Image) return nullptr;
-  return static_cast<const QImage*>(store->paintDevice());
-}
 
 // How many of the pages that hold the picture's pixels are in memory, of how many.
 std::pair<int, int> ResidentPages(const QImage& image) {
@@ -48,7 +41,7 @@ class SolidWindow : public QWidget {
 TEST(PaintBufferWarmUpTest, TheBufferIsInMemoryBeforeThePaintThatFillsIt) {
   SolidWindow window;
   { const PaintBufferWarmUp warmUp(window); }  // its end waits for the thread
-  const QImage* buffer = Buffer(window);
+  const QImage* buffer = PaintBufferPicture(window);
   ASSERT_NE(buffer, nullptr);
   EXPECT_EQ(buffer->size(), QSize(1024, 600));
   const auto [resident, pages] = ResidentPages(*buffer);
@@ -61,7 +54,7 @@ TEST(PaintBufferWarmUpTest, TheBufferIsInMemoryBeforeThePaintThatFillsIt) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   QTest::qWait(50);
   // The first paint kept the buffer made for it, and painted it whole.
-  buffer = Buffer(window);
+  buffer = PaintBufferPicture(window);
   ASSERT_NE(buffer, nullptr);
   EXPECT_EQ(buffer->constBits(), prepared);
   for (const QPoint at : {QPoint(0, 0), QPoint(512, 300), QPoint(1023, 599)}) {
