@@ -2,7 +2,7 @@
 // Help and Puzzle download with the real Qt toolkit on a real X display, where
 // Qt hands documents to xdg-open. A stand-in xdg-open on PATH plays the
 // desktop: one that records its argument and succeeds, one that fails as
-// xdg-open does when no browser is set up. Run by desktop/under_xvfb.sh.
+// xdg-open does when no browser is set up. Run by tests/support/under_xvfb.sh.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,7 +31,7 @@ class DesktopTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
-        << "run through desktop/under_xvfb.sh";
+        << "run through tests/support/under_xvfb.sh";
     ASSERT_TRUE(bin_.isValid());
     previousPath_ = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(bin_.path()) + ':' + previousPath_);

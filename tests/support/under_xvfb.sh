@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs a test program on a private X server (Xvfb) with Qt's X11 platform, the
-# one that hands documents to xdg-open. Exits 77 (reported as skipped) only
-# when no X server can be started.
+# Runs a test program on a private X server (Xvfb) with Qt's X11 platform:
+# the one that hands documents to xdg-open, and whose window buffers are the
+# server's shared memory. Exits 77 (reported as skipped) only when no X server
+# can be started.
 # Usage: under_xvfb.sh PROGRAM [ARGS...]
 set -uo pipefail
 skip=77
