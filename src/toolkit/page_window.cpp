@@ -21,14 +21,18 @@ class BoundedBrowser : public QTextBrowser {
  public:
   using QTextBrowser::QTextBrowser;
 
+  // Whatever is refused comes back as nothing at all: an empty answer, not
+  // none, which would have the document read the file itself.
   QVariant loadResource(int type, const QUrl& name) override {
+    // A picture written into the page itself is part of the page's bytes.
+    if (name.scheme() == u"data") return {};
     const QUrl url = Resolved(name);
-    if (!url.isLocalFile()) return {};
+    if (!url.isLocalFile()) return QByteArray();
     if (type == QTextDocument::HtmlResource) left_ = kMaxPageTotalBytes;
     const qint64 bound =
         std::min(type == QTextDocument::HtmlResource ? kMaxPageBytes : kMaxPagePartBytes, left_);
     const ReadResult read = ReadWholeFile(url.toLocalFile(), bound);
-    if (read.outcome != ReadOutcome::Read) return {};
+    if (read.outcome != ReadOutcome::Read) return QByteArray();
     left_ -= read.bytes.size();
     return read.bytes;
   }
