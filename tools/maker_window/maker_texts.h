@@ -68,8 +68,9 @@ inline constexpr char kNotAPuzzle[] = QT_TRANSLATE_NOOP(
     "puzzle.\n\nPlease give the puzzle another name.");
 inline constexpr char kShippedPuzzle[] = QT_TRANSLATE_NOOP(
     "MakerWindow",
-    "There is already a puzzle called \"%1\" in your puzzles folder. It comes with the game, so "
-    "it cannot be replaced.\n\nPlease give the puzzle another name.");
+    "There is already a puzzle called \"%1\" in your puzzles folder. It comes with the game (or "
+    "is kept in another folder), so it cannot be replaced.\n\nPlease give the puzzle another "
+    "name.");
 inline constexpr char kNotReplaced[] = QT_TRANSLATE_NOOP(
     "MakerWindow",
     "The folder \"%1\" in your puzzles folder holds other files besides a puzzle, so it is "

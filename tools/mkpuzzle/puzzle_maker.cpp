@@ -202,7 +202,8 @@ QStringList ReplaceableFiles(const QString& target) {
   if (IsLinkedPuzzle(target)) {
     throw ReplaceRefused(
         QCoreApplication::translate("PuzzleMaker",
-                                    "will not replace %1: it is a puzzle that comes with the game")
+                                    "will not replace %1: it is a link to a puzzle kept elsewhere, "
+                                    "such as one that comes with the game")
             .arg(target));
   }
   if (info.isSymLink() || !info.isDir()) {
@@ -356,10 +357,11 @@ MadePuzzle MakePuzzle(const MakeRequest& request,
   const QString outputDir = QDir::cleanPath(QDir(request.outputDir).absolutePath());
   const QString target = outputDir + u'/' + request.names.folder;
   const bool exists = QFileInfo::exists(target) || QFileInfo(target).isSymLink();
-  if (exists && IsLinkedPuzzle(target)) {
+  if (exists && !request.replace && IsLinkedPuzzle(target)) {
     throw ReplaceRefused(
-        QCoreApplication::translate(
-            "PuzzleMaker", "%1 is a puzzle that comes with the game; choose another --name")
+        QCoreApplication::translate("PuzzleMaker",
+                                    "%1 is a link to a puzzle kept elsewhere, such as one that "
+                                    "comes with the game; choose another --name")
             .arg(target));
   }
   if (exists && !request.replace) {
