@@ -187,6 +187,22 @@ Starte Tessarino über das Menü und wähl das Puzzle mit Puzzle &gt; Neues Puzz
         <source>Expert</source>
         <translation>Profi</translation>
     </message>
+    <message>
+        <source>There is already a puzzle called &quot;%1&quot; in your puzzles folder. It comes with the game (or is kept in another folder), so it cannot be replaced.
+
+Please give the puzzle another name.</source>
+        <translation>In deinem Puzzle-Ordner gibt es schon ein Puzzle namens „%1“. Es gehört zum Spiel (oder liegt in einem anderen Ordner), darum kann es nicht ersetzt werden.
+
+Bitte gib dem Puzzle einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Tessarino Puzzle Maker cannot tell where your puzzles folder is: neither XDG_DATA_HOME nor HOME is set, so it makes no puzzle.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>Der Tessarino Puzzle-Macher weiß nicht, wo dein Puzzle-Ordner ist: Weder XDG_DATA_HOME noch HOME ist gesetzt, darum macht er kein Puzzle.
+
+Bitte starte ihn über das Menü des Desktops, oder setze HOME auf deinen Home-Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>
@@ -337,6 +353,22 @@ Starte Tessarino über das Menü und wähl das Puzzle mit Puzzle &gt; Neues Puzz
     <message>
         <source>a HEIF kind this system cannot decode</source>
         <translation>eine HEIF-Art, die dieses System nicht dekodieren kann</translation>
+    </message>
+    <message>
+        <source>the disk is full: there is no room for %1</source>
+        <translation>die Festplatte ist voll: für %1 ist kein Platz mehr</translation>
+    </message>
+    <message>
+        <source>will not replace %1: it is a link to a puzzle kept elsewhere, such as one that comes with the game</source>
+        <translation>%1 wird nicht ersetzt: es ist eine Verknüpfung zu einem Puzzle an einem anderen Ort, etwa einem, das zum Spiel gehört</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a puzzle kept elsewhere, such as one that comes with the game; choose another --name</source>
+        <translation>%1 ist eine Verknüpfung zu einem Puzzle an einem anderen Ort, etwa einem, das zum Spiel gehört; wähl einen anderen --name</translation>
+    </message>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME is set</source>
+        <translation>weder XDG_DATA_HOME noch HOME ist gesetzt</translation>
     </message>
 </context>
 <context>
@@ -675,6 +707,54 @@ Version %1, mit Liebe gemacht von den Tessarino-Entwicklern, 2025-2026</translat
     <message>
         <source>Cannot read the state file %1: %2</source>
         <translation>Der Spielstand %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>Tessarino kann nicht starten: Es weiß nicht, wo dein Home-Ordner ist, weil weder XDG_DATA_HOME noch HOME gesetzt ist.
+
+Bitte starte es über das Menü des Desktops, oder setze HOME auf deinen Home-Ordner.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: it cannot make the folder %1 ready, where it keeps your puzzles, settings and help page.
+
+Please check that nothing else of that name is in the way (a file, or a link that leads nowhere), that you may write there, and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino kann nicht starten: Es kann den Ordner %1 nicht vorbereiten, in dem es deine Puzzles, Einstellungen und die Hilfeseite aufbewahrt.
+
+Bitte prüfe, dass dort nichts anderes mit diesem Namen im Weg ist (eine Datei oder eine Verknüpfung, die ins Leere führt), dass du dort schreiben darfst und dass die Festplatte nicht voll ist. Dann starte Tessarino noch einmal.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: it cannot make the link %1 to its own files.
+
+Please check that you may write in that folder and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino kann nicht starten: Es kann die Verknüpfung %1 zu seinen eigenen Dateien nicht anlegen.
+
+Bitte prüfe, dass du in diesem Ordner schreiben darfst und dass die Festplatte nicht voll ist. Dann starte Tessarino noch einmal.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: its own files are missing from %1.
+
+Please install Tessarino again.</source>
+        <translation>Tessarino kann nicht starten: Seine eigenen Dateien fehlen in %1.
+
+Bitte installiere Tessarino noch einmal.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: its folder cannot be made ready.
+
+Please start it from a terminal with the command tessarino to read why.</source>
+        <translation>Tessarino kann nicht starten: Sein Ordner lässt sich nicht vorbereiten.
+
+Bitte starte es in einem Terminal mit dem Befehl tessarino, um zu lesen, warum.</translation>
+    </message>
+    <message>
+        <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
+
+Please put the help page that came with Tessarino back in its place.</source>
+        <translation>Die Hilfeseite %1 ist zu groß, um sie zu zeigen: Sie hat %2 MB, und eine Hilfeseite braucht weniger als %3 MB.
+
+Bitte lege die Hilfeseite, die mit Tessarino gekommen ist, wieder an ihren Platz.</translation>
     </message>
 </context>
 <context>

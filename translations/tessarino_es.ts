@@ -187,6 +187,22 @@ Inicie Tessarino desde el menú y elija el puzle con Puzle &gt; Nuevo puzle... E
         <source>Expert</source>
         <translation>Experto</translation>
     </message>
+    <message>
+        <source>There is already a puzzle called &quot;%1&quot; in your puzzles folder. It comes with the game (or is kept in another folder), so it cannot be replaced.
+
+Please give the puzzle another name.</source>
+        <translation>Ya hay un puzle llamado «%1» en su carpeta de puzles. Viene con el juego (o está guardado en otra carpeta), así que no se puede sustituir.
+
+Póngale otro nombre al puzle.</translation>
+    </message>
+    <message>
+        <source>Tessarino Puzzle Maker cannot tell where your puzzles folder is: neither XDG_DATA_HOME nor HOME is set, so it makes no puzzle.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>El Creador de puzles Tessarino no sabe dónde está su carpeta de puzles: no está definida ni XDG_DATA_HOME ni HOME, así que no hace ningún puzle.
+
+Ábralo desde el menú del escritorio, o defina HOME con su carpeta personal.</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>
@@ -337,6 +353,22 @@ Inicie Tessarino desde el menú y elija el puzle con Puzle &gt; Nuevo puzle... E
     <message>
         <source>a HEIF kind this system cannot decode</source>
         <translation>un tipo de HEIF que este sistema no sabe descodificar</translation>
+    </message>
+    <message>
+        <source>the disk is full: there is no room for %1</source>
+        <translation>el disco está lleno: no queda sitio para %1</translation>
+    </message>
+    <message>
+        <source>will not replace %1: it is a link to a puzzle kept elsewhere, such as one that comes with the game</source>
+        <translation>no se sustituye %1: es un enlace a un puzle guardado en otro lugar, como uno que viene con el juego</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a puzzle kept elsewhere, such as one that comes with the game; choose another --name</source>
+        <translation>%1 es un enlace a un puzle guardado en otro lugar, como uno que viene con el juego; elija otro --name</translation>
+    </message>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME is set</source>
+        <translation>no está definida ni XDG_DATA_HOME ni HOME</translation>
     </message>
 </context>
 <context>
@@ -675,6 +707,54 @@ Versión %1, hecha con cariño por el equipo de Tessarino, 2025-2026</translatio
     <message>
         <source>Cannot read the state file %1: %2</source>
         <translation>No se puede leer la partida guardada %1: %2</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>Tessarino no puede empezar: no sabe dónde está su carpeta personal, porque no está definida ni XDG_DATA_HOME ni HOME.
+
+Ábralo desde el menú del escritorio, o defina HOME con su carpeta personal.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: it cannot make the folder %1 ready, where it keeps your puzzles, settings and help page.
+
+Please check that nothing else of that name is in the way (a file, or a link that leads nowhere), that you may write there, and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino no puede empezar: no puede preparar la carpeta %1, donde guarda sus puzles, las opciones y la página de ayuda.
+
+Compruebe que nada más con ese nombre estorba (un archivo, o un enlace que no lleva a ninguna parte), que puede escribir allí y que el disco no está lleno. Después abra Tessarino otra vez.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: it cannot make the link %1 to its own files.
+
+Please check that you may write in that folder and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino no puede empezar: no puede crear el enlace %1 a sus propios archivos.
+
+Compruebe que puede escribir en esa carpeta y que el disco no está lleno. Después abra Tessarino otra vez.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: its own files are missing from %1.
+
+Please install Tessarino again.</source>
+        <translation>Tessarino no puede empezar: faltan sus propios archivos en %1.
+
+Instale Tessarino otra vez.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: its folder cannot be made ready.
+
+Please start it from a terminal with the command tessarino to read why.</source>
+        <translation>Tessarino no puede empezar: no se puede preparar su carpeta.
+
+Ábralo desde una terminal con la orden tessarino para leer por qué.</translation>
+    </message>
+    <message>
+        <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
+
+Please put the help page that came with Tessarino back in its place.</source>
+        <translation>La página de ayuda %1 es demasiado grande para mostrarla: ocupa %2 MB, y una página de ayuda necesita menos de %3 MB.
+
+Vuelva a poner en su sitio la página de ayuda que vino con Tessarino.</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,22 @@ Lancez Tessarino depuis le menu et choisissez le puzzle avec Puzzle &gt; Nouveau
         <source>Expert</source>
         <translation>Expert</translation>
     </message>
+    <message>
+        <source>There is already a puzzle called &quot;%1&quot; in your puzzles folder. It comes with the game (or is kept in another folder), so it cannot be replaced.
+
+Please give the puzzle another name.</source>
+        <translation>Il y a déjà un puzzle appelé « %1 » dans votre dossier de puzzles. Il est fourni avec le jeu (ou rangé dans un autre dossier), il ne peut donc pas être remplacé.
+
+Donnez un autre nom au puzzle.</translation>
+    </message>
+    <message>
+        <source>Tessarino Puzzle Maker cannot tell where your puzzles folder is: neither XDG_DATA_HOME nor HOME is set, so it makes no puzzle.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>La Fabrique de puzzles Tessarino ne sait pas où se trouve votre dossier de puzzles : ni XDG_DATA_HOME ni HOME n&apos;est défini, elle ne fait donc aucun puzzle.
+
+Lancez-la depuis le menu du bureau, ou définissez HOME sur votre dossier personnel.</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>
@@ -337,6 +353,22 @@ Lancez Tessarino depuis le menu et choisissez le puzzle avec Puzzle &gt; Nouveau
     <message>
         <source>a HEIF kind this system cannot decode</source>
         <translation>une sorte de HEIF que ce système ne sait pas décoder</translation>
+    </message>
+    <message>
+        <source>the disk is full: there is no room for %1</source>
+        <translation>le disque est plein : il n&apos;y a plus de place pour %1</translation>
+    </message>
+    <message>
+        <source>will not replace %1: it is a link to a puzzle kept elsewhere, such as one that comes with the game</source>
+        <translation>%1 n&apos;est pas remplacé : c&apos;est un lien vers un puzzle rangé ailleurs, par exemple un puzzle fourni avec le jeu</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a puzzle kept elsewhere, such as one that comes with the game; choose another --name</source>
+        <translation>%1 est un lien vers un puzzle rangé ailleurs, par exemple un puzzle fourni avec le jeu ; choisissez un autre --name</translation>
+    </message>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME is set</source>
+        <translation>ni XDG_DATA_HOME ni HOME n&apos;est défini</translation>
     </message>
 </context>
 <context>
@@ -675,6 +707,54 @@ Version %1, faite avec amour par l&apos;équipe de Tessarino, 2025-2026</transla
     <message>
         <source>Cannot read the state file %1: %2</source>
         <translation>Impossible de lire la partie sauvegardée %1 : %2</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>Tessarino ne peut pas démarrer : il ne sait pas où se trouve votre dossier personnel, car ni XDG_DATA_HOME ni HOME n&apos;est défini.
+
+Lancez-le depuis le menu du bureau, ou définissez HOME sur votre dossier personnel.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: it cannot make the folder %1 ready, where it keeps your puzzles, settings and help page.
+
+Please check that nothing else of that name is in the way (a file, or a link that leads nowhere), that you may write there, and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino ne peut pas démarrer : il ne peut pas préparer le dossier %1, où il garde vos puzzles, vos réglages et la page d&apos;aide.
+
+Vérifiez que rien d&apos;autre de ce nom ne gêne (un fichier, ou un lien qui ne mène nulle part), que vous pouvez écrire à cet endroit et que le disque n&apos;est pas plein. Puis relancez Tessarino.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: it cannot make the link %1 to its own files.
+
+Please check that you may write in that folder and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino ne peut pas démarrer : il ne peut pas créer le lien %1 vers ses propres fichiers.
+
+Vérifiez que vous pouvez écrire dans ce dossier et que le disque n&apos;est pas plein. Puis relancez Tessarino.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: its own files are missing from %1.
+
+Please install Tessarino again.</source>
+        <translation>Tessarino ne peut pas démarrer : ses propres fichiers manquent dans %1.
+
+Installez Tessarino à nouveau.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: its folder cannot be made ready.
+
+Please start it from a terminal with the command tessarino to read why.</source>
+        <translation>Tessarino ne peut pas démarrer : son dossier ne peut pas être préparé.
+
+Lancez-le depuis un terminal avec la commande tessarino pour lire pourquoi.</translation>
+    </message>
+    <message>
+        <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
+
+Please put the help page that came with Tessarino back in its place.</source>
+        <translation>La page d&apos;aide %1 est trop grande pour être affichée : elle fait %2 Mo, et une page d&apos;aide a besoin de moins de %3 Mo.
+
+Remettez à sa place la page d&apos;aide fournie avec Tessarino.</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,22 @@ Avvia Tessarino dal menu e scegli il puzzle con Puzzle &gt; Nuovo puzzle... Si t
         <source>Expert</source>
         <translation>Esperto</translation>
     </message>
+    <message>
+        <source>There is already a puzzle called &quot;%1&quot; in your puzzles folder. It comes with the game (or is kept in another folder), so it cannot be replaced.
+
+Please give the puzzle another name.</source>
+        <translation>Nella tua cartella dei puzzle c&apos;è già un puzzle chiamato «%1». Fa parte del gioco (o si trova in un&apos;altra cartella), quindi non si può sostituire.
+
+Dai al puzzle un altro nome.</translation>
+    </message>
+    <message>
+        <source>Tessarino Puzzle Maker cannot tell where your puzzles folder is: neither XDG_DATA_HOME nor HOME is set, so it makes no puzzle.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>Il Crea-puzzle Tessarino non sa dove si trova la tua cartella dei puzzle: né XDG_DATA_HOME né HOME sono impostati, quindi non crea nessun puzzle.
+
+Avvialo dal menu del desktop, oppure imposta HOME sulla tua cartella personale.</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>
@@ -337,6 +353,22 @@ Avvia Tessarino dal menu e scegli il puzzle con Puzzle &gt; Nuovo puzzle... Si t
     <message>
         <source>a HEIF kind this system cannot decode</source>
         <translation>un tipo di HEIF che questo sistema non sa decodificare</translation>
+    </message>
+    <message>
+        <source>the disk is full: there is no room for %1</source>
+        <translation>il disco è pieno: non c&apos;è più spazio per %1</translation>
+    </message>
+    <message>
+        <source>will not replace %1: it is a link to a puzzle kept elsewhere, such as one that comes with the game</source>
+        <translation>%1 non viene sostituito: è un collegamento a un puzzle che si trova altrove, come uno che fa parte del gioco</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a puzzle kept elsewhere, such as one that comes with the game; choose another --name</source>
+        <translation>%1 è un collegamento a un puzzle che si trova altrove, come uno che fa parte del gioco; scegli un altro --name</translation>
+    </message>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME is set</source>
+        <translation>né XDG_DATA_HOME né HOME sono impostati</translation>
     </message>
 </context>
 <context>
@@ -675,6 +707,54 @@ Versione %1, fatta con amore dagli sviluppatori di Tessarino, 2025-2026</transla
     <message>
         <source>Cannot read the state file %1: %2</source>
         <translation>Impossibile leggere la partita salvata %1: %2</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>Tessarino non può partire: non sa dove si trova la tua cartella personale, perché né XDG_DATA_HOME né HOME sono impostati.
+
+Avvialo dal menu del desktop, oppure imposta HOME sulla tua cartella personale.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: it cannot make the folder %1 ready, where it keeps your puzzles, settings and help page.
+
+Please check that nothing else of that name is in the way (a file, or a link that leads nowhere), that you may write there, and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino non può partire: non riesce a preparare la cartella %1, dove tiene i tuoi puzzle, le impostazioni e la pagina di aiuto.
+
+Controlla che nient&apos;altro con quel nome sia d&apos;intralcio (un file, o un collegamento che non porta da nessuna parte), che tu possa scrivere lì e che il disco non sia pieno. Poi avvia di nuovo Tessarino.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: it cannot make the link %1 to its own files.
+
+Please check that you may write in that folder and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino non può partire: non riesce a creare il collegamento %1 ai suoi file.
+
+Controlla che tu possa scrivere in quella cartella e che il disco non sia pieno. Poi avvia di nuovo Tessarino.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: its own files are missing from %1.
+
+Please install Tessarino again.</source>
+        <translation>Tessarino non può partire: i suoi file mancano da %1.
+
+Installa di nuovo Tessarino.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: its folder cannot be made ready.
+
+Please start it from a terminal with the command tessarino to read why.</source>
+        <translation>Tessarino non può partire: non si riesce a preparare la sua cartella.
+
+Avvialo da un terminale con il comando tessarino per leggere il perché.</translation>
+    </message>
+    <message>
+        <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
+
+Please put the help page that came with Tessarino back in its place.</source>
+        <translation>La pagina di aiuto %1 è troppo grande per essere mostrata: occupa %2 MB, e a una pagina di aiuto bastano meno di %3 MB.
+
+Rimetti al suo posto la pagina di aiuto arrivata con Tessarino.</translation>
     </message>
 </context>
 <context>

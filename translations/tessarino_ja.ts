@@ -187,6 +187,22 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
         <source>Expert</source>
         <translation>たつじん</translation>
     </message>
+    <message>
+        <source>There is already a puzzle called &quot;%1&quot; in your puzzles folder. It comes with the game (or is kept in another folder), so it cannot be replaced.
+
+Please give the puzzle another name.</source>
+        <translation>パズルフォルダに「%1」というパズルがもうあります。ゲームについてきたパズル（または別のフォルダにあるパズル）なので、置き換えられません。
+
+パズルに別の名前を付けてください。</translation>
+    </message>
+    <message>
+        <source>Tessarino Puzzle Maker cannot tell where your puzzles folder is: neither XDG_DATA_HOME nor HOME is set, so it makes no puzzle.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>Tessarino パズルメーカーは、パズルフォルダがどこにあるか分かりません。XDG_DATA_HOME も HOME も設定されていないので、パズルを作りません。
+
+デスクトップのメニューから起動するか、HOME にホームフォルダを設定してください。</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>
@@ -337,6 +353,22 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
     <message>
         <source>a HEIF kind this system cannot decode</source>
         <translation>このシステムでは読めない種類の HEIF</translation>
+    </message>
+    <message>
+        <source>the disk is full: there is no room for %1</source>
+        <translation>ディスクがいっぱいです: %1 を書き込む空きがありません</translation>
+    </message>
+    <message>
+        <source>will not replace %1: it is a link to a puzzle kept elsewhere, such as one that comes with the game</source>
+        <translation>%1 は置き換えません: ほかの場所にあるパズル（ゲームについてきたパズルなど）へのリンクです</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a puzzle kept elsewhere, such as one that comes with the game; choose another --name</source>
+        <translation>%1 は、ほかの場所にあるパズル（ゲームについてきたパズルなど）へのリンクです。別の --name を選んでください</translation>
+    </message>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME is set</source>
+        <translation>XDG_DATA_HOME も HOME も設定されていません</translation>
     </message>
 </context>
 <context>
@@ -675,6 +707,54 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
     <message>
         <source>Cannot read the state file %1: %2</source>
         <translation>セーブファイル %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>Tessarino を起動できません。XDG_DATA_HOME も HOME も設定されていないので、ホームフォルダがどこにあるか分かりません。
+
+デスクトップのメニューから起動するか、HOME にホームフォルダを設定してください。</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: it cannot make the folder %1 ready, where it keeps your puzzles, settings and help page.
+
+Please check that nothing else of that name is in the way (a file, or a link that leads nowhere), that you may write there, and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino を起動できません。パズル、せってい、ヘルプページを置くフォルダ %1 を用意できません。
+
+同じ名前のほかのもの（ファイルや、どこにもつながらないリンク）がじゃまをしていないか、そこに書き込めるか、ディスクがいっぱいでないかを確かめてください。それから Tessarino をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: it cannot make the link %1 to its own files.
+
+Please check that you may write in that folder and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino を起動できません。自分のファイルへのリンク %1 を作れません。
+
+そのフォルダに書き込めるか、ディスクがいっぱいでないかを確かめてください。それから Tessarino をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: its own files are missing from %1.
+
+Please install Tessarino again.</source>
+        <translation>Tessarino を起動できません。%1 に自分のファイルがありません。
+
+Tessarino をもう一度インストールしてください。</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: its folder cannot be made ready.
+
+Please start it from a terminal with the command tessarino to read why.</source>
+        <translation>Tessarino を起動できません。フォルダを用意できません。
+
+理由を読むには、端末で tessarino コマンドで起動してください。</translation>
+    </message>
+    <message>
+        <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
+
+Please put the help page that came with Tessarino back in its place.</source>
+        <translation>ヘルプページ %1 は大きすぎて表示できません。%2 MB ありますが、ヘルプページは %3 MB 未満で足ります。
+
+Tessarino についてきたヘルプページを元の場所に戻してください。</translation>
     </message>
 </context>
 <context>

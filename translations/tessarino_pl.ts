@@ -187,6 +187,22 @@ Uruchom Tessarino z menu i wybierz układankę przez Układanka &gt; Nowa układ
         <source>Expert</source>
         <translation>Ekspert</translation>
     </message>
+    <message>
+        <source>There is already a puzzle called &quot;%1&quot; in your puzzles folder. It comes with the game (or is kept in another folder), so it cannot be replaced.
+
+Please give the puzzle another name.</source>
+        <translation>W folderze układanek jest już układanka „%1”. Pochodzi z gry (albo leży w innym folderze), więc nie można jej zastąpić.
+
+Nadaj układance inną nazwę.</translation>
+    </message>
+    <message>
+        <source>Tessarino Puzzle Maker cannot tell where your puzzles folder is: neither XDG_DATA_HOME nor HOME is set, so it makes no puzzle.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>Kreator układanek Tessarino nie wie, gdzie jest folder układanek: nie ustawiono ani XDG_DATA_HOME, ani HOME, więc nie robi żadnej układanki.
+
+Uruchom go z menu pulpitu albo ustaw HOME na swój folder domowy.</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>
@@ -337,6 +353,22 @@ Uruchom Tessarino z menu i wybierz układankę przez Układanka &gt; Nowa układ
     <message>
         <source>a HEIF kind this system cannot decode</source>
         <translation>rodzaj HEIF, którego ten system nie umie odczytać</translation>
+    </message>
+    <message>
+        <source>the disk is full: there is no room for %1</source>
+        <translation>dysk jest pełny: nie ma już miejsca na %1</translation>
+    </message>
+    <message>
+        <source>will not replace %1: it is a link to a puzzle kept elsewhere, such as one that comes with the game</source>
+        <translation>%1 zostaje bez zmian: to odnośnik do układanki trzymanej gdzie indziej, na przykład takiej, która pochodzi z gry</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a puzzle kept elsewhere, such as one that comes with the game; choose another --name</source>
+        <translation>%1 to odnośnik do układanki trzymanej gdzie indziej, na przykład takiej, która pochodzi z gry; wybierz inne --name</translation>
+    </message>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME is set</source>
+        <translation>nie ustawiono ani XDG_DATA_HOME, ani HOME</translation>
     </message>
 </context>
 <context>
@@ -675,6 +707,54 @@ Wersja %1, zrobiona z miłością przez twórców Tessarino, 2025-2026</translat
     <message>
         <source>Cannot read the state file %1: %2</source>
         <translation>Nie można odczytać zapisanej gry %1: %2</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>Tessarino nie może się uruchomić: nie wie, gdzie jest folder domowy, bo nie ustawiono ani XDG_DATA_HOME, ani HOME.
+
+Uruchom grę z menu pulpitu albo ustaw HOME na swój folder domowy.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: it cannot make the folder %1 ready, where it keeps your puzzles, settings and help page.
+
+Please check that nothing else of that name is in the way (a file, or a link that leads nowhere), that you may write there, and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino nie może się uruchomić: nie da się przygotować folderu %1, w którym gra trzyma układanki, ustawienia i stronę pomocy.
+
+Sprawdź, czy nic innego o tej nazwie nie stoi na przeszkodzie (plik albo odnośnik, który prowadzi donikąd), czy można tam zapisywać i czy dysk nie jest pełny. Potem uruchom Tessarino jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: it cannot make the link %1 to its own files.
+
+Please check that you may write in that folder and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino nie może się uruchomić: nie da się utworzyć odnośnika %1 do plików gry.
+
+Sprawdź, czy można zapisywać w tym folderze i czy dysk nie jest pełny. Potem uruchom Tessarino jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: its own files are missing from %1.
+
+Please install Tessarino again.</source>
+        <translation>Tessarino nie może się uruchomić: w %1 brakuje plików gry.
+
+Zainstaluj Tessarino jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: its folder cannot be made ready.
+
+Please start it from a terminal with the command tessarino to read why.</source>
+        <translation>Tessarino nie może się uruchomić: nie da się przygotować folderu gry.
+
+Uruchom grę w terminalu poleceniem tessarino, aby przeczytać dlaczego.</translation>
+    </message>
+    <message>
+        <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
+
+Please put the help page that came with Tessarino back in its place.</source>
+        <translation>Strona pomocy %1 jest za duża, żeby ją pokazać: ma %2 MB, a stronie pomocy wystarcza mniej niż %3 MB.
+
+Odłóż na miejsce stronę pomocy, która przyszła z Tessarino.</translation>
     </message>
 </context>
 <context>

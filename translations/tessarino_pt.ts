@@ -187,6 +187,22 @@ Abra o Tessarino pelo menu e escolha o quebra-cabeça em Quebra-cabeça &gt; Nov
         <source>Expert</source>
         <translation>Mestre</translation>
     </message>
+    <message>
+        <source>There is already a puzzle called &quot;%1&quot; in your puzzles folder. It comes with the game (or is kept in another folder), so it cannot be replaced.
+
+Please give the puzzle another name.</source>
+        <translation>Já existe um quebra-cabeça chamado &quot;%1&quot; na sua pasta de quebra-cabeças. Ele vem com o jogo (ou está guardado em outra pasta), por isso não pode ser substituído.
+
+Dê outro nome ao quebra-cabeça.</translation>
+    </message>
+    <message>
+        <source>Tessarino Puzzle Maker cannot tell where your puzzles folder is: neither XDG_DATA_HOME nor HOME is set, so it makes no puzzle.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>O Criador de quebra-cabeças Tessarino não sabe onde fica a sua pasta de quebra-cabeças: nem XDG_DATA_HOME nem HOME está definido, por isso ele não faz nenhum quebra-cabeça.
+
+Abra-o pelo menu da área de trabalho, ou defina HOME com a sua pasta pessoal.</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>
@@ -337,6 +353,22 @@ Abra o Tessarino pelo menu e escolha o quebra-cabeça em Quebra-cabeça &gt; Nov
     <message>
         <source>a HEIF kind this system cannot decode</source>
         <translation>um tipo de HEIF que este sistema não consegue decodificar</translation>
+    </message>
+    <message>
+        <source>the disk is full: there is no room for %1</source>
+        <translation>o disco está cheio: não há mais espaço para %1</translation>
+    </message>
+    <message>
+        <source>will not replace %1: it is a link to a puzzle kept elsewhere, such as one that comes with the game</source>
+        <translation>%1 fica como está: é um link para um quebra-cabeça guardado em outro lugar, como um que vem com o jogo</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a puzzle kept elsewhere, such as one that comes with the game; choose another --name</source>
+        <translation>%1 é um link para um quebra-cabeça guardado em outro lugar, como um que vem com o jogo; escolha outro --name</translation>
+    </message>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME is set</source>
+        <translation>nem XDG_DATA_HOME nem HOME está definido</translation>
     </message>
 </context>
 <context>
@@ -675,6 +707,54 @@ Versão %1, feita com carinho pela equipe do Tessarino, 2025-2026</translation>
     <message>
         <source>Cannot read the state file %1: %2</source>
         <translation>Não é possível ler o jogo salvo %1: %2</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>O Tessarino não pode começar: ele não sabe onde fica a sua pasta pessoal, porque nem XDG_DATA_HOME nem HOME está definido.
+
+Abra-o pelo menu da área de trabalho, ou defina HOME com a sua pasta pessoal.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: it cannot make the folder %1 ready, where it keeps your puzzles, settings and help page.
+
+Please check that nothing else of that name is in the way (a file, or a link that leads nowhere), that you may write there, and that the disk is not full. Then start Tessarino again.</source>
+        <translation>O Tessarino não pode começar: ele não consegue preparar a pasta %1, onde guarda os seus quebra-cabeças, as opções e a página de ajuda.
+
+Verifique se nada mais com esse nome está no caminho (um arquivo, ou um link que não leva a lugar nenhum), se você pode gravar ali e se o disco não está cheio. Depois abra o Tessarino de novo.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: it cannot make the link %1 to its own files.
+
+Please check that you may write in that folder and that the disk is not full. Then start Tessarino again.</source>
+        <translation>O Tessarino não pode começar: ele não consegue criar o link %1 para os seus próprios arquivos.
+
+Verifique se você pode gravar nessa pasta e se o disco não está cheio. Depois abra o Tessarino de novo.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: its own files are missing from %1.
+
+Please install Tessarino again.</source>
+        <translation>O Tessarino não pode começar: faltam os seus próprios arquivos em %1.
+
+Instale o Tessarino de novo.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: its folder cannot be made ready.
+
+Please start it from a terminal with the command tessarino to read why.</source>
+        <translation>O Tessarino não pode começar: a sua pasta não pode ser preparada.
+
+Abra-o em um terminal com o comando tessarino para ler o motivo.</translation>
+    </message>
+    <message>
+        <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
+
+Please put the help page that came with Tessarino back in its place.</source>
+        <translation>A página de ajuda %1 é grande demais para ser mostrada: ela tem %2 MB, e uma página de ajuda precisa de menos de %3 MB.
+
+Ponha de volta no lugar a página de ajuda que veio com o Tessarino.</translation>
     </message>
 </context>
 <context>

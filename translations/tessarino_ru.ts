@@ -187,6 +187,22 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
         <source>Expert</source>
         <translation>Мастер</translation>
     </message>
+    <message>
+        <source>There is already a puzzle called &quot;%1&quot; in your puzzles folder. It comes with the game (or is kept in another folder), so it cannot be replaced.
+
+Please give the puzzle another name.</source>
+        <translation>В папке пазлов уже есть пазл «%1». Он входит в игру (или лежит в другой папке), поэтому его нельзя заменить.
+
+Дайте пазлу другое название.</translation>
+    </message>
+    <message>
+        <source>Tessarino Puzzle Maker cannot tell where your puzzles folder is: neither XDG_DATA_HOME nor HOME is set, so it makes no puzzle.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>Конструктор пазлов Tessarino не знает, где ваша папка пазлов: не задана ни XDG_DATA_HOME, ни HOME, поэтому он не делает пазл.
+
+Запустите его из меню рабочего стола или задайте в HOME вашу домашнюю папку.</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>
@@ -337,6 +353,22 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
     <message>
         <source>a HEIF kind this system cannot decode</source>
         <translation>вид HEIF, который эта система не умеет декодировать</translation>
+    </message>
+    <message>
+        <source>the disk is full: there is no room for %1</source>
+        <translation>диск заполнен: для %1 нет места</translation>
+    </message>
+    <message>
+        <source>will not replace %1: it is a link to a puzzle kept elsewhere, such as one that comes with the game</source>
+        <translation>%1 остаётся как есть: это ссылка на пазл, который лежит в другом месте, например на пазл, входящий в игру</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a puzzle kept elsewhere, such as one that comes with the game; choose another --name</source>
+        <translation>%1 — ссылка на пазл, который лежит в другом месте, например на пазл, входящий в игру; выберите другое --name</translation>
+    </message>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME is set</source>
+        <translation>не задана ни XDG_DATA_HOME, ни HOME</translation>
     </message>
 </context>
 <context>
@@ -675,6 +707,54 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
     <message>
         <source>Cannot read the state file %1: %2</source>
         <translation>Не удаётся прочитать сохранённую игру %1: %2</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>Tessarino не может запуститься: игра не знает, где ваша домашняя папка, потому что не задана ни XDG_DATA_HOME, ни HOME.
+
+Запустите игру из меню рабочего стола или задайте в HOME вашу домашнюю папку.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: it cannot make the folder %1 ready, where it keeps your puzzles, settings and help page.
+
+Please check that nothing else of that name is in the way (a file, or a link that leads nowhere), that you may write there, and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino не может запуститься: не удаётся подготовить папку %1, где игра хранит ваши пазлы, настройки и страницу помощи.
+
+Проверьте, что там не мешает ничто другое с этим именем (файл или ссылка, которая никуда не ведёт), что туда можно записывать и что диск не заполнен. Потом запустите Tessarino ещё раз.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: it cannot make the link %1 to its own files.
+
+Please check that you may write in that folder and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino не может запуститься: не удаётся создать ссылку %1 на файлы игры.
+
+Проверьте, что в эту папку можно записывать и что диск не заполнен. Потом запустите Tessarino ещё раз.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: its own files are missing from %1.
+
+Please install Tessarino again.</source>
+        <translation>Tessarino не может запуститься: в %1 нет файлов игры.
+
+Установите Tessarino ещё раз.</translation>
+    </message>
+    <message>
+        <source>Tessarino cannot start: its folder cannot be made ready.
+
+Please start it from a terminal with the command tessarino to read why.</source>
+        <translation>Tessarino не может запуститься: не удаётся подготовить папку игры.
+
+Запустите игру в терминале командой tessarino, чтобы прочитать, почему.</translation>
+    </message>
+    <message>
+        <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
+
+Please put the help page that came with Tessarino back in its place.</source>
+        <translation>Страница помощи %1 слишком большая, чтобы её показать: в ней %2 МБ, а странице помощи хватает меньше %3 МБ.
+
+Верните на место страницу помощи, которая пришла с Tessarino.</translation>
     </message>
 </context>
 <context>
