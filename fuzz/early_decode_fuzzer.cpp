@@ -4,7 +4,6 @@
 // reader accepts gives one request for the complete picture and one for each
 // piece, each of a size the board can show, worked out without overflow
 // (the sanitizers stop on any).
-#include <QDir>
 
 #include "base/errors.h"
 #include "files/board.h"
@@ -19,11 +18,7 @@ QString gFolder;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  gFolder = FuzzWorkDir() + QStringLiteral("/puzzles/P016 - Merry Xmas");
-  QDir().mkpath(gFolder);
-  for (const char* name : {"xmas.jpg", "pic.png", "pic.jpg", "xmas.png"}) {
-    WriteBytes(gFolder + u'/' + QString::fromLatin1(name), "not read");
-  }
+  gFolder = MakeDefaultPuzzleFolder();
   return 0;
 }
 
