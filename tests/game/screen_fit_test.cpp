@@ -120,6 +120,9 @@ TEST_F(ScaledWindowTest, AssistiveTechnologyReachesTheControlsOnTheStage) {
 // The window's paint buffer is made while the window is built, at the size it
 // is shown at (stored or scaled), and its first paint draws into that buffer.
 TEST_F(GameTest, TheFirstPaintUsesThePaintBufferMadeWhileTheWindowWasBuilt) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    GTEST_SKIP() << "the buffer is made ahead on X11 only";
+  }
   for (const double scale : {1.0, 0.676}) {
     SCOPED_TRACE(scale);
     AddDefaultPuzzle({});
