@@ -50,6 +50,26 @@ class StageView : public QGraphicsView {
   QWidget* StageWidget() const { return stage_; }
   void SetStage(QWidget* stage) { stage_ = stage; }
 
+ protected:
+  // A window made some other size than the one drawn for it (a window
+  // manager that maximises or resizes it all the same) shows the whole stage
+  // stretched to the new size, with no blank strips; at the size it was
+  // drawn for, the factor stays exact.
+  void resizeEvent(QResizeEvent* event) override {
+    QGraphicsView::resizeEvent(event);
+    if (stage_ == nullptr) return;
+    const QSize stored = stage_->size();
+    const qreal factor = static_cast<Stage*>(stage_)->Factor();
+    const QSize drawn(qRound(stored.width() * factor), qRound(stored.height() * factor));
+    const QSize now = viewport()->size();
+    if (now == drawn || stored.isEmpty()) {
+      setTransform(QTransform::fromScale(factor, factor));
+    } else {
+      setTransform(QTransform::fromScale(static_cast<qreal>(now.width()) / stored.width(),
+                                         static_cast<qreal>(now.height()) / stored.height()));
+    }
+  }
+
  private:
   QWidget* stage_ = nullptr;
 };

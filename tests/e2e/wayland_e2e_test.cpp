@@ -1,0 +1,333 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real program as the Wayland client of a real compositor (weston, and
+// mutter, GNOME's own) on outputs too small for the stored window: it starts
+// on Qt's Wayland platform with no X server to fall back to, the whole
+// window is on the output drawn smaller, real clicks start a game and
+// exchange two pieces, and the title bar's close button asks the save
+// question, whose No ends the program. The compositor tells a client nothing
+// of where its window lies, so every check finds the window by the pieces'
+// colours on the output.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "board_colours.h"
+#include "board_puzzle.h"
+#include "wayland_session.h"
+
+namespace {
+
+QString gProgram;
+
+using namespace e2e_board;
+using Compositor = WaylandSession::Compositor;
+
+constexpr int kStoredWidth = 1491;
+constexpr int kStoredHeight = 768;
+// Qt's own title bar on Wayland: 30 pixels, with the close button's centre
+// 14 pixels in from the window's right edge and in the bar's middle.
+constexpr int kTitleBarHeight = 30;
+constexpr int kCloseButtonFromRight = 14;
+// A compositor and its client start more slowly than an X program.
+constexpr int kStartTimeoutMs = 30000;
+
+// The centre of a cell's picture in the stored window, menu bar included.
+QPointF StoredCentre(Cell cell) {
+  return QPointF(16 + (cell.second - 1) * kPieceWidth + (kPieceWidth - 2) / 2.0,
+                 kMenuBarHeight + 64 + (cell.first - 1) * kPieceHeight + (kPieceHeight - 2) / 2.0);
+}
+
+// The smallest rectangle holding every pixel of about that colour.
+std::optional<QRect> ColourBox(const QImage& shot, QRgb colour) {
+  QRect box;
+  for (int y = 0; y < shot.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+    for (int x = 0; x < shot.width(); ++x) {
+      if (ColourDistance(line[x], colour) <= kTolerance / 2) box |= QRect(x, y, 1, 1);
+    }
+  }
+  if (box.width() < 10 || box.height() < 10) return std::nullopt;
+  return box;
+}
+
+// A board as the player reads it, row by row: the home cell of each piece.
+std::string Text(const std::optional<Board>& board) {
+  if (!board) return "(no board)";
+  std::string text;
+  for (const auto& [cell, piece] : *board) {
+    text += std::to_string(piece.first) + std::to_string(piece.second) +
+            (cell.second == kCols ? " / " : " ");
+  }
+  return text;
+}
+
+// Where the output shows the stored window: its corner and its factors.
+struct Placement {
+  QPointF corner;
+  double scaleX = 1.0;
+  double scaleY = 1.0;
+
+  QPoint Seen(QPointF stored) const {
+    return QPoint(static_cast<int>(std::floor(corner.x() + stored.x() * scaleX)),
+                  static_cast<int>(std::floor(corner.y() + stored.y() * scaleY)));
+  }
+  QRectF Window() const {
+    return QRectF(corner, QSizeF(kStoredWidth * scaleX, kStoredHeight * scaleY));
+  }
+};
+
+// Found from two cells far apart while every piece is at home.
+std::optional<Placement> Locate(const QImage& shot) {
+  const Cell first{1, 1};
+  const Cell last{3, 3};
+  const auto a = ColourBox(shot, PieceColour(first));
+  const auto b = ColourBox(shot, PieceColour(last));
+  if (!a || !b) return std::nullopt;
+  const auto centre = [](const QRect& box) {
+    return QPointF(box.left() + box.width() / 2.0, box.top() + box.height() / 2.0);
+  };
+  const QPointF seenA = centre(*a);
+  const QPointF seenB = centre(*b);
+  const QPointF storedA = StoredCentre(first);
+  const QPointF storedB = StoredCentre(last);
+  Placement placement;
+  placement.scaleX = (seenB.x() - seenA.x()) / (storedB.x() - storedA.x());
+  placement.scaleY = (seenB.y() - seenA.y()) / (storedB.y() - storedA.y());
+  placement.corner = seenA - QPointF(storedA.x() * placement.scaleX,
+                                     storedA.y() * placement.scaleY);
+  return placement;
+}
+
+class WaylandTest : public ::testing::TestWithParam<std::tuple<Compositor, const char*>> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(work_.isValid());
+    ASSERT_TRUE(WriteBoardPuzzle(work_.filePath(QStringLiteral("puzzles/P016 - Merry Xmas"))));
+    ASSERT_TRUE(QDir().mkpath(work_.filePath(QStringLiteral("home"))));
+  }
+
+  void TearDown() override {
+    if (HasFailure() && session_) {
+      const QString saved = QDir::current().absoluteFilePath(
+          QStringLiteral("wayland-%1-%2-failure.png")
+              .arg(QString::fromLatin1(WaylandSession::Name(std::get<0>(GetParam()))),
+                   QString::fromLatin1(std::get<1>(GetParam()))));
+      try {
+        session_->Screenshot().save(saved);
+        std::printf("output at the failure: %s\n", qPrintable(saved));
+      } catch (const std::exception&) {
+      }
+      std::printf("program output:\n%s\n", game_.readAllStandardError().constData());
+    }
+    if (game_.state() != QProcess::NotRunning) {
+      game_.kill();
+      game_.waitForFinished(5000);
+    }
+    session_.reset();
+  }
+
+  void StartGame() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), work_.filePath(QStringLiteral("home")));
+    env.remove(QStringLiteral("HOMEDRIVE"));
+    env.remove(QStringLiteral("HOMEPATH"));
+    game_.setProcessEnvironment(session_->ClientEnvironment(env));
+    game_.setWorkingDirectory(work_.path());
+    game_.start(gProgram, {});
+    ASSERT_TRUE(game_.waitForStarted(kTimeoutMs)) << game_.errorString().toStdString();
+    ASSERT_TRUE(XSession::WaitFor(
+        [&] {
+          if (game_.state() == QProcess::NotRunning) return true;
+          const QImage shot = session_->Screenshot();
+          const auto found = Locate(shot);
+          if (!found) return false;
+          placement_ = *found;
+          return ShownBoard(shot) == HomeBoard();
+        },
+        kStartTimeoutMs))
+        << "the board never showed every piece at home";
+    ASSERT_EQ(game_.state(), QProcess::Running)
+        << "the program ended: " << game_.readAllStandardError().constData();
+  }
+
+  QPoint CellCentre(Cell cell) const { return placement_.Seen(StoredCentre(cell)); }
+  QPoint MarkerCentre(Cell cell) const {
+    return placement_.Seen(
+        QPointF(16 + (cell.second - 1) * kPieceWidth + 37.5,
+                kMenuBarHeight + 64 + (cell.first - 1) * kPieceHeight + 37.5));
+  }
+  QPoint StartButtonCentre() const {
+    return placement_.Seen(QPointF(1386 + 47, kMenuBarHeight + 705 + 15.5));
+  }
+  QPoint CloseButtonCentre() const {
+    const QRectF window = placement_.Window();
+    return QPoint(qRound(window.right()) - kCloseButtonFromRight,
+                  qRound(window.top()) - kTitleBarHeight / 2);
+  }
+
+  std::optional<Board> ShownBoard(const QImage& shot) const {
+    Board board;
+    for (const auto& [cell, home] : HomeBoard()) {
+      const QPoint at = CellCentre(cell);
+      if (!shot.rect().contains(at)) return std::nullopt;
+      for (const auto& [piece, unused] : HomeBoard()) {
+        if (ColourDistance(shot.pixel(at), PieceColour(piece)) <= kTolerance) board[cell] = piece;
+      }
+      if (board.count(cell) == 0) return std::nullopt;
+    }
+    return board;
+  }
+  bool BoardIs(const Board& expected) const {
+    return ShownBoard(session_->Screenshot()) == expected;
+  }
+
+  // A window that was not there in `before`: the box of the pixels that
+  // changed, but for the main window's title bar, which goes inactive.
+  std::optional<QRect> NewBox(const QImage& before) const {
+    const QImage now = session_->Screenshot();
+    const QRectF window = placement_.Window();
+    const QRect titleBar = QRectF(window.left() - 4, window.top() - kTitleBarHeight - 1,
+                                  window.width() + 8, kTitleBarHeight + 1)
+                               .toAlignedRect();
+    QRect box;
+    for (int y = 0; y < now.height(); ++y) {
+      for (int x = 0; x < now.width(); ++x) {
+        if (titleBar.contains(x, y)) continue;
+        if (ColourDistance(now.pixel(x, y), before.pixel(x, y)) > 60) box |= QRect(x, y, 1, 1);
+      }
+    }
+    if (box.width() < 150 || box.height() < 80) return std::nullopt;
+    return box;
+  }
+
+  QByteArray SettingsBytes() const {
+    QFile file(work_.filePath(QStringLiteral("tessarino.conf")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+  }
+
+  std::unique_ptr<WaylandSession> session_;
+  QTemporaryDir work_;
+  QProcess game_;
+  Placement placement_;
+};
+
+TEST_P(WaylandTest, StartsFitsPlaysAndTheCloseButtonAsks) {
+  const auto [compositor, size] = GetParam();
+  session_ = std::make_unique<WaylandSession>();
+  QString whyNot;
+  if (!session_->Start(compositor, QString::fromLatin1(size), whyNot)) {
+    GTEST_SKIP() << whyNot.toStdString();
+  }
+  ASSERT_NO_FATAL_FAILURE(StartGame());
+
+  // The whole window, title bar included, is on the output, drawn smaller
+  // by one factor: no part cut off and no blank strip inside it.
+  const QImage shot = session_->Screenshot();
+  const QRectF output(QPointF(0, 0), QSizeF(shot.size()));
+  const QRectF window = placement_.Window();
+  EXPECT_TRUE(output.contains(window.adjusted(0, -kTitleBarHeight, 0, 0)))
+      << "the window sticks out: " << window.x() << "," << window.y() << " " << window.width()
+      << "x" << window.height();
+  EXPECT_LT(placement_.scaleX, 1.0);
+  EXPECT_NEAR(placement_.scaleX, placement_.scaleY, 0.01) << "not drawn by one factor";
+  // The help line's box reaches the bottom of the window where the stored
+  // layout has it: the drawing fills the window down to its last rows.
+  EXPECT_LE(ColourDistance(shot.pixel(placement_.Seen(QPointF(600, kMenuBarHeight + 725))),
+                           qRgb(255, 251, 240)),
+            8)
+      << "no help line where the layout has it";
+
+  session_->Click(StartButtonCentre());
+  std::optional<Board> scrambled;
+  ASSERT_TRUE(XSession::WaitFor(
+      [&] {
+        scrambled = ShownBoard(session_->Screenshot());
+        return scrambled && *scrambled != HomeBoard();
+      },
+      kTimeoutMs))
+      << "a click on the Start button did not start the game";
+
+  // Two cells whose exchange does not finish the puzzle.
+  const Cell first{2, 3};
+  Cell second{0, 0};
+  for (const auto& [cell, piece] : *scrambled) {
+    Board swapped = *scrambled;
+    std::swap(swapped[first], swapped[cell]);
+    if (cell != first && second.first == 0 && swapped != HomeBoard()) second = cell;
+  }
+  session_->Click(CellCentre(first));
+  ASSERT_TRUE(XSession::WaitFor(
+      [&] {
+        return ColourDistance(session_->Screenshot().pixel(MarkerCentre(first)),
+                              kMarkerColour) <= kTolerance;
+      },
+      kTimeoutMs))
+      << "the marker does not sit on the picked piece";
+  session_->Click(CellCentre(second));
+  Board swapped = *scrambled;
+  std::swap(swapped[first], swapped[second]);
+  ASSERT_TRUE(XSession::WaitFor([&] { return BoardIs(swapped); }, kTimeoutMs))
+      << "the two cells did not exchange their pieces: " << Text(*scrambled) << "became "
+      << Text(ShownBoard(session_->Screenshot()));
+
+  // The title bar's close button asks about the unsaved game; No ends the
+  // program, which writes its settings file.
+  ASSERT_TRUE(QFile::remove(work_.filePath(QStringLiteral("tessarino.conf"))));
+  const QImage before = session_->Screenshot();
+  session_->Click(CloseButtonCentre());
+  std::optional<QRect> box;
+  ASSERT_TRUE(XSession::WaitFor(
+      [&] {
+        const auto seen = NewBox(before);
+        const bool settled = seen && box && *seen == *box;
+        box = seen;
+        return settled;
+      },
+      kTimeoutMs))
+      << "nothing asked about saving";
+  const QRect buttonBand(box->left() + box->width() / 2, box->bottom() - 40,
+                         box->width() / 2 - 4, 36);
+  const auto buttons = DarkColumnGroups(session_->Screenshot(), buttonBand, 12);
+  ASSERT_GE(buttons.size(), 2u) << "no buttons in the box";
+  session_->Click(
+      QPoint((buttons.back().first + buttons.back().second) / 2, buttonBand.center().y()));
+
+  ASSERT_TRUE(game_.waitForFinished(kTimeoutMs)) << "the program did not end after No";
+  EXPECT_EQ(game_.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(game_.exitCode(), 0) << game_.readAllStandardError().constData();
+  EXPECT_EQ(SettingsBytes(), QByteArray("1000101\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SmallOutputs, WaylandTest,
+    ::testing::Combine(::testing::Values(Compositor::Weston, Compositor::Mutter),
+                       ::testing::Values("1366x768", "1024x600")),
+    [](const auto& info) {
+      QString name = QString::fromLatin1(WaylandSession::Name(std::get<0>(info.param))) + u'_' +
+                     QString::fromLatin1(std::get<1>(info.param));
+      return name.toStdString();
+    });
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  QCoreApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <path of the tessarino program>\n", argv[0]);
+    return 2;
+  }
+  gProgram = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+  return RUN_ALL_TESTS();
+}
