@@ -147,10 +147,6 @@ TfPuzzle::TfPuzzle(const ScreenFit& fit, const QString& startFolder, SpareCells 
     move(fit.place);
     paintBuffer_ = std::make_unique<PaintBufferWarmUp>(*this);
   }
-  // The window has one size, stored or fitted: a window manager or Wayland
-  // compositor then offers no maximise button and does not maximise it as it
-  // maps (Qt's Wayland title bar honours this too).
-  setFixedSize(size());
   cursor_ = new KeyboardCursor(*this);
   Guarded([this] { FormCreate(this); });
   accessibleNames_ = new AccessibleNames(*this);

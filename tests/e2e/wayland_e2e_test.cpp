@@ -104,8 +104,8 @@ std::optional<Placement> Locate(const QImage& shot) {
   Placement placement;
   placement.scaleX = (seenB.x() - seenA.x()) / (storedB.x() - storedA.x());
   placement.scaleY = (seenB.y() - seenA.y()) / (storedB.y() - storedA.y());
-  placement.corner = seenA - QPointF(storedA.x() * placement.scaleX,
-                                     storedA.y() * placement.scaleY);
+  placement.corner =
+      seenA - QPointF(storedA.x() * placement.scaleX, storedA.y() * placement.scaleY);
   return placement;
 }
 
@@ -163,9 +163,8 @@ class WaylandTest : public ::testing::TestWithParam<std::tuple<Compositor, const
 
   QPoint CellCentre(Cell cell) const { return placement_.Seen(StoredCentre(cell)); }
   QPoint MarkerCentre(Cell cell) const {
-    return placement_.Seen(
-        QPointF(16 + (cell.second - 1) * kPieceWidth + 37.5,
-                kMenuBarHeight + 64 + (cell.first - 1) * kPieceHeight + 37.5));
+    return placement_.Seen(QPointF(16 + (cell.second - 1) * kPieceWidth + 37.5,
+                                   kMenuBarHeight + 64 + (cell.first - 1) * kPieceHeight + 37.5));
   }
   QPoint StartButtonCentre() const {
     return placement_.Seen(QPointF(1386 + 47, kMenuBarHeight + 705 + 15.5));
@@ -269,8 +268,8 @@ TEST_P(WaylandTest, StartsFitsPlaysAndTheCloseButtonAsks) {
   session_->Click(CellCentre(first));
   ASSERT_TRUE(XSession::WaitFor(
       [&] {
-        return ColourDistance(session_->Screenshot().pixel(MarkerCentre(first)),
-                              kMarkerColour) <= kTolerance;
+        return ColourDistance(session_->Screenshot().pixel(MarkerCentre(first)), kMarkerColour) <=
+               kTolerance;
       },
       kTimeoutMs))
       << "the marker does not sit on the picked piece";
@@ -296,8 +295,8 @@ TEST_P(WaylandTest, StartsFitsPlaysAndTheCloseButtonAsks) {
       },
       kTimeoutMs))
       << "nothing asked about saving";
-  const QRect buttonBand(box->left() + box->width() / 2, box->bottom() - 40,
-                         box->width() / 2 - 4, 36);
+  const QRect buttonBand(box->left() + box->width() / 2, box->bottom() - 40, box->width() / 2 - 4,
+                         36);
   const auto buttons = DarkColumnGroups(session_->Screenshot(), buttonBand, 12);
   ASSERT_GE(buttons.size(), 2u) << "no buttons in the box";
   session_->Click(
@@ -309,15 +308,16 @@ TEST_P(WaylandTest, StartsFitsPlaysAndTheCloseButtonAsks) {
   EXPECT_EQ(SettingsBytes(), QByteArray("1000101\r\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SmallOutputs, WaylandTest,
-    ::testing::Combine(::testing::Values(Compositor::Weston, Compositor::Mutter),
-                       ::testing::Values("1366x768", "1024x600")),
-    [](const auto& info) {
-      QString name = QString::fromLatin1(WaylandSession::Name(std::get<0>(info.param))) + u'_' +
-                     QString::fromLatin1(std::get<1>(info.param));
-      return name.toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P(SmallOutputs, WaylandTest,
+                         ::testing::Combine(::testing::Values(Compositor::Weston,
+                                                              Compositor::Mutter),
+                                            ::testing::Values("1366x768", "1024x600")),
+                         [](const auto& info) {
+                           QString name =
+                               QString::fromLatin1(WaylandSession::Name(std::get<0>(info.param))) +
+                               u'_' + QString::fromLatin1(std::get<1>(info.param));
+                           return name.toStdString();
+                         });
 
 }  // namespace
 

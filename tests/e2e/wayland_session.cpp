@@ -61,9 +61,7 @@ bool WaylandSession::Start(Compositor compositor, const QString& outputSize, QSt
   }
 
   // The socket's name says whose it is; the folder alone keeps it apart.
-  socket_ = QStringLiteral("tessarino-%1-%2")
-                .arg(program)
-                .arg(QCoreApplication::applicationPid());
+  socket_ = QStringLiteral("tessarino-%1-%2").arg(program).arg(QCoreApplication::applicationPid());
   const QStringList size = outputSize.split(u'x');
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("DISPLAY"), x_.Display());
@@ -85,8 +83,8 @@ bool WaylandSession::Start(Compositor compositor, const QString& outputSize, QSt
         "[shell]\nbackground-color=0xff000000\npanel-position=none\nlocking=false\n"
         "animation=none\nclose-animation=none\nstartup-animation=none\nfocus-animation=none\n");
     ini.close();
-    args = {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
-            QStringLiteral("--output-count=1"), QStringLiteral("--width=") + size.value(0),
+    args = {QStringLiteral("--backend=x11-backend.so"),  QStringLiteral("--use-pixman"),
+            QStringLiteral("--output-count=1"),          QStringLiteral("--width=") + size.value(0),
             QStringLiteral("--height=") + size.value(1), QStringLiteral("--socket=") + socket_,
             QStringLiteral("--config=") + config};
   } else {
