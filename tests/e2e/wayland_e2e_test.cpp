@@ -48,16 +48,24 @@ QPointF StoredCentre(Cell cell) {
                  kMenuBarHeight + 64 + (cell.first - 1) * kPieceHeight + (kPieceHeight - 2) / 2.0);
 }
 
-// The smallest rectangle holding every pixel of about that colour.
+// The smallest rectangle holding the runs of 20 pixels or more of about
+// that colour: a piece's picture, and not a small icon of a like colour.
 std::optional<QRect> ColourBox(const QImage& shot, QRgb colour) {
+  constexpr int kShortestRun = 20;
   QRect box;
   for (int y = 0; y < shot.height(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
-    for (int x = 0; x < shot.width(); ++x) {
-      if (ColourDistance(line[x], colour) <= kTolerance / 2) box |= QRect(x, y, 1, 1);
+    int run = 0;
+    for (int x = 0; x <= shot.width(); ++x) {
+      if (x < shot.width() && ColourDistance(line[x], colour) <= kTolerance / 2) {
+        ++run;
+        continue;
+      }
+      if (run >= kShortestRun) box |= QRect(x - run, y, run, 1);
+      run = 0;
     }
   }
-  if (box.width() < 10 || box.height() < 10) return std::nullopt;
+  if (box.width() < kShortestRun || box.height() < 10) return std::nullopt;
   return box;
 }
 
@@ -85,27 +93,25 @@ struct Placement {
   QRectF Window() const {
     return QRectF(corner, QSizeF(kStoredWidth * scaleX, kStoredHeight * scaleY));
   }
+  bool operator==(const Placement&) const = default;
 };
 
-// Found from two cells far apart while every piece is at home.
+// Found from the board, whichever piece lies where: the pieces' colours
+// together cover the board's pictures, from the first cell's corner to the
+// last one's.
 std::optional<Placement> Locate(const QImage& shot) {
-  const Cell first{1, 1};
-  const Cell last{3, 3};
-  const auto a = ColourBox(shot, PieceColour(first));
-  const auto b = ColourBox(shot, PieceColour(last));
-  if (!a || !b) return std::nullopt;
-  const auto centre = [](const QRect& box) {
-    return QPointF(box.left() + box.width() / 2.0, box.top() + box.height() / 2.0);
-  };
-  const QPointF seenA = centre(*a);
-  const QPointF seenB = centre(*b);
-  const QPointF storedA = StoredCentre(first);
-  const QPointF storedB = StoredCentre(last);
+  QRect board;
+  for (const auto& [cell, piece] : HomeBoard()) {
+    const auto box = ColourBox(shot, PieceColour(piece));
+    if (!box) return std::nullopt;
+    board |= *box;
+  }
+  const QRectF stored(16, kMenuBarHeight + 64, kCols * kPieceWidth - 2, kRows * kPieceHeight - 2);
   Placement placement;
-  placement.scaleX = (seenB.x() - seenA.x()) / (storedB.x() - storedA.x());
-  placement.scaleY = (seenB.y() - seenA.y()) / (storedB.y() - storedA.y());
-  placement.corner =
-      seenA - QPointF(storedA.x() * placement.scaleX, storedA.y() * placement.scaleY);
+  placement.scaleX = (board.width()) / stored.width();
+  placement.scaleY = (board.height()) / stored.height();
+  placement.corner = QPointF(board.topLeft()) -
+                     QPointF(stored.left() * placement.scaleX, stored.top() * placement.scaleY);
   return placement;
 }
 
@@ -146,17 +152,23 @@ class WaylandTest : public ::testing::TestWithParam<std::tuple<Compositor, const
     game_.setWorkingDirectory(work_.path());
     game_.start(gProgram, {});
     ASSERT_TRUE(game_.waitForStarted(kTimeoutMs)) << game_.errorString().toStdString();
+    // At rest: the same place on two screenshots running, and on mutter,
+    // which maximises a window this large of itself as it maps, maximised.
+    std::optional<Placement> last;
     ASSERT_TRUE(XSession::WaitFor(
         [&] {
           if (game_.state() == QProcess::NotRunning) return true;
           const QImage shot = session_->Screenshot();
           const auto found = Locate(shot);
-          if (!found) return false;
+          const bool still = found && last && *found == *last;
+          last = found;
+          if (!still) return false;
           placement_ = *found;
-          return ShownBoard(shot) == HomeBoard();
+          return ShownBoard(shot) == HomeBoard() && (!Maximised() || FillsTheOutput(shot));
         },
         kStartTimeoutMs))
-        << "the board never showed every piece at home";
+        << "the board never showed every piece at home"
+        << (Maximised() ? " in a maximised window" : "");
     ASSERT_EQ(game_.state(), QProcess::Running)
         << "the program ended: " << game_.readAllStandardError().constData();
   }
@@ -169,10 +181,22 @@ class WaylandTest : public ::testing::TestWithParam<std::tuple<Compositor, const
   QPoint StartButtonCentre() const {
     return placement_.Seen(QPointF(1386 + 47, kMenuBarHeight + 705 + 15.5));
   }
+  // Whether the compositor maximises the window as it maps.
+  static bool Maximised() { return std::get<0>(GetParam()) == Compositor::Mutter; }
+  // The drawing spans the output from Qt's 3-pixel edge on the left to the
+  // one on the right, or from under the title bar to the bottom edge.
+  bool FillsTheOutput(const QImage& shot) const {
+    const QRectF window = placement_.Window();
+    const bool wide =
+        std::abs(window.left() - 3) <= 1.5 && std::abs(window.right() - (shot.width() - 3)) <= 1.5;
+    const bool tall = std::abs(window.top() - kTitleBarHeight) <= 1.5 &&
+                      std::abs(window.bottom() - (shot.height() - 3)) <= 1.5;
+    return wide || tall;
+  }
   QPoint CloseButtonCentre() const {
     const QRectF window = placement_.Window();
-    return QPoint(qRound(window.right()) - kCloseButtonFromRight,
-                  qRound(window.top()) - kTitleBarHeight / 2);
+    const int right = Maximised() ? session_->Screenshot().width() - 3 : qRound(window.right());
+    return QPoint(right - kCloseButtonFromRight, qRound(window.top()) - kTitleBarHeight / 2);
   }
 
   std::optional<Board> ShownBoard(const QImage& shot) const {
@@ -240,12 +264,22 @@ TEST_P(WaylandTest, StartsFitsPlaysAndTheCloseButtonAsks) {
       << "x" << window.height();
   EXPECT_LT(placement_.scaleX, 1.0);
   EXPECT_NEAR(placement_.scaleX, placement_.scaleY, 0.01) << "not drawn by one factor";
-  // The help line's box reaches the bottom of the window where the stored
-  // layout has it: the drawing fills the window down to its last rows.
+  // The help line's box reaches the bottom of the stored layout: the
+  // drawing is the whole layout.
   EXPECT_LE(ColourDistance(shot.pixel(placement_.Seen(QPointF(600, kMenuBarHeight + 725))),
                            qRgb(255, 251, 240)),
             8)
       << "no help line where the layout has it";
+  if (Maximised()) {
+    // What the maximised window has beyond the layout is the game's own
+    // background, up to the window's edge: no blank strip.
+    const QRgb background = shot.pixel(placement_.Seen(QPointF(1000, kMenuBarHeight + 500)));
+    for (const QPoint at : {QPoint(shot.width() - 5, shot.height() - 5),
+                            QPoint(shot.width() / 2, shot.height() - 5)}) {
+      EXPECT_LE(ColourDistance(shot.pixel(at), background), 8)
+          << "not the game's background at " << at.x() << "," << at.y();
+    }
+  }
 
   session_->Click(StartButtonCentre());
   std::optional<Board> scrambled;
