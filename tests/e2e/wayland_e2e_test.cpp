@@ -134,7 +134,7 @@ class WaylandTest : public ::testing::TestWithParam<std::tuple<Compositor, const
         std::printf("output at the failure: %s\n", qPrintable(saved));
       } catch (const std::exception&) {
       }
-      std::printf("program output:\n%s\n", game_.readAllStandardError().constData());
+      std::printf("program output (last part):\n%s\n", GameLog().right(3000).constData());
     }
     if (game_.state() != QProcess::NotRunning) {
       game_.kill();
@@ -148,8 +148,13 @@ class WaylandTest : public ::testing::TestWithParam<std::tuple<Compositor, const
     env.insert(QStringLiteral("HOME"), work_.filePath(QStringLiteral("home")));
     env.remove(QStringLiteral("HOMEDRIVE"));
     env.remove(QStringLiteral("HOMEPATH"));
+    // The messages the program sends the compositor, among them its app id,
+    // go with its output to a file.
+    env.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("1"));
     game_.setProcessEnvironment(session_->ClientEnvironment(env));
     game_.setWorkingDirectory(work_.path());
+    game_.setProcessChannelMode(QProcess::MergedChannels);
+    game_.setStandardOutputFile(work_.filePath(QStringLiteral("game.log")));
     game_.start(gProgram, {});
     ASSERT_TRUE(game_.waitForStarted(kTimeoutMs)) << game_.errorString().toStdString();
     // At rest: the same place on two screenshots running, and on mutter,
@@ -170,7 +175,7 @@ class WaylandTest : public ::testing::TestWithParam<std::tuple<Compositor, const
         << "the board never showed every piece at home"
         << (Maximised() ? " in a maximised window" : "");
     ASSERT_EQ(game_.state(), QProcess::Running)
-        << "the program ended: " << game_.readAllStandardError().constData();
+        << "the program ended: " << GameLog().right(3000).constData();
   }
 
   QPoint CellCentre(Cell cell) const { return placement_.Seen(StoredCentre(cell)); }
@@ -232,6 +237,11 @@ class WaylandTest : public ::testing::TestWithParam<std::tuple<Compositor, const
     }
     if (box.width() < 150 || box.height() < 80) return std::nullopt;
     return box;
+  }
+
+  QByteArray GameLog() const {
+    QFile file(work_.filePath(QStringLiteral("game.log")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
   QByteArray SettingsBytes() const {
@@ -338,8 +348,12 @@ TEST_P(WaylandTest, StartsFitsPlaysAndTheCloseButtonAsks) {
 
   ASSERT_TRUE(game_.waitForFinished(kTimeoutMs)) << "the program did not end after No";
   EXPECT_EQ(game_.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(game_.exitCode(), 0) << game_.readAllStandardError().constData();
+  EXPECT_EQ(game_.exitCode(), 0) << GameLog().right(3000).constData();
   EXPECT_EQ(SettingsBytes(), QByteArray("1000101\r\n"));
+  // The compositor knew the window by the desktop entry's name, and its title.
+  const QByteArray log = GameLog();
+  EXPECT_TRUE(log.contains(".set_app_id(\"" TESSARINO_APP_ID "\")")) << "no app id was given";
+  EXPECT_TRUE(log.contains(".set_title(\"Tessarino\")")) << "no title was given";
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallOutputs, WaylandTest,
