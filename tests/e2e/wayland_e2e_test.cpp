@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -35,10 +36,12 @@ using Compositor = WaylandSession::Compositor;
 
 constexpr int kStoredWidth = 1491;
 constexpr int kStoredHeight = 768;
-// Qt's own title bar on Wayland: 30 pixels, with the close button's centre
-// 14 pixels in from the window's right edge and in the bar's middle.
+// Qt's own title bar on Wayland, in points: 30 high, with the close button's
+// centre 14 in from the window's right edge and in the bar's middle; the
+// window's other edges are 3 wide.
 constexpr int kTitleBarHeight = 30;
 constexpr int kCloseButtonFromRight = 14;
+constexpr int kEdge = 3;
 // A compositor and its client start more slowly than an X program.
 constexpr int kStartTimeoutMs = 30000;
 
@@ -96,26 +99,40 @@ struct Placement {
   bool operator==(const Placement&) const = default;
 };
 
-// Found from the board, whichever piece lies where: the pieces' colours
-// together cover the board's pictures, from the first cell's corner to the
-// last one's.
+// Found from the board, whichever piece lies where: each piece's colour
+// covers one cell's picture, and the centres of the pictures in the first
+// and last rows and columns (blurred edges take nothing from a centre) lie
+// a known distance apart.
 std::optional<Placement> Locate(const QImage& shot) {
-  QRect board;
+  double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
   for (const auto& [cell, piece] : HomeBoard()) {
     const auto box = ColourBox(shot, PieceColour(piece));
     if (!box) return std::nullopt;
-    board |= *box;
+    const double x = box->left() + box->width() / 2.0;
+    const double y = box->top() + box->height() / 2.0;
+    left = std::min(left, x), right = std::max(right, x);
+    top = std::min(top, y), bottom = std::max(bottom, y);
   }
-  const QRectF stored(16, kMenuBarHeight + 64, kCols * kPieceWidth - 2, kRows * kPieceHeight - 2);
+  const QPointF first = StoredCentre({1, 1});
+  const QPointF last = StoredCentre({kRows, kCols});
   Placement placement;
-  placement.scaleX = (board.width()) / stored.width();
-  placement.scaleY = (board.height()) / stored.height();
-  placement.corner = QPointF(board.topLeft()) -
-                     QPointF(stored.left() * placement.scaleX, stored.top() * placement.scaleY);
+  placement.scaleX = (right - left) / (last.x() - first.x());
+  placement.scaleY = (bottom - top) / (last.y() - first.y());
+  placement.corner =
+      QPointF(left, top) - QPointF(first.x() * placement.scaleX, first.y() * placement.scaleY);
   return placement;
 }
 
-class WaylandTest : public ::testing::TestWithParam<std::tuple<Compositor, const char*>> {
+// The compositor, the output's size in pixels and its scale.
+using Output = std::tuple<Compositor, const char*, int>;
+
+std::string OutputName(const Output& output) {
+  const auto [compositor, size, scale] = output;
+  return std::string(WaylandSession::Name(compositor)) + '_' + size +
+         (scale != 1 ? "_scale" + std::to_string(scale) : std::string());
+}
+
+class WaylandTest : public ::testing::TestWithParam<Output> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(work_.isValid());
@@ -126,9 +143,8 @@ class WaylandTest : public ::testing::TestWithParam<std::tuple<Compositor, const
   void TearDown() override {
     if (HasFailure() && session_) {
       const QString saved = QDir::current().absoluteFilePath(
-          QStringLiteral("wayland-%1-%2-failure.png")
-              .arg(QString::fromLatin1(WaylandSession::Name(std::get<0>(GetParam()))),
-                   QString::fromLatin1(std::get<1>(GetParam()))));
+          QStringLiteral("wayland-%1-failure.png")
+              .arg(QString::fromStdString(OutputName(GetParam()))));
       try {
         session_->Screenshot().save(saved);
         std::printf("output at the failure: %s\n", qPrintable(saved));
@@ -173,7 +189,10 @@ class WaylandTest : public ::testing::TestWithParam<std::tuple<Compositor, const
         },
         kStartTimeoutMs))
         << "the board never showed every piece at home"
-        << (Maximised() ? " in a maximised window" : "");
+        << (Maximised() ? " in a maximised window" : "") << "; last seen at "
+        << placement_.Window().left() << "," << placement_.Window().top() << " to "
+        << placement_.Window().right() << "," << placement_.Window().bottom() << ", showing "
+        << Text(ShownBoard(session_->Screenshot()));
     ASSERT_EQ(game_.state(), QProcess::Running)
         << "the program ended: " << GameLog().right(3000).constData();
   }
@@ -186,22 +205,28 @@ class WaylandTest : public ::testing::TestWithParam<std::tuple<Compositor, const
   QPoint StartButtonCentre() const {
     return placement_.Seen(QPointF(1386 + 47, kMenuBarHeight + 705 + 15.5));
   }
+  // Pixels per point.
+  static int Scale() { return std::get<2>(GetParam()); }
   // Whether the compositor maximises the window as it maps.
   static bool Maximised() { return std::get<0>(GetParam()) == Compositor::Mutter; }
-  // The drawing spans the output from Qt's 3-pixel edge on the left to the
-  // one on the right, or from under the title bar to the bottom edge.
+  // The drawing spans the output from Qt's 3-point edge on the left to the
+  // one on the right, or from under the title bar to the bottom edge (to a
+  // pixel or two: the place is measured).
   bool FillsTheOutput(const QImage& shot) const {
     const QRectF window = placement_.Window();
-    const bool wide =
-        std::abs(window.left() - 3) <= 1.5 && std::abs(window.right() - (shot.width() - 3)) <= 1.5;
-    const bool tall = std::abs(window.top() - kTitleBarHeight) <= 1.5 &&
-                      std::abs(window.bottom() - (shot.height() - 3)) <= 1.5;
+    const int edge = kEdge * Scale();
+    const bool wide = std::abs(window.left() - edge) <= 3 &&
+                      std::abs(window.right() - (shot.width() - edge)) <= 3;
+    const bool tall = std::abs(window.top() - kTitleBarHeight * Scale()) <= 3 &&
+                      std::abs(window.bottom() - (shot.height() - edge)) <= 3;
     return wide || tall;
   }
   QPoint CloseButtonCentre() const {
     const QRectF window = placement_.Window();
-    const int right = Maximised() ? session_->Screenshot().width() - 3 : qRound(window.right());
-    return QPoint(right - kCloseButtonFromRight, qRound(window.top()) - kTitleBarHeight / 2);
+    const int right =
+        Maximised() ? session_->Screenshot().width() - kEdge * Scale() : qRound(window.right());
+    return QPoint(right - kCloseButtonFromRight * Scale(),
+                  qRound(window.top()) - kTitleBarHeight * Scale() / 2);
   }
 
   std::optional<Board> ShownBoard(const QImage& shot) const {
@@ -225,8 +250,9 @@ class WaylandTest : public ::testing::TestWithParam<std::tuple<Compositor, const
   std::optional<QRect> NewBox(const QImage& before) const {
     const QImage now = session_->Screenshot();
     const QRectF window = placement_.Window();
-    const QRect titleBar = QRectF(window.left() - 4, window.top() - kTitleBarHeight - 1,
-                                  window.width() + 8, kTitleBarHeight + 1)
+    const int bar = kTitleBarHeight * Scale();
+    const QRect titleBar = QRectF(window.left() - 4 * Scale(), window.top() - bar - 1,
+                                  window.width() + 8 * Scale(), bar + 1)
                                .toAlignedRect();
     QRect box;
     for (int y = 0; y < now.height(); ++y) {
@@ -256,10 +282,10 @@ class WaylandTest : public ::testing::TestWithParam<std::tuple<Compositor, const
 };
 
 TEST_P(WaylandTest, StartsFitsPlaysAndTheCloseButtonAsks) {
-  const auto [compositor, size] = GetParam();
+  const auto [compositor, size, scale] = GetParam();
   session_ = std::make_unique<WaylandSession>();
   QString whyNot;
-  if (!session_->Start(compositor, QString::fromLatin1(size), whyNot)) {
+  if (!session_->Start(compositor, QString::fromLatin1(size), scale, whyNot)) {
     GTEST_SKIP() << whyNot.toStdString();
   }
   ASSERT_NO_FATAL_FAILURE(StartGame());
@@ -269,7 +295,9 @@ TEST_P(WaylandTest, StartsFitsPlaysAndTheCloseButtonAsks) {
   const QImage shot = session_->Screenshot();
   const QRectF output(QPointF(0, 0), QSizeF(shot.size()));
   const QRectF window = placement_.Window();
-  EXPECT_TRUE(output.contains(window.adjusted(0, -kTitleBarHeight, 0, 0)))
+  // (To a pixel: the place is measured.)
+  EXPECT_TRUE(
+      output.adjusted(-1, -1, 1, 1).contains(window.adjusted(0, -kTitleBarHeight * Scale(), 0, 0)))
       << "the window sticks out: " << window.x() << "," << window.y() << " " << window.width()
       << "x" << window.height();
   EXPECT_LT(placement_.scaleX, 1.0);
@@ -339,9 +367,9 @@ TEST_P(WaylandTest, StartsFitsPlaysAndTheCloseButtonAsks) {
       },
       kTimeoutMs))
       << "nothing asked about saving";
-  const QRect buttonBand(box->left() + box->width() / 2, box->bottom() - 40, box->width() / 2 - 4,
-                         36);
-  const auto buttons = DarkColumnGroups(session_->Screenshot(), buttonBand, 12);
+  const QRect buttonBand(box->left() + box->width() / 2, box->bottom() - 40 * Scale(),
+                         box->width() / 2 - 4 * Scale(), 36 * Scale());
+  const auto buttons = DarkColumnGroups(session_->Screenshot(), buttonBand, 12 * Scale());
   ASSERT_GE(buttons.size(), 2u) << "no buttons in the box";
   session_->Click(
       QPoint((buttons.back().first + buttons.back().second) / 2, buttonBand.center().y()));
@@ -356,16 +384,15 @@ TEST_P(WaylandTest, StartsFitsPlaysAndTheCloseButtonAsks) {
   EXPECT_TRUE(log.contains(".set_title(\"Tessarino\")")) << "no title was given";
 }
 
+// The small outputs of laptops and netbooks, and a laptop's at scale 2.
 INSTANTIATE_TEST_SUITE_P(SmallOutputs, WaylandTest,
-                         ::testing::Combine(::testing::Values(Compositor::Weston,
-                                                              Compositor::Mutter),
-                                            ::testing::Values("1366x768", "1024x600")),
-                         [](const auto& info) {
-                           QString name =
-                               QString::fromLatin1(WaylandSession::Name(std::get<0>(info.param))) +
-                               u'_' + QString::fromLatin1(std::get<1>(info.param));
-                           return name.toStdString();
-                         });
+                         ::testing::Values(Output{Compositor::Weston, "1366x768", 1},
+                                           Output{Compositor::Weston, "1024x600", 1},
+                                           Output{Compositor::Weston, "1366x768", 2},
+                                           Output{Compositor::Mutter, "1366x768", 1},
+                                           Output{Compositor::Mutter, "1024x600", 1},
+                                           Output{Compositor::Mutter, "1366x768", 2}),
+                         [](const auto& info) { return OutputName(info.param); });
 
 }  // namespace
 

@@ -29,7 +29,8 @@ WaylandSession::~WaylandSession() {
   Stop(bus_);
 }
 
-bool WaylandSession::Start(Compositor compositor, const QString& outputSize, QString& whyNot) {
+bool WaylandSession::Start(Compositor compositor, const QString& outputSize, int scale,
+                           QString& whyNot) {
   const QString program = QString::fromLatin1(Name(compositor));
   if (QStandardPaths::findExecutable(program).isEmpty()) {
     whyNot = program + QStringLiteral(" is not installed (scripts/install-deps installs it)");
@@ -83,13 +84,19 @@ bool WaylandSession::Start(Compositor compositor, const QString& outputSize, QSt
         "[shell]\nbackground-color=0xff000000\npanel-position=none\nlocking=false\n"
         "animation=none\nclose-animation=none\nstartup-animation=none\nfocus-animation=none\n");
     ini.close();
-    args = {QStringLiteral("--backend=x11-backend.so"),  QStringLiteral("--use-pixman"),
-            QStringLiteral("--output-count=1"),          QStringLiteral("--width=") + size.value(0),
-            QStringLiteral("--height=") + size.value(1), QStringLiteral("--socket=") + socket_,
+    // weston takes the output's size in points.
+    args = {QStringLiteral("--backend=x11-backend.so"),
+            QStringLiteral("--use-pixman"),
+            QStringLiteral("--output-count=1"),
+            QStringLiteral("--width=%1").arg(size.value(0).toInt() / scale),
+            QStringLiteral("--height=%1").arg(size.value(1).toInt() / scale),
+            QStringLiteral("--scale=%1").arg(scale),
+            QStringLiteral("--socket=") + socket_,
             QStringLiteral("--config=") + config};
   } else {
     // mutter's window on an X server shows one monitor of the mode given.
     env.insert(QStringLiteral("MUTTER_DEBUG_DUMMY_MODE_SPECS"), outputSize);
+    env.insert(QStringLiteral("MUTTER_DEBUG_DUMMY_MONITOR_SCALES"), QString::number(scale));
     args = {QStringLiteral("--nested"), QStringLiteral("--wayland"), QStringLiteral("--no-x11"),
             QStringLiteral("--wayland-display=") + socket_};
   }

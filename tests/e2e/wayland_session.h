@@ -24,8 +24,9 @@ class WaylandSession {
   ~WaylandSession();
 
   // Starts the X server, the bus and the compositor with an output of that
-  // size ("WxH"); false (with the reason) when one of them cannot run here.
-  bool Start(Compositor compositor, const QString& outputSize, QString& whyNot);
+  // size in pixels ("WxH") and that scale (2: each of the desktop's points
+  // is 2 x 2 pixels); false (with the reason) when one of them cannot run.
+  bool Start(Compositor compositor, const QString& outputSize, int scale, QString& whyNot);
 
   // The environment a program needs to be the compositor's client, on Qt's
   // Wayland platform and with no X server to fall back to.
