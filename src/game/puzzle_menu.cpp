@@ -33,9 +33,9 @@ void TfPuzzle::mPuzzleNewClick(QObject*) {
   QString errorText;
   ReadPuzzle(folder, read, errorText);
   if (!errorText.isEmpty()) return;
-  Puzzle = read;
-  DisplayPuzzle(Puzzle, PieceImages, PieceIds);
-  StateSaved = true;
+  board_.Puzzle = read;
+  DisplayPuzzle(board_, *this);
+  board_.StateSaved = true;
   PuzzlesDir = FolderOf(folder);
 }
 
@@ -44,16 +44,17 @@ void TfPuzzle::mPuzzleOpenClick(QObject*) {
   if (!chosen) return;
   const QString fileName = *chosen;
   DocumentsDir = FolderOf(fileName);
-  ReadState(fileName, PuzzleState);
+  ReadState(fileName, board_.PuzzleState);
 
   TPuzzle read;
   QString errorText;
-  ReadPuzzle(PuzzleState.Dir(), read, errorText);
+  ReadPuzzle(board_.PuzzleState.Dir(), read, errorText);
   if (!errorText.isEmpty()) return;
-  Puzzle = read;
-  DisplayPuzzle(Puzzle, PieceImages, PieceIds);
-  for (int row = 1; row <= RowsOf(Puzzle); ++row) {
-    for (int col = 1; col <= ColsOf(Puzzle); ++col) PieceIds(row, col) = PuzzleState.Cell(row, col);
+  board_.Puzzle = read;
+  DisplayPuzzle(board_, *this);
+  for (int row = 1; row <= RowsOf(board_.Puzzle); ++row) {
+    for (int col = 1; col <= ColsOf(board_.Puzzle); ++col)
+      board_.PieceIds(row, col) = board_.PuzzleState.Cell(row, col);
   }
   SetPhase(Phase::Viewing);
   btActionClick(btAction);
@@ -66,9 +67,9 @@ void TfPuzzle::mPuzzleOpenClick(QObject*) {
   }
   if (deleteFile) {
     QFile::remove(ToPlatformPath(fileName));  // a failed delete is not reported
-    StateSaved = false;
+    board_.StateSaved = false;
   } else {
-    StateSaved = true;
+    board_.StateSaved = true;
   }
 }
 
@@ -77,13 +78,13 @@ void TfPuzzle::mPuzzleSaveClick(QObject*) {
   if (!chosen) return;
   const QString fileName = *chosen;
   DocumentsDir = FolderOf(fileName);
-  SaveNotRefused = true;
+  board_.SaveNotRefused = true;
 
   // A state file holds at most 255 bytes of folder path; a longer one could
   // never be opened again, so such a save is refused instead of written.
-  if (Puzzle.dir.toUtf8().size() > kStateDirCapacity) {
+  if (board_.Puzzle.dir.toUtf8().size() > kStateDirCapacity) {
     Tell(kPathTooLong);
-    SaveNotRefused = false;
+    board_.SaveNotRefused = false;
     return;
   }
 
@@ -97,19 +98,20 @@ void TfPuzzle::mPuzzleSaveClick(QObject*) {
       Tell(kNeverOverride);
       write = false;
     }
-    if (!write) SaveNotRefused = false;
+    if (!write) board_.SaveNotRefused = false;
   }
   if (!write) return;
 
-  PuzzleState.SetDir(Puzzle.dir);
+  board_.PuzzleState.SetDir(board_.Puzzle.dir);
   for (int row = 1; row <= kMaxRows; ++row) {
     for (int col = 1; col <= kMaxCols; ++col) {
-      const bool inside = row <= RowsOf(Puzzle) && col <= ColsOf(Puzzle);
-      PuzzleState.SetCell(row, col, inside ? PieceIds(row, col).left(4) : QStringLiteral("0000"));
+      const bool inside = row <= RowsOf(board_.Puzzle) && col <= ColsOf(board_.Puzzle);
+      board_.PuzzleState.SetCell(
+          row, col, inside ? board_.PieceIds(row, col).left(4) : QStringLiteral("0000"));
     }
   }
-  WriteState(fileName, PuzzleState);
-  StateSaved = true;
+  WriteState(fileName, board_.PuzzleState);
+  board_.StateSaved = true;
 }
 
 void TfPuzzle::mPuzzleExitClick(QObject*) {
@@ -121,13 +123,14 @@ void TfPuzzle::mPuzzleExitClick(QObject*) {
 }
 
 bool TfPuzzle::PrepareExit() {
-  SaveNotRefused = true;
-  if (mOptionsAskForSave->isChecked() && !PuzzleDone(Puzzle, PieceIds) && !StateSaved) {
+  board_.SaveNotRefused = true;
+  if (mOptionsAskForSave->isChecked() && !PuzzleDone(board_.Puzzle, board_.PieceIds) &&
+      !board_.StateSaved) {
     if (Ask(kAskSaveOnExit, MsgKind::Warning, MsgAnswer::Yes) == MsgAnswer::Yes) {
       mPuzzleSaveClick(mPuzzleSave);  // its failure ends Exit too
     }
   }
-  if (!SaveNotRefused) return false;
-  SaveSettings();
+  if (!board_.SaveNotRefused) return false;
+  SaveSettings(Options());
   return true;
 }
