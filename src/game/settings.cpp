@@ -11,6 +11,10 @@
 #include "base/regular_file.h"
 #include "game/texts.h"
 
+bool Marked(const OptionItems& items, OptionItem item) {
+  return items[static_cast<std::size_t>(item)]->isChecked();
+}
+
 QString SettingsPath() {
   return ToPlatformPath(CurrentDir() + u'/' + QString::fromLatin1(kSettingsFileName));
 }

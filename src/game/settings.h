@@ -11,6 +11,17 @@ inline constexpr auto kSettingsFileName = "tessarino.conf";
 // The seven option items of the Options menu in the order of the settings
 // line: Override Ask, Auto, No; Delete Ask, Auto, No; Ask for save.
 using OptionItems = std::array<QAction*, 7>;
+enum OptionItem {
+  kOverrideAsk,
+  kOverrideAuto,
+  kOverrideNo,
+  kDeleteAsk,
+  kDeleteAuto,
+  kDeleteNo,
+  kAskForSave
+};
+// Whether the item's mark is set.
+bool Marked(const OptionItems& items, OptionItem item);
 
 // The settings file in the working folder.
 QString SettingsPath();

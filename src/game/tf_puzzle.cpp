@@ -24,6 +24,7 @@
 #include "game/game.h"
 #include "game/keyboard_cursor.h"
 #include "game/layout.h"
+#include "game/puzzle_menu.h"
 #include "game/read_puzzle.h"
 #include "game/settings.h"
 #include "game/start_folder.h"
@@ -413,10 +414,28 @@ void TfPuzzle::closeEvent(QCloseEvent* event) {
   // like any handler's, and the window stays.
   event->ignore();
   Guarded([this, event] {
-    if (PrepareExit()) event->accept();
+    if (PrepareExit(board_, dlgPuzzleSave, DocumentsDir, Options())) event->accept();
   });
 }
 
 void TfPuzzle::btActionClick(QObject*) { ::btActionClick(board_, *this); }
+
+void TfPuzzle::mPuzzleNewClick(QObject*) { NewPuzzle(board_, *this, dgPuzzleSelect, PuzzlesDir); }
+
+void TfPuzzle::mPuzzleOpenClick(QObject*) {
+  OpenGame(board_, *this, dlgPuzzleOpen, DocumentsDir, Options());
+}
+
+void TfPuzzle::mPuzzleSaveClick(QObject*) {
+  SaveGame(board_, dlgPuzzleSave, DocumentsDir, Options());
+}
+
+void TfPuzzle::mPuzzleExitClick(QObject*) {
+  if (PrepareExit(board_, dlgPuzzleSave, DocumentsDir, Options())) {
+    exitPrepared_ = true;  // the close event this sends asks nothing again
+    close();
+    exitPrepared_ = false;
+  }
+}
 
 void TfPuzzle::PieceControlClick(int row, int col) { PieceClick(board_, *this, row, col); }

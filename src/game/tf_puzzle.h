@@ -36,14 +36,14 @@ class QPushButton;
 // BoardModel; the window is the screen the rules show it on, and each
 // handler calls the routine that does its work.
 //
-// Where the handlers are:
-//   tf_puzzle.cpp      FormCreate, btActionClick, the cells' clicks
-//                      (PieceControlClick), the close box
-//   puzzle_menu.cpp    mPuzzleNewClick, mPuzzleOpenClick, mPuzzleSaveClick,
-//                      mPuzzleExitClick
+// Where the handlers are, and the routines they call:
+//   tf_puzzle.cpp      FormCreate, btActionClick, PieceControlClick (the
+//                      cells' clicks), mPuzzle...Click, the close box; they
+//                      call the rules (game.h, display_puzzle.h) and the
+//                      Puzzle menu's commands (puzzle_menu.h)
 //   options_menu.cpp   mOptions...Click
 //   help_commands.cpp  mUpdateDownloadClick, mHelpHelpClick, mHelpAboutClick
-//   window_screen.cpp  what the rules show through BoardScreen
+//   window_screen.cpp  what the rules show, through BoardScreen
 class TfPuzzle : public QMainWindow, public BoardScreen {
   Q_OBJECT
 
@@ -158,11 +158,6 @@ class TfPuzzle : public QMainWindow, public BoardScreen {
   void BuildMenus();
   void ConnectHandlers();
   void MakeCell(int row, int col);
-  // Exit's work before the window closes: asks to save an unfinished,
-  // unsaved game when the option says so, then writes the settings file.
-  // False when that save was refused or failed; a failed settings write
-  // throws.
-  bool PrepareExit();
 
   // BoardScreen, in window_screen.cpp.
   void ShowCaption(const QString& text, int width) override;

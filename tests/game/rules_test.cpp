@@ -49,7 +49,8 @@ class RecordingScreen : public BoardScreen {
                   const std::function<QString(int row, int col)>& pieceOf) override {
     std::string shown = "pieces";
     for (int row = 1; row <= RowsOf(puzzle); ++row) {
-      for (int col = 1; col <= ColsOf(puzzle); ++col) shown += " " + pieceOf(row, col).toStdString();
+      for (int col = 1; col <= ColsOf(puzzle); ++col)
+        shown += " " + pieceOf(row, col).toStdString();
     }
     log_.push_back(shown);
   }
