@@ -2,10 +2,8 @@
 #pragma once
 
 #include <QMainWindow>
-#include <cstdint>
+#include <functional>
 #include <memory>
-#include <optional>
-#include <utility>
 
 #include "files/board.h"
 #include "game/board_model.h"
@@ -118,8 +116,6 @@ class TfPuzzle : public QMainWindow, public BoardScreen {
   void MakeCells(int rows, int cols);
   // Hides every cell, made or not yet made, until the board shows it.
   void HideCells();
-  // The cell of the picked-up piece while one is picked up during play.
-  std::optional<std::pair<int, int>> PickedUpPiece() const { return board_.PickedUpPiece(); }
   KeyboardCursor* Cursor() const { return cursor_; }
 
   // Event handlers.
