@@ -86,34 +86,18 @@ ensure_default_puzzle() {
   make_puzzle "$default" "P016 - Merry Xmas" "Merry Xmas" 2 3 150 100
 }
 
-# Starts a private X server; skips the test when none can be started.
+# Starts a private X server; skips the test when none can be started. The
+# game chooses its platform itself, as it does on a player's desktop.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_server.sh"
 start_xvfb() {
-  command -v Xvfb >/dev/null || skip "Xvfb is not installed, no X server can be started"
   command -v xdotool >/dev/null || skip "xdotool is not installed"
-  local display_file="$scratch/display" i
-  : >"$display_file"
-  # -noreset: a server that resets when its last client leaves turns away a
-  # program that connects meanwhile.
-  Xvfb -displayfd 3 -noreset -screen 0 1600x900x24 -nolisten tcp 3>"$display_file" \
-    >"$scratch/xvfb.log" 2>&1 &
-  local pid=$!
-  cleanup_steps+=("kill $pid 2>/dev/null; wait $pid 2>/dev/null")
-  for ((i = 0; i < 200; i++)); do
-    [ -s "$display_file" ] && break
-    kill -0 "$pid" 2>/dev/null || skip "Xvfb could not start: $(tail -n 3 "$scratch/xvfb.log")"
-    sleep 0.05
-  done
-  [ -s "$display_file" ] || skip "Xvfb did not report a display within 10 seconds"
-  export DISPLAY=":$(head -n 1 "$display_file")"
-  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-  export XDG_RUNTIME_DIR="$scratch/runtime"
-  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  cleanup_steps+=("stop_x_server")
+  start_x_server "$scratch" || skip "no X server could be started: $x_server_trouble"
+  unset QT_QPA_PLATFORM
 }
 
 # find_window TITLE: the id of a mapped window of exactly that title, if any.
-find_window() {
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
-}
+find_window() { x_window "$1"; }
 
 # ini_value FILE KEY: the value of KEY in a puzzle.ini, trimmed and unquoted.
 # Enough for the puzzle files this project writes: one section, key=value lines.
