@@ -7,12 +7,13 @@
 # from an empty folder: the "Program error" box comes first, and once it is
 # answered the window opens all the same.
 #
-# usage: smoke_test.sh path/to/tessarino
+# usage: smoke_test.sh path/to/tessarino path/to/e2e_puzzle
 # Exits 77 (reported as skipped) only when no X server can be started.
 # With TESSARINO_SMOKE_SCREENSHOT=file.png it keeps a picture of the screen.
 set -euo pipefail
 
 binary="$(realpath "$1")"
+writer="$(realpath "$2")"
 here="$(cd "$(dirname "$0")" && pwd)"
 # Read only by sanitizer builds.
 export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
@@ -45,21 +46,16 @@ if ! start_x_server "$tmp"; then
   exit "$skip"
 fi
 
-# The default puzzle: 2 rows of 3 pieces, 100 x 80 each, JPEG by default.
+# The default puzzle: 2 rows of 3 pieces, 100 x 80 each, JPEG, every piece
+# a solid colour of its own and the complete picture yellow; the writer says
+# which colour each piece has.
 puzzle="$tmp/work/puzzles/P016 - Merry Xmas"
-mkdir -p "$puzzle"
-printf '[Puzzle]\r\nversion=4.0\r\ndir=P016 - Merry Xmas\r\nfile_base=xmas\r\n' >"$puzzle/puzzle.ini"
-printf 'picture_display_width=240\r\npicture_display_height=128\r\n' >>"$puzzle/puzzle.ini"
-printf 'piece_rows=2\r\npiece_cols=3\r\npiece_width=100\r\npiece_height=80\r\nselcolor=$0000FF\r\n' \
-  >>"$puzzle/puzzle.ini"
-convert -size 300x160 'xc:rgb(250,250,10)' "$puzzle/xmas.jpg"
-declare -A colour=(
-  [0101]="220,30,30" [0102]="30,200,30" [0103]="30,30,220"
-  [0201]="220,220,30" [0202]="30,200,200" [0203]="200,30,200"
-)
-for id in "${!colour[@]}"; do
-  convert -size 98x78 "xc:rgb(${colour[$id]})" "$puzzle/xmas$id.jpg"
-done
+"$writer" "$puzzle" --dir "P016 - Merry Xmas" --rows 2 --cols 3 --piece 100x80 --preview 240x128 \
+  --picture 250,250,10 >"$tmp/colours" || fail "the puzzle writer could not write $puzzle"
+declare -A colour=()
+while read -r id r g b; do
+  [ "$id" = picture ] || colour[$id]="$r,$g,$b"
+done <"$tmp/colours"
 
 # Starts the game in the given working folder.
 start_game() {
