@@ -22,7 +22,7 @@ struct E2ePuzzle {
   QString fileBase = QStringLiteral("xmas");
   QString fileExt = QStringLiteral("jpg");
   QString selcolor = QStringLiteral("$00FFFF");  // yellow
-  QRgb pictureColour = 0xFFFAFAFA;                 // the complete picture's
+  QRgb pictureColour = 0xFFFAFAFA;               // the complete picture's
 };
 
 // The colour of the piece whose home is (row, col) on a board that many

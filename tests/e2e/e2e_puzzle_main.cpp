@@ -38,9 +38,9 @@ int main(int argc, char** argv) {
       puzzle.previewWidth = value.section(u'x', 0, 0).toInt();
       puzzle.previewHeight = value.section(u'x', 1, 1).toInt();
     } else if (key == QLatin1String("--picture")) {
-      puzzle.pictureColour = qRgb(value.section(u',', 0, 0).toInt(),
-                                  value.section(u',', 1, 1).toInt(),
-                                  value.section(u',', 2, 2).toInt());
+      puzzle.pictureColour =
+          qRgb(value.section(u',', 0, 0).toInt(), value.section(u',', 1, 1).toInt(),
+               value.section(u',', 2, 2).toInt());
     } else if (key == QLatin1String("--base")) {
       puzzle.fileBase = value;
     } else if (key == QLatin1String("--ext")) {
