@@ -147,24 +147,21 @@ env -u XDG_DATA_HOME HOME="$broken_home" "$launcher" --desktop >"$scratch/box.lo
 launcher_pid=$!
 cleanup_steps+=("kill $launcher_pid 2>/dev/null")
 box=
-for ((i = 0; i < 300; i++)); do
+box_up_or_launcher_gone() {
   box=$(find_window Tessarino)
-  [ -n "$box" ] && break
-  kill -0 "$launcher_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$box" ] || die "no box appeared within 30 seconds: $(cat "$scratch/box.log")"
+  [ -n "$box" ] || ! kill -0 "$launcher_pid" 2>/dev/null
+}
+wait_until 120 box_up_or_launcher_gone
+[ -n "$box" ] || die "no box appeared: $(cat "$scratch/box.log")"
+wait_until 60 x_painted "$box" || die "the box was never drawn"
 kill -0 "$launcher_pid" 2>/dev/null || fail "the launcher did not wait for the box to be read"
 eval "$(xdotool getwindowgeometry --shell "$box")"
 [ "$WIDTH" -lt 1000 ] && [ "$HEIGHT" -lt 500 ] ||
   fail "the window titled Tessarino is ${WIDTH}x${HEIGHT}, not a box"
 import -window root "$scratch/box.png"
 xdotool windowfocus --sync "$box" key Return
-for ((i = 0; i < 100; i++)); do
-  kill -0 "$launcher_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$launcher_pid" 2>/dev/null; then
+launcher_gone() { ! kill -0 "$launcher_pid" 2>/dev/null; }
+if ! wait_until 60 launcher_gone; then
   fail "the box did not close with Return"
 else
   wait "$launcher_pid"
