@@ -123,6 +123,9 @@ bool PrepareExit(BoardModel& board, const DialogSettings& saveDialog, QString& D
       !board.StateSaved) {
     if (Ask(kAskSaveOnExit, MsgKind::Warning, MsgAnswer::Yes) == MsgAnswer::Yes) {
       SaveGame(board, saveDialog, DocumentsDir, options);  // its failure ends Exit too
+      // The player asked to keep the game: a save dialog cancelled (or a
+      // file refused) leaves it unsaved, and the game stays open with it.
+      if (!board.StateSaved) return false;
     }
   }
   if (!board.SaveNotRefused) return false;
