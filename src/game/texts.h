@@ -71,6 +71,9 @@ inline constexpr char kDialogOpenState[] =
 inline constexpr char kDialogOpenFilter[] =
     QT_TRANSLATE_NOOP("Tessarino", "Tessarino state file|*.tqs|All files|*.*");
 
+// The tiles of Puzzle > New's chooser: the line below a puzzle's name.
+inline constexpr char kTilePieces[] = QT_TRANSLATE_NOOP("Tessarino", "%1 pieces");
+
 // Boxes.
 inline constexpr char kCaptionGame[] = QT_TRANSLATE_NOOP("Tessarino", "Tessarino");
 inline constexpr char kCaptionProgramError[] = QT_TRANSLATE_NOOP("Tessarino", "Program error");
