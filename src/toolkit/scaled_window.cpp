@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/scaled_window.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -126,6 +128,12 @@ class AccessibleStageView : public QAccessibleWidget {
 class AccessibleStage : public QAccessibleWidget {
  public:
   explicit AccessibleStage(QWidget* stage) : QAccessibleWidget(stage, QAccessible::Client) {}
+  // Seen at the view's size.
+  QRect rect() const override {
+    const QRect placed = QAccessibleWidget::rect();
+    return QRect(placed.topLeft(),
+                 (QSizeF(placed.size()) * static_cast<Stage*>(widget())->Factor()).toSize());
+  }
   QAccessibleInterface* parent() const override {
     QGraphicsProxyWidget* proxy = widget()->graphicsProxyWidget();
     if (proxy == nullptr || proxy->scene() == nullptr || proxy->scene()->views().isEmpty()) {
@@ -135,7 +143,32 @@ class AccessibleStage : public QAccessibleWidget {
   }
 };
 
+// The stage is a window of its own to Qt, and so one of the application's
+// windows to assistive technology too: there it is only the view's content.
+class AccessibleApplication : public QAccessibleApplication {
+ public:
+  int childCount() const override { return static_cast<int>(Windows().size()); }
+  QAccessibleInterface* child(int index) const override { return Windows().value(index); }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return static_cast<int>(Windows().indexOf(const_cast<QAccessibleInterface*>(child)));
+  }
+
+ private:
+  QList<QAccessibleInterface*> Windows() const {
+    QList<QAccessibleInterface*> windows;
+    for (int i = 0; i < QAccessibleApplication::childCount(); ++i) {
+      QAccessibleInterface* window = QAccessibleApplication::child(i);
+      if (window != nullptr && qobject_cast<Stage*>(window->object()) == nullptr) windows << window;
+    }
+    return windows;
+  }
+};
+
 QAccessibleInterface* StageFactory(const QString& className, QObject* object) {
+  if (object != nullptr && object == QCoreApplication::instance() &&
+      className == QLatin1String("QApplication")) {
+    return new AccessibleApplication;
+  }
   if (className == QLatin1String("StageView")) {
     return new AccessibleStageView(static_cast<StageView*>(object));
   }
