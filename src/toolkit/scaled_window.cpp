@@ -101,6 +101,14 @@ class StageView : public QGraphicsView {
     setTransform(QTransform::fromScale(factor, factor));
   }
 
+  // A menu that closes gives the focus back to the view, but the scene has
+  // let go of the stage meanwhile: the keys would reach no control on it.
+  void focusInEvent(QFocusEvent* event) override {
+    QGraphicsView::focusInEvent(event);
+    QGraphicsProxyWidget* proxy = stage_ != nullptr ? stage_->graphicsProxyWidget() : nullptr;
+    if (proxy != nullptr && !proxy->hasFocus()) proxy->setFocus(event->reason());
+  }
+
  private:
   QWidget* stage_ = nullptr;
 };
