@@ -255,19 +255,23 @@ TEST_F(PuzzleChooserTest, ClosedEarlyItLeavesTheReadersBehind) {
   AddPuzzle(QStringLiteral("one"), one);
   AddPuzzle(QStringLiteral("two"), one);
   const auto latch = std::make_shared<Latch>();
+  const auto entered = std::make_shared<std::atomic<int>>(0);
   const auto read = std::make_shared<std::atomic<int>>(0);
-  const DescribeFolder held = [latch, read](const QString& folder) {
+  const DescribeFolder held = [latch, entered, read](const QString& folder) {
+    ++*entered;
     latch->Wait();
     ++*read;
     return DescribePuzzleFolder(folder);
   };
   auto chooser = OpenChooser(Puzzles(), held);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return *entered >= 1; }, kWaitMs));
   Key(*chooser, Qt::Key_Escape);
-  chooser.reset();  // returns while both readers are held
+  chooser.reset();  // returns while a reader is still held
   latch->Open();
-  // The readers finish what they hold and take up nothing more.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return *read == 2; }, kWaitMs));
+  // The readers finish what they had taken up, and nothing is delivered.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return *read == *entered; }, kWaitMs));
   QTest::qWait(0);
+  EXPECT_LE(*entered, 2);
 }
 
 // Puzzle > New asks the toolkit for its folder dialog with the tiles, and
