@@ -24,7 +24,7 @@ void KeyboardReach::FollowPhase(Phase phase) {
   window_.btAction->setFocus(Qt::OtherFocusReason);
 }
 
-bool KeyboardReach::eventFilter(QObject*, QEvent* event) {
+bool KeyboardReach::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() != Qt::Key_F10 || key->modifiers() != Qt::NoModifier) return false;
@@ -38,7 +38,12 @@ bool KeyboardReach::eventFilter(QObject*, QEvent* event) {
     }
     return true;
   }
-  if (QApplication::activeWindow() != &window_ || QApplication::activeModalWidget() != nullptr) {
+  // Sent to the window (its focus widget, or on a window drawn smaller its
+  // view), and no box or dialog up: the window may not count as active yet
+  // in the moment after a box has closed.
+  const auto* target = qobject_cast<QWidget*>(watched);
+  if (target == nullptr || target->window() != &window_ ||
+      QApplication::activeModalWidget() != nullptr) {
     return false;
   }
   if (!key->isAutoRepeat()) OpenMenuBar();

@@ -119,8 +119,10 @@ void WayOn::RefocusIfStill(QPushButton* button) {
 // Left and Up go to "Play again", Right and Down to "Another puzzle". Seen
 // first where the keys arrive (on a window drawn smaller, its view), before
 // the keyboard cursor, which takes the arrows in every phase.
-bool WayOn::eventFilter(QObject*, QEvent* event) {
+bool WayOn::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || !Offered()) return false;
+  // An open menu takes its own keys.
+  if (QApplication::activePopupWidget() != nullptr || !watched->isWidgetType()) return false;
   if (!playAgain_->hasFocus() && !anotherPuzzle_->hasFocus()) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;

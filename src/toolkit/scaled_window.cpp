@@ -3,6 +3,9 @@
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -26,6 +29,7 @@ class Stage : public QWidget {
     // The stage is a top-level widget that only the view shows; closing the
     // window must end the program as before.
     setAttribute(Qt::WA_QuitOnClose, false);
+    qApp->installEventFilter(this);
   }
   qreal Factor() const { return factor_; }
   qreal Fitted() const { return fitted_; }
@@ -43,12 +47,33 @@ class Stage : public QWidget {
     if (central_ != nullptr) central_->resize(size.width(), size.height() - menuHeight);
   }
 
+ protected:
+  // A menu bar that the keys have walked gives the focus back, when they
+  // leave it, to the widget that had the focus before it: on a stage it
+  // would give it to the view, which has it already, and keep it itself.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this) return false;
+    auto* bar = qobject_cast<QMenuBar*>(widget);
+    if (event->type() == QEvent::FocusIn && bar == nullptr) lastFocus_ = widget;
+    if (event->type() == QEvent::KeyPress && bar != nullptr) {
+      QTimer::singleShot(0, this, [this, bar = QPointer<QMenuBar>(bar)] {
+        if (bar != nullptr && bar->hasFocus() && bar->activeAction() == nullptr &&
+            QApplication::activePopupWidget() == nullptr && lastFocus_ != nullptr) {
+          lastFocus_->setFocus(Qt::MenuBarFocusReason);
+        }
+      });
+    }
+    return false;
+  }
+
  private:
   qreal fitted_;
   qreal factor_;
   QSize stored_;
   QWidget* menu_;
   QWidget* central_;
+  QPointer<QWidget> lastFocus_;
 };
 
 // The view is the window's only focusable child, so the keys reach the

@@ -274,6 +274,14 @@ TEST_F(KeyboardTest, F10WalksTheMenusAndTheKeysWorkAfterEveryFinishedGameAndDial
     auto* playAgain = W().ClientArea()->findChild<QPushButton*>(QStringLiteral("btPlayAgain"));
     ASSERT_NE(playAgain, nullptr);
     EXPECT_TRUE(playAgain->hasFocus());
+    // F10 from the offer too, and the arrows walk the menu, not the offer.
+    Key(Qt::Key_F10);
+    ASSERT_EQ(QApplication::activePopupWidget(), W().mPuzzle);
+    popupKey(Qt::Key_Down);
+    EXPECT_EQ(W().mPuzzle->activeAction(), W().mPuzzleOpen);
+    popupKey(Qt::Key_Escape);
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(playAgain->hasFocus());
 
     // "Another puzzle", and a puzzle from the chooser: the keys work at once.
     toolkit.dialogAnswers.push_back(otherFolder);
