@@ -326,7 +326,19 @@ TEST_F(ScreensTest, AWholeGameIsWonWithRealKeyPressesAlone) {
   x_->Key(QStringLiteral("Return"));
   EXPECT_TRUE(XSession::WaitFor([&] { return x_->WindowsOf(name).size() == 1; }, kTimeoutMs))
       << "Return did not close the completion box";
-  EXPECT_TRUE(XSession::WaitFor([&] { return BoardIs(HomeBoard()); }, kTimeoutMs));
+  // The finished picture, with the way on over its middle row.
+  EXPECT_TRUE(XSession::WaitFor(
+      [&] {
+        const QImage shot = x_->Screenshot();
+        for (const auto& [cell, piece] : HomeBoard()) {
+          if (cell.first != 2 && ColourDistance(shot.pixel(CellCentre(cell)), PieceColour(piece)) >
+                                     kTolerance) {
+            return false;
+          }
+        }
+        return true;
+      },
+      kTimeoutMs));
 }
 
 // A whole session with the keyboard alone, as a child plays on a laptop and
