@@ -331,8 +331,8 @@ TEST_F(ScreensTest, AWholeGameIsWonWithRealKeyPressesAlone) {
       [&] {
         const QImage shot = x_->Screenshot();
         for (const auto& [cell, piece] : HomeBoard()) {
-          if (cell.first != 2 && ColourDistance(shot.pixel(CellCentre(cell)), PieceColour(piece)) >
-                                     kTolerance) {
+          if (cell.first != 2 &&
+              ColourDistance(shot.pixel(CellCentre(cell)), PieceColour(piece)) > kTolerance) {
             return false;
           }
         }
@@ -476,9 +476,8 @@ TEST_F(ScreensTest, AWholeSessionByKeyboardAlone) {
         << "the save dialog did not come up";
     x_->Type(saved);
     x_->Key(QStringLiteral("Return"));
-    ASSERT_TRUE(
-        XSession::WaitFor([&] { return backOnTheWindow() && QFileInfo(saved).size() == 856; },
-                          kTimeoutMs))
+    ASSERT_TRUE(XSession::WaitFor(
+        [&] { return backOnTheWindow() && QFileInfo(saved).size() == 856; }, kTimeoutMs))
         << "the game was not saved";
 
     // Puzzle > Exit: a finished game asks nothing.

@@ -182,8 +182,8 @@ QString XSession::ActiveWindow() const {
 }
 
 void XSession::Type(const QString& text) const {
-  Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
-                                  QStringLiteral("30"), text});
+  Run(QStringLiteral("xdotool"),
+      {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
 }
 
 void XSession::RequestClose(const QString& windowId) const {

@@ -102,8 +102,8 @@ TEST_F(AccessibilityTest, OnAWindowDrawnSmallerEveryControlIsReadAtItsDrawnPlace
   QApplication::processEvents();
   // Where the window's stored layout is drawn, as the first cell is read;
   // every other control is read at its stored place scaled from there.
-  const QPoint origin =
-      Read(&Cell(1, 1)).rect().topLeft() - (QPointF(16, 64 + w.menuBar()->height()) * kScale).toPoint();
+  const QPoint origin = Read(&Cell(1, 1)).rect().topLeft() -
+                        (QPointF(16, 64 + w.menuBar()->height()) * kScale).toPoint();
   EXPECT_LE((origin - w.centralWidget()->mapToGlobal(QPoint(0, 0))).manhattanLength(), 6);
   const auto drawn = [&](QWidget* control) {
     const QPoint corner = control->mapTo(w.ClientArea(), QPoint(0, 0));

@@ -9,11 +9,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
-#include <QThread>
-#include <QTimer>
 
 #include "game/puzzle_tiles.h"
 #include "game_fixture.h"
@@ -54,7 +54,7 @@ class PuzzleChooserTest : public GameTest {
   QString Puzzles() const { return WorkDir() + QStringLiteral("/puzzles"); }
 
   std::unique_ptr<PuzzleChooser> OpenChooser(const QString& folder,
-                                            DescribeFolder describe = DescribePuzzleFolder) {
+                                             DescribeFolder describe = DescribePuzzleFolder) {
     auto chooser = std::make_unique<PuzzleChooser>(
         DialogRequest{kSettings, folder, std::move(describe)}, nullptr);
     chooser->show();
@@ -87,15 +87,15 @@ class PuzzleChooserTest : public GameTest {
   static QColor PictureColour(const PuzzleChooser& chooser, int i) {
     TileView& view = *chooser.Tiles();
     const QRect tile = view.visualRect(view.model()->index(i, 0));
-    const QPoint middle = tile.topLeft() + QPoint(10, 10) +
-                          QPoint(PuzzleChooser::kPictureSize.width() / 2,
-                                 PuzzleChooser::kPictureSize.height() / 2);
+    const QPoint middle =
+        tile.topLeft() + QPoint(10, 10) +
+        QPoint(PuzzleChooser::kPictureSize.width() / 2, PuzzleChooser::kPictureSize.height() / 2);
     return view.viewport()->grab(QRect(middle, QSize(1, 1))).toImage().pixelColor(0, 0);
   }
   static void Key(PuzzleChooser& chooser, Qt::Key key) {
-    QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
-                                                           : chooser.Tiles(),
-                    key);
+    QTest::keyClick(
+        QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : chooser.Tiles(),
+        key);
   }
   static QString Current(const PuzzleChooser& chooser) {
     return TileNames(chooser).value(chooser.Tiles()->currentIndex().row());
@@ -297,7 +297,8 @@ TEST_F(PuzzleChooserTest, PuzzleNewShowsTheChooserThroughTheToolkit) {
 
   QtToolkit qt;
   QTimer::singleShot(0, [] {
-    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, kWaitMs));
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, kWaitMs));
     auto* shown = qobject_cast<PuzzleChooser*>(QApplication::activeModalWidget());
     EXPECT_NE(shown, nullptr) << "not the chooser";
     if (QApplication::activeModalWidget() != nullptr) {
