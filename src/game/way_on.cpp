@@ -123,7 +123,10 @@ bool WayOn::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || !Offered()) return false;
   // An open menu takes its own keys.
   if (QApplication::activePopupWidget() != nullptr || !watched->isWidgetType()) return false;
-  if (!playAgain_->hasFocus() && !anotherPuzzle_->hasFocus()) return false;
+  // The window's own focus (the stage's, on a window drawn smaller), which it
+  // keeps also in the moment it does not count as active.
+  QWidget* focus = panel_->window()->focusWidget();
+  if (focus != playAgain_ && focus != anotherPuzzle_) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
   switch (key->key()) {
