@@ -122,8 +122,8 @@ TEST_F(WayOnTest, AnotherPuzzleOpensTheChooserAndACancelledOneKeepsTheOffer) {
   EXPECT_EQ(w.CurrentPhase(), Phase::Playing);
 }
 
-// However a puzzle comes on the board, the offer goes: here Puzzle > New
-// from the menu.
+// However a puzzle comes on the board, the offer goes and the keys work at
+// once: Puzzle > New from the menu, and a saved game opened.
 TEST_F(WayOnTest, AnyPuzzleShownTakesTheOfferAway) {
   TfPuzzle& w = OpenAndFinish();
   toolkit.dialogAnswers.push_back(WorkDir() + QStringLiteral("/puzzles/P016 - Merry Xmas"));
@@ -131,6 +131,24 @@ TEST_F(WayOnTest, AnyPuzzleShownTakesTheOfferAway) {
   EXPECT_FALSE(Offer());
   EXPECT_EQ(Focus(), w.btAction);
   ASSERT_FALSE(Way().Panel()->isVisible());
+
+  // A game saved in play, finished, then opened again.
+  QueueScramble(3, 4, {{1, 1, 2, 2}});
+  Key(Qt::Key_Space);
+  const QString saved = WorkDir() + QStringLiteral("/saved.tqs");
+  toolkit.dialogAnswers.push_back(saved);
+  w.mPuzzleSave->trigger();
+  ClickCell(1, 1);
+  ClickCell(2, 2);
+  ASSERT_TRUE(Offer());
+  toolkit.dialogAnswers.push_back(saved);
+  w.mPuzzleOpen->trigger();
+  EXPECT_FALSE(Offer());
+  EXPECT_EQ(w.CurrentPhase(), Phase::Playing);
+  EXPECT_EQ(Focus(), w.btAction);
+  EXPECT_EQ(Shown(1, 1), "0202");
+  Key(Qt::Key_Space);
+  EXPECT_EQ(w.CurrentPhase(), Phase::Viewing) << "Space pushes Show at once";
 }
 
 }  // namespace
