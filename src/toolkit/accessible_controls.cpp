@@ -3,6 +3,7 @@
 
 #include <QAccessibleWidget>
 #include <QMetaObject>
+#include <QPointer>
 
 #include "toolkit/frame_control.h"
 #include "toolkit/image_control.h"
@@ -57,9 +58,9 @@ class AccessibleImage : public DrawnControl {
 // drawn smaller they are seen smaller than their geometry: Qt's interface
 // answers everything, and only the size is the drawn one. Their places come
 // out right already, mapped through the stage's view.
-class DrawnQtControl : public QAccessibleInterface {
+class ForwardingInterface : public QAccessibleInterface {
  public:
-  explicit DrawnQtControl(QAccessibleInterface* qts) : qts_(qts) {}
+  explicit ForwardingInterface(QAccessibleInterface* qts) : qts_(qts) {}
 
   bool isValid() const override { return qts_->isValid(); }
   QObject* object() const override { return qts_->object(); }
@@ -74,16 +75,11 @@ class DrawnQtControl : public QAccessibleInterface {
   QAccessibleInterface* child(int index) const override { return qts_->child(index); }
   int childCount() const override { return qts_->childCount(); }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    return qts_->indexOfChild(child);
+    return qts_->indexOfChild(QtsOf(child));
   }
   QString text(QAccessible::Text t) const override { return qts_->text(t); }
   void setText(QAccessible::Text t, const QString& text) override { qts_->setText(t, text); }
-  QRect rect() const override {
-    const QRect placed = qts_->rect();
-    const auto* widget = qobject_cast<const QWidget*>(qts_->object());
-    if (widget == nullptr) return placed;
-    return QRect(placed.topLeft(), (QSizeF(placed.size()) * DrawnScale(*widget)).toSize());
-  }
+  QRect rect() const override { return qts_->rect(); }
   QAccessible::Role role() const override { return qts_->role(); }
   QAccessible::State state() const override { return qts_->state(); }
   QColor foregroundColor() const override { return qts_->foregroundColor(); }
@@ -92,9 +88,62 @@ class DrawnQtControl : public QAccessibleInterface {
     return qts_->interface_cast(type);
   }
 
- private:
-  // Qt's interface for the control, kept by Qt's cache of interfaces.
+  // Qt's interface behind one of these, or the interface itself.
+  static const QAccessibleInterface* QtsOf(const QAccessibleInterface* face) {
+    const auto* forwarding = dynamic_cast<const ForwardingInterface*>(face);
+    return forwarding != nullptr ? forwarding->qts_ : face;
+  }
+
+ protected:
+  // Qt's interface, kept by Qt's cache of interfaces.
   QAccessibleInterface* qts_;
+};
+
+// A menu's title on a menu bar drawn smaller: Qt places it by the bar's
+// corner on the screen, which is right, plus its offset in the bar's own
+// units, which is not.
+class DrawnMenuTitle : public ForwardingInterface {
+ public:
+  DrawnMenuTitle(QAccessibleInterface* qts, const QWidget& bar)
+      : ForwardingInterface(qts), bar_(&bar) {}
+  QRect rect() const override {
+    const QRect placed = qts_->rect();
+    if (bar_ == nullptr) return placed;
+    const qreal scale = DrawnScale(*bar_);
+    const QPoint corner = bar_->mapToGlobal(QPoint(0, 0));
+    return QRect(corner + (QPointF(placed.topLeft() - corner) * scale).toPoint(),
+                 (QSizeF(placed.size()) * scale).toSize());
+  }
+
+ private:
+  QPointer<const QWidget> bar_;
+};
+
+class DrawnQtControl : public ForwardingInterface {
+ public:
+  using ForwardingInterface::ForwardingInterface;
+
+  QRect rect() const override {
+    const QRect placed = qts_->rect();
+    const auto* widget = qobject_cast<const QWidget*>(qts_->object());
+    if (widget == nullptr) return placed;
+    return QRect(placed.topLeft(), (QSizeF(placed.size()) * DrawnScale(*widget)).toSize());
+  }
+
+  // A menu bar's titles are read at their drawn places too. Qt finds an
+  // item's interface by its action, so the drawn one, once made, is the
+  // one Qt hands out from then on.
+  QAccessibleInterface* child(int index) const override {
+    QAccessibleInterface* item = qts_->child(index);
+    const auto* bar = qobject_cast<const QWidget*>(qts_->object());
+    if (item == nullptr || qts_->role() != QAccessible::MenuBar || bar == nullptr ||
+        dynamic_cast<DrawnMenuTitle*>(item) != nullptr) {
+      return item;
+    }
+    auto* drawn = new DrawnMenuTitle(item, *bar);
+    QAccessible::registerAccessibleInterface(drawn);
+    return drawn;
+  }
 };
 
 bool IsQtControl(const QString& className) {

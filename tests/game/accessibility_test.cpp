@@ -102,12 +102,12 @@ TEST_F(AccessibilityTest, OnAWindowDrawnSmallerEveryControlIsReadAtItsDrawnPlace
   QApplication::processEvents();
   // Where the window's stored layout is drawn, as the first cell is read;
   // every other control is read at its stored place scaled from there.
-  const QPoint origin = Read(&Cell(1, 1)).rect().topLeft() -
-                        (QPointF(16, 64 + w.menuBar()->height()) * kScale).toPoint();
+  const QPoint origin =
+      Read(&Cell(1, 1)).rect().topLeft() - (QPointF(16, 64 + w.mMenu->height()) * kScale).toPoint();
   EXPECT_LE((origin - w.centralWidget()->mapToGlobal(QPoint(0, 0))).manhattanLength(), 6);
   const auto drawn = [&](QWidget* control) {
     const QPoint corner = control->mapTo(w.ClientArea(), QPoint(0, 0));
-    const QPointF inWindow = (QPointF(corner) + QPointF(0, w.menuBar()->height())) * kScale;
+    const QPointF inWindow = (QPointF(corner) + QPointF(0, w.mMenu->height())) * kScale;
     return QRect(origin + inWindow.toPoint(), (QSizeF(control->size()) * kScale).toSize());
   };
   const struct {
@@ -130,6 +130,22 @@ TEST_F(AccessibilityTest, OnAWindowDrawnSmallerEveryControlIsReadAtItsDrawnPlace
     EXPECT_LE(std::abs(read.height() - expected.height()), 1);
   }
   EXPECT_EQ(Name(w.btAction), "Start");
+
+  // The menus' titles on the bar, each where it is drawn.
+  QAccessibleInterface& bar = Read(w.mMenu);
+  ASSERT_EQ(bar.childCount(), 4);
+  for (int i = 0; i < bar.childCount(); ++i) {
+    QAccessibleInterface* title = bar.child(i);
+    ASSERT_NE(title, nullptr);
+    SCOPED_TRACE(title->text(QAccessible::Name).toStdString());
+    const QRect stored = w.mMenu->actionGeometry(w.mMenu->actions().at(i));
+    const QRect read = title->rect();
+    const QPoint expected = origin + (QPointF(stored.topLeft()) * kScale).toPoint();
+    EXPECT_LE((read.topLeft() - expected).manhattanLength(), 2);
+    EXPECT_LE(std::abs(read.width() - stored.width() * kScale), 1.5);
+    EXPECT_EQ(bar.indexOfChild(title), i);
+    EXPECT_EQ(bar.child(i), title) << "the same interface every time";
+  }
 
   // Every shown piece is on the tree below the window, once.
   QAccessibleInterface* app = QAccessible::queryAccessibleInterface(qApp);
