@@ -123,6 +123,10 @@ bool WayOn::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || !Offered()) return false;
   // An open menu takes its own keys.
   if (QApplication::activePopupWidget() != nullptr || !watched->isWidgetType()) return false;
+  // Keys for the window (on a window drawn smaller, for its view or its
+  // stage), not for a dialog over it such as the chooser.
+  const QWidget* target = static_cast<QWidget*>(watched)->window();
+  if (target != &window_ && target != panel_->window()) return false;
   // The window's own focus (the stage's, on a window drawn smaller), which it
   // keeps also in the moment it does not count as active.
   QWidget* focus = panel_->window()->focusWidget();

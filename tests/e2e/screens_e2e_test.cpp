@@ -411,7 +411,7 @@ TEST_F(ScreensTest, AWholeSessionByKeyboardAlone) {
     QRect blue;
     ASSERT_TRUE(XSession::WaitFor(
         [&] {
-          if (windows() != 2) return false;
+          if (windows() != 2 || !activeIsNot(id_)) return false;
           const QImage shot = x_->Screenshot();
           blue = QRect();
           for (int y = 0; y < shot.height(); y += 2) {
@@ -425,12 +425,14 @@ TEST_F(ScreensTest, AWholeSessionByKeyboardAlone) {
         },
         kTimeoutMs))
         << "the chooser shows no tile with the blue picture";
-    // The current tile stands on the selection's colour: walk right to it.
+    // The first tile is current; the blue one, second by its folder's name,
+    // stands on the selection's colour after one step to the right.
     const auto chosen = [&] {
       const QRgb beside = x_->Screenshot().pixel(blue.left() - 5, blue.center().y());
       return ColourDistance(beside, qRgb(255, 255, 255)) > 30;
     };
-    for (int step = 0; step < 4 && !chosen(); ++step) x_->Key(QStringLiteral("Right"));
+    ASSERT_FALSE(chosen()) << "the blue tile is current before any key";
+    x_->Key(QStringLiteral("Right"));
     ASSERT_TRUE(XSession::WaitFor(chosen, kTimeoutMs)) << "the blue tile never became current";
     x_->Key(QStringLiteral("Return"));
     ASSERT_TRUE(XSession::WaitFor(backOnTheWindow, kTimeoutMs)) << "Enter did not choose the tile";

@@ -3,6 +3,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
+#include <QListWidget>
 #include <QTest>
 
 #include "game_fixture.h"
@@ -120,6 +122,22 @@ TEST_F(WayOnTest, AnotherPuzzleOpensTheChooserAndACancelledOneKeepsTheOffer) {
   EXPECT_EQ(Focus(), w.btAction);
   Key(Qt::Key_Space);
   EXPECT_EQ(w.CurrentPhase(), Phase::Playing);
+}
+
+// The arrow keys of a dialog over the offer (the chooser) stay the dialog's.
+TEST_F(WayOnTest, ADialogOverTheOfferKeepsItsArrowKeys) {
+  OpenAndFinish();
+  QDialog dialog(&W());
+  QListWidget list(&dialog);
+  list.addItems({QStringLiteral("one"), QStringLiteral("two")});
+  list.setCurrentRow(0);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  list.setFocus();
+  QTest::keyClick(&list, Qt::Key_Down);
+  EXPECT_EQ(list.currentRow(), 1);
+  EXPECT_EQ(W().focusWidget(), Way().PlayAgain()) << "the offer kept its own focus";
 }
 
 // However a puzzle comes on the board, the offer goes and the keys work at
