@@ -59,6 +59,7 @@ QPixmap FolderPicture(const QStyle& style) {
 constexpr int kTilePadding = 10;
 constexpr int kNameRole = Qt::UserRole + 2;
 constexpr int kDetailRole = Qt::UserRole + 3;
+constexpr int kLoadedRole = Qt::UserRole + 4;
 
 // A tile: the picture, below it the name in bold and the detail line, each
 // cut short with an ellipsis when too long; the current tile on the
@@ -203,6 +204,7 @@ PuzzleChooser::~PuzzleChooser() = default;
 
 void PuzzleChooser::ShowFolder(const QString& folder) {
   loader_.reset();
+  chosenEarly_ = -1;
   model_->clear();
   folder_ = QDir::toNativeSeparators(QDir::cleanPath(folder));
   place_->setText(folder_);
@@ -217,6 +219,7 @@ void PuzzleChooser::ShowFolder(const QString& folder) {
     auto* item = new QStandardItem(waiting, entry.fileName());
     item->setData(path, kFolderRole);
     item->setData(false, kPuzzleRole);
+    item->setData(!describe_, kLoadedRole);
     item->setData(entry.fileName(), kNameRole);
     item->setData(entry.fileName(), Qt::AccessibleTextRole);
     item->setToolTip(path);
@@ -240,8 +243,13 @@ void PuzzleChooser::ApplyTile(const LoadedTile& loaded) {
   --loading_;
   QStandardItem* item = model_->item(loaded.index);
   if (item == nullptr) return;
+  item->setData(true, kLoadedRole);
+  // A tile chosen before it was read is taken now that it is known.
+  const bool wasChosen = chosenEarly_ == loaded.index;
+  if (wasChosen) chosenEarly_ = -1;
   if (!loaded.tile) {
     item->setIcon(FolderPicture(*style()));
+    if (wasChosen) Choose(item->index());
     return;
   }
   const FolderTile& tile = *loaded.tile;
@@ -252,12 +260,17 @@ void PuzzleChooser::ApplyTile(const LoadedTile& loaded) {
   item->setData(tile.detail.isEmpty() ? tile.name : tile.name + QStringLiteral(", ") + tile.detail,
                 Qt::AccessibleTextRole);
   if (!loaded.picture.isNull()) item->setIcon(OnTile(QPixmap::fromImage(loaded.picture)));
+  if (wasChosen) Choose(item->index());
 }
 
 void PuzzleChooser::Choose(const QModelIndex& index) {
   if (!index.isValid()) return;
+  if (!index.data(kLoadedRole).toBool()) {
+    chosenEarly_ = index.row();
+    return;
+  }
   const QString folder = index.data(kFolderRole).toString();
-  // A folder not known to be a puzzle (not yet read, or none) is walked into.
+  // A folder that is no puzzle is walked into.
   if (index.data(kPuzzleRole).toBool()) {
     ChooseFolder(folder);
   } else {

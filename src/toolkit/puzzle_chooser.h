@@ -39,7 +39,8 @@ class TileView : public QListView {
 // into it; "Up one folder" (or Backspace) walks out; Open returns the
 // selected tile's folder, or the one shown when none is selected; Escape
 // cancels. The tiles fill in as their pictures are read off the window's
-// thread, so a folder of many puzzles shows and answers at once.
+// thread, so a folder of many puzzles shows and answers at once; a tile
+// chosen before it is read is taken as soon as it is.
 class PuzzleChooser : public QDialog {
   Q_OBJECT
 
@@ -74,6 +75,7 @@ class PuzzleChooser : public QDialog {
   QStandardItemModel* model_;
   std::unique_ptr<TileLoader> loader_;
   int loading_ = 0;
+  int chosenEarly_ = -1;  // the row chosen while its tile was still being read
 };
 
 // Runs the chooser modal: the chosen folder, or nothing when cancelled.

@@ -240,7 +240,15 @@ TEST_F(PuzzleChooserTest, PicturesAreReadOffTheWindowsThread) {
   EXPECT_EQ(chooser->TilesLoading(), 300);
   Key(*chooser, Qt::Key_Right);
   EXPECT_EQ(chooser->Tiles()->currentIndex().row(), 1) << "the keys work meanwhile";
+  // Enter on a tile not read yet waits for it: a puzzle is chosen, not
+  // walked into.
+  Key(*chooser, Qt::Key_Return);
+  EXPECT_TRUE(chooser->isVisible());
+  EXPECT_EQ(chooser->ShownFolder(), QDir::toNativeSeparators(Puzzles()));
   latch->Open();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !chooser->isVisible(); }, kWaitMs));
+  EXPECT_EQ(chooser->result(), QDialog::Accepted);
+  EXPECT_EQ(chooser->ChosenFolder(), QDir::toNativeSeparators(Puzzles() + "/P001"));
   ASSERT_TRUE(AllLoaded(*chooser));
   EXPECT_FALSE(*onWindowThread);
   const QStringList names = TileNames(*chooser);
