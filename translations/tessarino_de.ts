@@ -756,6 +756,34 @@ Please put the help page that came with Tessarino back in its place.</source>
 
 Bitte lege die Hilfeseite, die mit Tessarino gekommen ist, wieder an ihren Platz.</translation>
     </message>
+    <message>
+        <source>Play again</source>
+        <translation>Noch mal spielen</translation>
+    </message>
+    <message>
+        <source>Another puzzle</source>
+        <translation>Anderes Puzzle</translation>
+    </message>
+    <message>
+        <source>%1 pieces</source>
+        <translation>%1 Teile</translation>
+    </message>
+    <message>
+        <source>The same puzzle once more, ready to start</source>
+        <translation>Dasselbe Puzzle noch einmal, bereit zum Start</translation>
+    </message>
+    <message>
+        <source>Choose another puzzle by its picture</source>
+        <translation>Ein anderes Puzzle nach seinem Bild aussuchen</translation>
+    </message>
+    <message>
+        <source>Up one folder</source>
+        <translation>Einen Ordner höher</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>Puzzles</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

@@ -756,6 +756,34 @@ Please put the help page that came with Tessarino back in its place.</source>
 
 Vuelva a poner en su sitio la página de ayuda que vino con Tessarino.</translation>
     </message>
+    <message>
+        <source>Play again</source>
+        <translation>Jugar otra vez</translation>
+    </message>
+    <message>
+        <source>Another puzzle</source>
+        <translation>Otro puzle</translation>
+    </message>
+    <message>
+        <source>%1 pieces</source>
+        <translation>%1 piezas</translation>
+    </message>
+    <message>
+        <source>The same puzzle once more, ready to start</source>
+        <translation>El mismo puzle otra vez, listo para empezar</translation>
+    </message>
+    <message>
+        <source>Choose another puzzle by its picture</source>
+        <translation>Elegir otro puzle por su dibujo</translation>
+    </message>
+    <message>
+        <source>Up one folder</source>
+        <translation>Subir una carpeta</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>Puzles</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

@@ -756,6 +756,34 @@ Please put the help page that came with Tessarino back in its place.</source>
 
 Remettez à sa place la page d&apos;aide fournie avec Tessarino.</translation>
     </message>
+    <message>
+        <source>Play again</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>Another puzzle</source>
+        <translation>Un autre puzzle</translation>
+    </message>
+    <message>
+        <source>%1 pieces</source>
+        <translation>%1 pièces</translation>
+    </message>
+    <message>
+        <source>The same puzzle once more, ready to start</source>
+        <translation>Le même puzzle encore une fois, prêt à jouer</translation>
+    </message>
+    <message>
+        <source>Choose another puzzle by its picture</source>
+        <translation>Choisir un autre puzzle d’après son image</translation>
+    </message>
+    <message>
+        <source>Up one folder</source>
+        <translation>Dossier au-dessus</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>Puzzles</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

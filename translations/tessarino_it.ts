@@ -756,6 +756,34 @@ Please put the help page that came with Tessarino back in its place.</source>
 
 Rimetti al suo posto la pagina di aiuto arrivata con Tessarino.</translation>
     </message>
+    <message>
+        <source>Play again</source>
+        <translation>Gioca ancora</translation>
+    </message>
+    <message>
+        <source>Another puzzle</source>
+        <translation>Un altro puzzle</translation>
+    </message>
+    <message>
+        <source>%1 pieces</source>
+        <translation>%1 pezzi</translation>
+    </message>
+    <message>
+        <source>The same puzzle once more, ready to start</source>
+        <translation>Lo stesso puzzle ancora una volta, pronto per iniziare</translation>
+    </message>
+    <message>
+        <source>Choose another puzzle by its picture</source>
+        <translation>Scegli un altro puzzle dalla sua immagine</translation>
+    </message>
+    <message>
+        <source>Up one folder</source>
+        <translation>Cartella superiore</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>Puzzle</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

@@ -756,6 +756,34 @@ Please put the help page that came with Tessarino back in its place.</source>
 
 Tessarino についてきたヘルプページを元の場所に戻してください。</translation>
     </message>
+    <message>
+        <source>Play again</source>
+        <translation>もう いちど</translation>
+    </message>
+    <message>
+        <source>Another puzzle</source>
+        <translation>ほかの パズル</translation>
+    </message>
+    <message>
+        <source>%1 pieces</source>
+        <translation>%1 ピース</translation>
+    </message>
+    <message>
+        <source>The same puzzle once more, ready to start</source>
+        <translation>おなじ パズルを もう いちど はじめから</translation>
+    </message>
+    <message>
+        <source>Choose another puzzle by its picture</source>
+        <translation>えを みて ほかの パズルを えらぶ</translation>
+    </message>
+    <message>
+        <source>Up one folder</source>
+        <translation>ひとつ うえの フォルダ</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>パズル</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

@@ -756,6 +756,34 @@ Please put the help page that came with Tessarino back in its place.</source>
 
 Odłóż na miejsce stronę pomocy, która przyszła z Tessarino.</translation>
     </message>
+    <message>
+        <source>Play again</source>
+        <translation>Zagraj jeszcze raz</translation>
+    </message>
+    <message>
+        <source>Another puzzle</source>
+        <translation>Inna układanka</translation>
+    </message>
+    <message>
+        <source>%1 pieces</source>
+        <translation>Kawałki: %1</translation>
+    </message>
+    <message>
+        <source>The same puzzle once more, ready to start</source>
+        <translation>Ta sama układanka jeszcze raz, gotowa do gry</translation>
+    </message>
+    <message>
+        <source>Choose another puzzle by its picture</source>
+        <translation>Wybierz inną układankę po obrazku</translation>
+    </message>
+    <message>
+        <source>Up one folder</source>
+        <translation>Folder wyżej</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>Układanki</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

@@ -756,6 +756,34 @@ Please put the help page that came with Tessarino back in its place.</source>
 
 Ponha de volta no lugar a página de ajuda que veio com o Tessarino.</translation>
     </message>
+    <message>
+        <source>Play again</source>
+        <translation>Jogar de novo</translation>
+    </message>
+    <message>
+        <source>Another puzzle</source>
+        <translation>Outro quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>%1 pieces</source>
+        <translation>%1 peças</translation>
+    </message>
+    <message>
+        <source>The same puzzle once more, ready to start</source>
+        <translation>O mesmo quebra-cabeça de novo, pronto para começar</translation>
+    </message>
+    <message>
+        <source>Choose another puzzle by its picture</source>
+        <translation>Escolher outro quebra-cabeça pela figura</translation>
+    </message>
+    <message>
+        <source>Up one folder</source>
+        <translation>Subir uma pasta</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>Quebra-cabeças</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

@@ -756,6 +756,34 @@ Please put the help page that came with Tessarino back in its place.</source>
 
 Верните на место страницу помощи, которая пришла с Tessarino.</translation>
     </message>
+    <message>
+        <source>Play again</source>
+        <translation>Ещё раз</translation>
+    </message>
+    <message>
+        <source>Another puzzle</source>
+        <translation>Другой пазл</translation>
+    </message>
+    <message>
+        <source>%1 pieces</source>
+        <translation>Кусочков: %1</translation>
+    </message>
+    <message>
+        <source>The same puzzle once more, ready to start</source>
+        <translation>Тот же пазл ещё раз, можно начинать</translation>
+    </message>
+    <message>
+        <source>Choose another puzzle by its picture</source>
+        <translation>Выбрать другой пазл по картинке</translation>
+    </message>
+    <message>
+        <source>Up one folder</source>
+        <translation>Папка выше</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>Пазлы</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

@@ -18,6 +18,7 @@
 #include "base/regular_file.h"
 #include "toolkit/error_guard.h"
 #include "toolkit/page_window.h"
+#include "toolkit/puzzle_chooser.h"
 
 namespace {
 
@@ -126,6 +127,7 @@ MsgAnswer QtToolkit::MessageBox(const MessageBoxRequest& request) {
 }
 
 std::optional<QString> QtToolkit::SelectFolder(const DialogRequest& request) {
+  if (request.describe) return ChoosePuzzleFolder(request, DialogParent());
   return RunFileDialog(request, QFileDialog::AcceptOpen, QFileDialog::Directory);
 }
 
