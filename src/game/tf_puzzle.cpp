@@ -28,6 +28,7 @@
 #include "game/read_puzzle.h"
 #include "game/settings.h"
 #include "game/start_folder.h"
+#include "game/start_up.h"
 #include "toolkit/accessible_controls.h"
 #include "toolkit/error_guard.h"
 #include "toolkit/image_control.h"
@@ -135,7 +136,7 @@ TfPuzzle::TfPuzzle(const ScreenFit& fit, const QString& startFolder, SpareCells 
   // for a window drawn smaller. (A place given after the window exists would
   // count without the frame.)
   const bool scaled = fit.scale < 1.0;
-  if (!scaled) paintBuffer_ = std::make_unique<PaintBufferWarmUp>(*this);
+  if (!scaled) paintBuffer_ = start_up::PaintBufferFor(*this);
   BuildLayout();
   BuildMenus();
   ConnectHandlers();
@@ -143,7 +144,7 @@ TfPuzzle::TfPuzzle(const ScreenFit& fit, const QString& startFolder, SpareCells 
   if (scaled) {
     DrawScaled(*this, fit.scale);
     move(fit.place);
-    paintBuffer_ = std::make_unique<PaintBufferWarmUp>(*this);
+    paintBuffer_ = start_up::PaintBufferFor(*this);
   }
   cursor_ = new KeyboardCursor(*this);
   AttachBoardListeners(board_, *this);
