@@ -135,13 +135,7 @@ const Ratio kRatios[] = {
 
 // The start-up warm-ups (src/game/start_up.h): the 4 x 4 start with one
 // switched off against all of them on, in the same setting.
-const char* const kWarmUps[] = {"font-configuration",
-                                "early-pictures",
-                                "font-database",
-                                "session-bus",
-                                "paint-buffer",
-                                "spare-cells",
-                                "all"};
+const char* const kWarmUps[] = {"font-configuration", "early-pictures", "paint-buffer", "all"};
 
 // Times held to a bound of their own, with no floor to measure.
 struct Bound {

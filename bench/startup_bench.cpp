@@ -261,8 +261,7 @@ void Register(const std::string& name, const Row& row) {
 }
 
 // The start-up warm-ups, by their switches' names (src/game/start_up.h).
-const char* const kWarmUps[] = {"font-configuration", "early-pictures", "font-database",
-                                "session-bus",        "paint-buffer",   "spare-cells"};
+const char* const kWarmUps[] = {"font-configuration", "early-pictures", "paint-buffer"};
 
 const bool kRegistered = [] {
   struct Program {

@@ -39,7 +39,6 @@ int main(int argc, char** argv) {
   const bool defaultPuzzle = argc <= 1;
   start_up::Sequence startUp(defaultPuzzle);
   TessarinoApplication app(argc, argv);
-  startUp.ApplicationMade();
   TessarinoApplication::setApplicationName(QStringLiteral("Tessarino"));
   // Desktops match the window to its menu entry by this name (Wayland's app id).
   TessarinoApplication::setDesktopFileName(QStringLiteral(TESSARINO_APP_ID));
@@ -57,7 +56,7 @@ int main(int argc, char** argv) {
   SetRandomness(&randomness);
 
   // The one window of the process.
-  TfPuzzle fPuzzle(FitToScreen(), startFolder, startUp.Cells());
+  TfPuzzle fPuzzle(FitToScreen(), startFolder);
   startUp.WindowBuilt();
   fPuzzle.show();
   const int code = TessarinoApplication::exec();

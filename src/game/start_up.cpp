@@ -3,9 +3,6 @@
 
 #include <dlfcn.h>
 
-#include <QDBusConnection>
-#include <QFontDatabase>
-#include <QGuiApplication>
 #include <cstdlib>
 #include <string_view>
 
@@ -16,18 +13,9 @@ namespace start_up {
 
 const char* NameOf(Part part) {
   switch (part) {
-    case Part::FontConfiguration:
-      return "font-configuration";
-    case Part::EarlyPictures:
-      return "early-pictures";
-    case Part::FontDatabase:
-      return "font-database";
-    case Part::SessionBus:
-      return "session-bus";
-    case Part::PaintBuffer:
-      return "paint-buffer";
-    case Part::SpareCells:
-      return "spare-cells";
+    case Part::FontConfiguration: return "font-configuration";
+    case Part::EarlyPictures: return "early-pictures";
+    case Part::PaintBuffer: return "paint-buffer";
   }
   return "";
 }
@@ -70,20 +58,6 @@ void Sequence::DefaultPuzzleOpens() {
   if (picturesStarted_ || !On(Part::EarlyPictures)) return;
   StartDefaultPuzzlePictures();
   picturesStarted_ = true;
-}
-
-void Sequence::ApplicationMade() {
-  if (On(Part::FontDatabase)) fontDatabase_ = std::jthread([] { QFontDatabase::families(); });
-  // Only where Qt's accessibility bridge uses the bus anyway: elsewhere the
-  // game never opens it.
-  if (On(Part::SessionBus) && QGuiApplication::platformName() == QLatin1String("xcb")) {
-    sessionBus_ = std::jthread([] { QDBusConnection::sessionBus(); });
-  }
-}
-
-TfPuzzle::SpareCells Sequence::Cells() const {
-  return On(Part::SpareCells) ? TfPuzzle::SpareCells::AfterFirstPaint
-                              : TfPuzzle::SpareCells::WithWindow;
 }
 
 void Sequence::WindowBuilt() {

@@ -4,8 +4,6 @@
 #include <memory>
 #include <thread>
 
-#include "game/tf_puzzle.h"
-
 class PaintBufferWarmUp;
 class QWidget;
 
@@ -13,10 +11,11 @@ class QWidget;
 // and its pictures reach the screen sooner. Nothing here changes what the
 // window shows, only the moment each piece of work is done. Each part earns
 // its place by a bench row of its own (scripts/bench: the start-up with that
-// part off against all of them on), and each can be switched off:
+// part off against all of them on, on all cores and on two), and each can be
+// switched off:
 //
-//   TESSARINO_WARM_UPS_OFF=paint-buffer,spare-cells   those parts off
-//   TESSARINO_WARM_UPS_OFF=all                        every part off
+//   TESSARINO_WARM_UPS_OFF=paint-buffer,early-pictures   those parts off
+//   TESSARINO_WARM_UPS_OFF=all                           every part off
 //
 // The parts, in the order they start:
 //  - font-configuration: fontconfig reads its files on a thread from the first
@@ -24,25 +23,18 @@ class QWidget;
 //    configuration per process, made by whichever thread asks first);
 //  - early-pictures: the default puzzle's pictures are decoded from the first
 //    lines of main, at the size the board draws them (board_pictures.h);
-//  - font-database: Qt's list of fonts is filled on a thread as soon as the
-//    application exists;
-//  - session-bus: on X11, where Qt's accessibility bridge opens the session
-//    bus and waits for it when the first control reports a change, that
-//    connection is opened on a thread as soon as the application exists;
 //  - paint-buffer: the window's paint buffer is made as soon as the window's
 //    place and size are final, and a thread has the kernel map its memory in
-//    while the controls are built (paint_buffer.h);
-//  - spare-cells: only the cells the start puzzle shows are made with the
-//    window; the others are made, hidden, just after the first paint.
+//    while the controls are built (paint_buffer.h).
+// Filling Qt's font list on a thread, opening the session bus on a thread,
+// and making the cells the board does not use after the first paint showed
+// no gain in the bench, and went.
 namespace start_up {
 
 enum class Part {
   FontConfiguration,
   EarlyPictures,
-  FontDatabase,
-  SessionBus,
   PaintBuffer,
-  SpareCells,
 };
 
 // The switch's name of a part ("paint-buffer").
@@ -54,8 +46,8 @@ bool On(Part part);
 // final, or null when that part is off. Must end before the window does.
 std::unique_ptr<PaintBufferWarmUp> PaintBufferFor(QWidget& window);
 
-// The program's start, as main goes through it. Waits for its threads when it
-// ends, so it must end before the application does.
+// The program's start, as main goes through it. Waits for its thread when it
+// ends.
 class Sequence {
  public:
   // On the first line of main; defaultPuzzle: the program was given no
@@ -65,21 +57,15 @@ class Sequence {
   Sequence(const Sequence&) = delete;
   Sequence& operator=(const Sequence&) = delete;
 
-  // The application exists.
-  void ApplicationMade();
   // The window opens the default puzzle after all (the arguments were Qt's
   // own): its pictures start now, if they have not.
   void DefaultPuzzleOpens();
-  // How the window is to make its cells.
-  TfPuzzle::SpareCells Cells() const;
   // The window is built: the default puzzle's early pictures that it did not
   // take are dropped.
   void WindowBuilt();
 
  private:
   std::jthread fontConfiguration_;
-  std::jthread fontDatabase_;
-  std::jthread sessionBus_;
   bool picturesStarted_ = false;
 };
 

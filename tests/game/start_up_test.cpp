@@ -41,8 +41,7 @@ class SwitchedOff {
   std::optional<std::string> before_;
 };
 
-constexpr Part kParts[] = {Part::FontConfiguration, Part::EarlyPictures, Part::FontDatabase,
-                           Part::SessionBus,        Part::PaintBuffer,   Part::SpareCells};
+constexpr Part kParts[] = {Part::FontConfiguration, Part::EarlyPictures, Part::PaintBuffer};
 
 TEST(StartUpTest, EachPartIsSwitchedOffByItsNameOrByAll) {
   const struct {
@@ -51,12 +50,10 @@ TEST(StartUpTest, EachPartIsSwitchedOffByItsNameOrByAll) {
   } kCases[] = {
       {nullptr, ","},
       {"", ","},
-      {"all", ",font-configuration,early-pictures,font-database,session-bus,paint-buffer,"
-              "spare-cells,"},
+      {"all", ",font-configuration,early-pictures,paint-buffer,"},
       {"paint-buffer", ",paint-buffer,"},
-      {"spare-cells,font-database", ",font-database,spare-cells,"},
-      {"session-bus,all", ",font-configuration,early-pictures,font-database,session-bus,"
-                          "paint-buffer,spare-cells,"},
+      {"paint-buffer,font-configuration", ",font-configuration,paint-buffer,"},
+      {"early-pictures,all", ",font-configuration,early-pictures,paint-buffer,"},
       // Only whole names count.
       {"paint-buffers,paint", ","},
       {"Paint-Buffer", ","},
@@ -77,15 +74,11 @@ TEST(StartUpTest, APartSwitchedOffIsNotDone) {
   QWidget window;
   window.setGeometry(10, 10, 300, 200);
   {
-    const SwitchedOff env("paint-buffer,spare-cells");
+    const SwitchedOff env("paint-buffer");
     EXPECT_EQ(start_up::PaintBufferFor(window), nullptr);
-    const start_up::Sequence sequence(false);
-    EXPECT_EQ(sequence.Cells(), TfPuzzle::SpareCells::WithWindow);
   }
   const SwitchedOff env(nullptr);
   EXPECT_NE(start_up::PaintBufferFor(window), nullptr);
-  const start_up::Sequence sequence(false);
-  EXPECT_EQ(sequence.Cells(), TfPuzzle::SpareCells::AfterFirstPaint);
 }
 
 }  // namespace
