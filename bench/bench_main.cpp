@@ -231,21 +231,26 @@ bool PrintRatios(const std::map<std::string, Measured>& measured) {
   }
   bool anyGain = false;
   for (const char* part : kWarmUps) {
-    for (const char* setting : {"", "_TwoCores"}) {
+    std::string line;
+    for (const char* setting : {"", "_TwoCores", "_TwoCoresCold"}) {
       const auto on = measured.find(std::string("BM_StartupGame") + setting);
       const auto off = measured.find(std::string("BM_StartupGame_Off_") + part + setting);
-      if (on == measured.end() || off == measured.end()) continue;
-      if (!anyGain) {
-        std::printf(
-            "\nStart-up warm-ups, 4 x 4: what switching one off costs (median off - median on):\n"
-            "  %-24s %-28s %s\n",
-            "warm-up", "all cores", "two cores");
-        anyGain = true;
-      }
-      if (setting[0] == '\0') std::printf("  %-24s ", part);
-      std::printf("%-28s ", Gain(Median(off->second), Median(on->second)).c_str());
-      if (setting[0] != '\0') std::printf("\n");
+      char cell[40];
+      std::snprintf(cell, sizeof cell, "%-24s",
+                    on == measured.end() || off == measured.end()
+                        ? "-"
+                        : Gain(Median(off->second), Median(on->second)).c_str());
+      line += cell;
     }
+    if (line.find_first_not_of("- ") == std::string::npos) continue;
+    if (!anyGain) {
+      std::printf(
+          "\nStart-up warm-ups, 4 x 4: what switching one off costs (median off - median on):\n"
+          "  %-20s%-24s%-24s%s\n",
+          "warm-up", "all cores", "two cores", "two cores, cold");
+      anyGain = true;
+    }
+    std::printf("  %-20s%s\n", part, line.c_str());
   }
   return allMet;
 }

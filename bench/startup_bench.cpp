@@ -16,7 +16,8 @@
 //    game its puzzle folder and translations; the system's libraries stay
 //    cached for both, as on a desktop that has run other Qt programs.
 // And the 4 x 4 start once more with each start-up warm-up switched off
-// (TESSARINO_WARM_UPS_OFF), on all cores and on two: each part's gain.
+// (TESSARINO_WARM_UPS_OFF), and with all of them off, each of the three
+// ways: each part's gain.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <fcntl.h>
@@ -261,7 +262,7 @@ void Register(const std::string& name, const Row& row) {
 }
 
 // The start-up warm-ups, by their switches' names (src/game/start_up.h).
-const char* const kWarmUps[] = {"font-configuration", "early-pictures", "paint-buffer"};
+const char* const kWarmUps[] = {"font-configuration", "early-pictures", "paint-buffer", "all"};
 
 const bool kRegistered = [] {
   struct Program {
@@ -282,9 +283,9 @@ const bool kRegistered = [] {
     Register("BM_StartupGame_Off_" + part, {TESSARINO_PROGRAM, true, true, false, false, part});
     Register("BM_StartupGame_Off_" + part + "_TwoCores",
              {TESSARINO_PROGRAM, true, true, true, false, part});
+    Register("BM_StartupGame_Off_" + part + "_TwoCoresCold",
+             {TESSARINO_PROGRAM, true, true, true, true, part});
   }
-  Register("BM_StartupGame_Off_all", {TESSARINO_PROGRAM, true, true, false, false, "all"});
-  Register("BM_StartupGame_Off_all_TwoCores", {TESSARINO_PROGRAM, true, true, true, false, "all"});
   Register("BM_StartupTextWindow", {TEXT_WINDOW_PROGRAM, false, true, false, false, {}});
   Register("BM_StartupTextWindow_TwoCores", {TEXT_WINDOW_PROGRAM, false, true, true, false, {}});
   return true;
