@@ -122,8 +122,7 @@ QString InitialDocumentsDir() {
 
 }  // namespace
 
-TfPuzzle::TfPuzzle(const ScreenFit& fit, const QString& startFolder)
-    : startFolder_(startFolder) {
+TfPuzzle::TfPuzzle(const ScreenFit& fit, const QString& startFolder) : startFolder_(startFolder) {
   // Before any control exists: Qt keeps the first accessibility interface
   // it makes for a control.
   InstallAccessibleControls();
