@@ -11,8 +11,8 @@ class QWidget;
 // and its pictures reach the screen sooner. Nothing here changes what the
 // window shows, only the moment each piece of work is done. Each part earns
 // its place by a bench row of its own (scripts/bench: the start-up with that
-// part off against all of them on, on all cores and on two), and each can be
-// switched off:
+// part off against all of them on: on all cores, on two, and on two with the
+// game's files cold), and each can be switched off:
 //
 //   TESSARINO_WARM_UPS_OFF=paint-buffer,early-pictures   those parts off
 //   TESSARINO_WARM_UPS_OFF=all                           every part off
@@ -25,7 +25,7 @@ class QWidget;
 //    lines of main, at the size the board draws them (board_pictures.h);
 //  - paint-buffer: the window's paint buffer is made as soon as the window's
 //    place and size are final, and a thread has the kernel map its memory in
-//    while the controls are built (paint_buffer.h).
+//    while the controls are built; on X11 only (paint_buffer.h).
 // Filling Qt's font list on a thread, opening the session bus on a thread,
 // and making the cells the board does not use after the first paint showed
 // no gain in the bench, and went.
