@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Install rules: program, puzzle maker, puzzles, help, desktop entry, icon,
+# Install rules: program, puzzle maker, puzzles, sounds, help, desktop entry, icon,
 # software-centre description, manual pages, copyright and changelog.
 #
 # The game finds its puzzles, its help page and its settings file in the
@@ -77,6 +77,10 @@ install(DIRECTORY "${CMAKE_BINARY_DIR}/puzzles/"
         DESTINATION "${TESSARINO_INSTALL_DATADIR}/puzzles"
         OPTIONAL
         USE_SOURCE_PERMISSIONS)
+# The sounds are made by the build as well, into the build folder's sounds/.
+install(DIRECTORY "${CMAKE_BINARY_DIR}/sounds/"
+        DESTINATION "${TESSARINO_INSTALL_DATADIR}/sounds"
+        OPTIONAL)
 install(FILES "${CMAKE_BINARY_DIR}/help.html" ${TESSARINO_HELP_PAGES} DESTINATION "${TESSARINO_INSTALL_DATADIR}")
 install(FILES ${TESSARINO_QM_FILES} DESTINATION "${TESSARINO_INSTALL_DATADIR}/translations")
 
