@@ -53,7 +53,14 @@ if(TARGET tessarino-puzzle-maker)
                                 BUILT_BESIDE tessarino)
 endif()
 
+# The game finds its sounds the same way: the build folder's sounds/, or the
+# data folder's sounds/; the sound-effects module lies beside it.
+file(RELATIVE_PATH sounds_from_install "${TESSARINO_INSTALL_FULL_LIBEXECDIR}"
+     "${TESSARINO_INSTALL_FULL_DATADIR}/sounds")
+target_compile_definitions(tessarino PRIVATE TESSARINO_SOUND_FOLDERS="sounds|${sounds_from_install}")
+
 install(TARGETS tessarino RUNTIME DESTINATION "${TESSARINO_INSTALL_LIBEXECDIR}")
+install(TARGETS tessarino_sound_effects LIBRARY DESTINATION "${TESSARINO_INSTALL_LIBEXECDIR}")
 if(TARGET tessarino-mkpuzzle)
   install(TARGETS tessarino-mkpuzzle RUNTIME DESTINATION "${TESSARINO_INSTALL_BINDIR}")
 endif()

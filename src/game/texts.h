@@ -55,6 +55,8 @@ inline constexpr char kMenuDeleteAuto[] =
 inline constexpr char kMenuDeleteNo[] = QT_TRANSLATE_NOOP("Tessarino", "Never delete state files");
 inline constexpr char kMenuAskForSave[] =
     QT_TRANSLATE_NOOP("Tessarino", "Ask for state saving on exit");
+// The sounds of play, on or off; added at the end of the Options menu.
+inline constexpr char kMenuSound[] = QT_TRANSLATE_NOOP("Tessarino", "Sound");
 inline constexpr char kMenuHelp[] = QT_TRANSLATE_NOOP("Tessarino", "Help");
 inline constexpr char kMenuHelpHelp[] = QT_TRANSLATE_NOOP("Tessarino", "Help");
 inline constexpr char kMenuHelpAbout[] = QT_TRANSLATE_NOOP("Tessarino", "About");
@@ -110,6 +112,8 @@ inline constexpr char kCannotWriteSettings[] =
     QT_TRANSLATE_NOOP("Tessarino", "Cannot write the settings file %1: %2");
 inline constexpr char kCannotReadSettings[] =
     QT_TRANSLATE_NOOP("Tessarino", "Cannot read the settings file %1: %2");
+inline constexpr char kCannotWriteSoundSetting[] =
+    QT_TRANSLATE_NOOP("Tessarino", "Cannot write the sound setting file %1: %2");
 
 // Why the game cannot start, when the launcher could not make the player's
 // folder ready; each says what to do.

@@ -20,6 +20,7 @@
 #include "game/board_listeners.h"
 #include "game/display_puzzle.h"
 #include "game/game.h"
+#include "game/game_sounds.h"
 #include "game/keyboard_cursor.h"
 #include "game/layout.h"
 #include "game/puzzle_menu.h"
@@ -146,6 +147,7 @@ TfPuzzle::TfPuzzle(const ScreenFit& fit, const QString& startFolder) : startFold
   AttachBoardListeners(board_, *this);
   Guarded([this] { FormCreate(this); });
   accessibleNames_ = new AccessibleNames(*this);
+  sounds_ = new GameSounds(*this);
 }
 
 // The listeners that read the board go before it does.
@@ -274,6 +276,7 @@ void TfPuzzle::BuildMenus() {
   mOptionsDeleteAuto = AddItem(mOptionsDelete, "mOptionsDeleteAuto", kMenuDeleteAuto, true, true);
   mOptionsDeleteNo = AddItem(mOptionsDelete, "mOptionsDeleteNo", kMenuDeleteNo, true, false);
   mOptionsAskForSave = AddItem(mOptions, "mOptionsAskForSave", kMenuAskForSave, true, true);
+  mOptionsSound = AddItem(mOptions, "mOptionsSound", kMenuSound, true, true);
 
   mHelp = AddMenu(mMenu, "mHelp", kMenuHelp);
   mHelpHelp = AddItem(mHelp, "mHelpHelp", kMenuHelpHelp);

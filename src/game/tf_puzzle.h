@@ -15,6 +15,7 @@
 #include "toolkit/toolkit.h"
 
 class AccessibleNames;
+class GameSounds;
 class ImageControl;
 class KeyboardCursor;
 class PaintBufferWarmUp;
@@ -76,6 +77,7 @@ class TfPuzzle : public QMainWindow, public BoardScreen {
   QAction* mOptionsDeleteAuto = nullptr;
   QAction* mOptionsDeleteNo = nullptr;
   QAction* mOptionsAskForSave = nullptr;
+  QAction* mOptionsSound = nullptr;
   QMenu* mHelp = nullptr;
   QAction* mHelpHelp = nullptr;
   QAction* mHelpAbout = nullptr;
@@ -162,6 +164,7 @@ class TfPuzzle : public QMainWindow, public BoardScreen {
   QWidget* client_ = nullptr;
   KeyboardCursor* cursor_ = nullptr;
   AccessibleNames* accessibleNames_ = nullptr;
+  GameSounds* sounds_ = nullptr;
   std::unique_ptr<PaintBufferWarmUp> paintBuffer_;
   bool exitPrepared_ = false;  // Exit has asked and written; its close() closes at once
   const QString startFolder_;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "files/game_sounds.h"
+#include "base/game_sounds.h"
 #include "tones.h"
 #include "wav_file.h"
 
@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
     const auto bytes = WavFile(Compose(static_cast<GameSound>(i)), kSoundRate);
     const std::string path = std::string(argv[1]) + "/" + kGameSoundFiles[i];
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     file.close();
     if (!file) {
       std::fprintf(stderr, "tessarino-make-sounds: cannot write %s\n", path.c_str());

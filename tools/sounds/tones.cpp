@@ -8,7 +8,7 @@
 namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
-constexpr double kAttack = 0.004;   // seconds: fast enough to sound struck, slow enough not to click
+constexpr double kAttack = 0.004;  // seconds: fast enough to sound struck, slow enough not to click
 constexpr double kRelease = 0.015;  // the last moments fade to zero
 
 double Envelope(double t, double length) {

@@ -15,7 +15,7 @@ enum class GameSound {
   Scramble,  // Start scrambled the pieces
 };
 
-inline constexpr std::array kGameSoundFiles{"pick.wav",  "put-down.wav", "swap.wav",
+inline constexpr std::array kGameSoundFiles{"pick.wav", "put-down.wav", "swap.wav",
                                             "home.wav", "finish.wav",   "scramble.wav"};
 inline constexpr std::size_t kGameSoundCount = kGameSoundFiles.size();
 
