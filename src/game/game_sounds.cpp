@@ -20,7 +20,8 @@ void GameSounds::PutDown() { Play(GameSound::PutDown); }
 void GameSounds::Scrambled() { Play(GameSound::Scramble); }
 
 void GameSounds::Exchanged(bool cameHome) {
-  if (exchange_ != GameSound::Finish) PlayAfterTheClick(cameHome ? GameSound::Home : GameSound::Swap);
+  if (exchange_ != GameSound::Finish)
+    PlayAfterTheClick(cameHome ? GameSound::Home : GameSound::Swap);
 }
 
 void GameSounds::Completed() { PlayAfterTheClick(GameSound::Finish); }

@@ -38,7 +38,8 @@ class SoundEffects : public QObject, public SoundOutput {
   SoundEffects(const QString& folder, const QAudioDevice& device) {
     for (std::size_t i = 0; i < kGameSoundCount; ++i) {
       effects_[i] = new QSoundEffect(device, this);
-      effects_[i]->setSource(QUrl::fromLocalFile(folder + u'/' + QLatin1String(kGameSoundFiles[i])));
+      effects_[i]->setSource(
+          QUrl::fromLocalFile(folder + u'/' + QLatin1String(kGameSoundFiles[i])));
     }
   }
 

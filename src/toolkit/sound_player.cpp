@@ -71,7 +71,8 @@ class ModuleSoundPlayer::FirstPaint : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Expose) {
       watched->removeEventFilter(this);
-      QMetaObject::invokeMethod(this, [this] { Due(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this] { Due(); }, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
   }
