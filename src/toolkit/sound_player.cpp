@@ -45,8 +45,13 @@ class ModuleSoundPlayer::Thread : public QThread {
           reinterpret_cast<MakeSoundOutputFunction>(module.resolve(kMakeSoundOutputName));
       if (make != nullptr) output.reset(make(player_.soundsFolder_));
     }
-    player_.output_.store(output.get());
-    player_.prepared_.store(true);
+    {
+      const std::lock_guard lock(player_.early_);
+      player_.output_.store(output.get());
+      player_.prepared_.store(true);
+      if (output && player_.earlySound_) output->Play(*player_.earlySound_);
+      player_.earlySound_.reset();
+    }
     if (output) exec();
     player_.output_.store(nullptr);
     // Here, on the thread its effects belong to. The module stays loaded:
@@ -123,5 +128,12 @@ void ModuleSoundPlayer::Prepare() {
 }
 
 void ModuleSoundPlayer::Play(GameSound sound) {
+  if (!prepared_.load()) {
+    const std::lock_guard lock(early_);
+    if (!prepared_.load()) {
+      earlySound_ = sound;
+      return;
+    }
+  }
   if (SoundOutput* output = output_.load()) output->Play(sound);
 }

@@ -6,6 +6,8 @@
 #include <QThread>
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <optional>
 
 #include "base/game_sounds.h"
 
@@ -41,9 +43,10 @@ inline constexpr auto kMakeSoundOutputName = "TessarinoMakeSoundOutput";
 // many shared libraries, and loading them took several milliseconds of
 // every start; so they live in a module of their own (the sound-effects
 // module beside the program), which a thread of the player's own loads once
-// the window has been painted, and there it prepares every sound. A sound
-// asked for before that, or where the module, the sounds or a sound server
-// are missing, is not played: the game goes on silently.
+// the window has been painted, and there it prepares every sound. The last
+// sound asked for before that plays as soon as the sounds are ready; where
+// the module, the sounds or a sound server are missing, none is played and
+// the game goes on silently.
 class ModuleSoundPlayer : public SoundPlayer {
  public:
   // modulePath: the sound-effects module; soundsFolder: the WAV files.
@@ -73,4 +76,6 @@ class ModuleSoundPlayer : public SoundPlayer {
   std::unique_ptr<Thread> thread_;
   std::atomic<SoundOutput*> output_{nullptr};
   std::atomic<bool> prepared_{false};
+  std::mutex early_;  // guards earlySound_ until prepared_
+  std::optional<GameSound> earlySound_;
 };
