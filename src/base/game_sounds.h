@@ -5,7 +5,9 @@
 #include <cstddef>
 
 // The sounds of play, each a WAV file of that name in the game's sounds
-// folder: the build makes them, the game plays them.
+// folder: the build makes them, the game plays them. Each file ends in
+// kGameSoundSilenceMs of silence: the game plays it in a loop and stops it
+// half-way through that silence, so that the sound is heard whole.
 enum class GameSound {
   Pick,      // a piece picked up
   PutDown,   // the picked-up piece put back down
@@ -18,6 +20,7 @@ enum class GameSound {
 inline constexpr std::array kGameSoundFiles{"pick.wav", "put-down.wav", "swap.wav",
                                             "home.wav", "finish.wav",   "scramble.wav"};
 inline constexpr std::size_t kGameSoundCount = kGameSoundFiles.size();
+inline constexpr int kGameSoundSilenceMs = 400;
 
 inline constexpr const char* GameSoundFile(GameSound sound) {
   return kGameSoundFiles[static_cast<std::size_t>(sound)];

@@ -278,8 +278,8 @@ TEST_F(SoundEndToEndTest, WithSoundSwitchedOffTheSameGameIsSilent) {
 
   // Options > Sound, the last of its four rows.
   const QImage shot = gX->Screenshot();
-  const auto titles = DarkColumnGroups(
-      shot, QRect(window_.left(), window_.top() + 3, 600, kMenuBarHeight - 6), 8);
+  const auto titles =
+      DarkColumnGroups(shot, QRect(window_.left(), window_.top() + 3, 600, kMenuBarHeight - 6), 8);
   ASSERT_GE(titles.size(), 4u);
   gX->Click(QPoint((titles[2].first + titles[2].second) / 2, window_.top() + kMenuBarHeight / 2));
   QRect menu;

@@ -150,7 +150,7 @@ TEST_F(SoundTest, TheFileSwitchesItOffOnlyWithAZero) {
     QByteArray bytes;  // "<folder>": a folder of that name
     bool on;
   } kCases[] = {
-      {"off", "0\r\n", false},   {"on", "1\r\n", true},          {"no line end", "0", false},
+      {"off", "0\r\n", false},   {"on", "1\r\n", true},           {"no line end", "0", false},
       {"empty", "", true},       {"something else", "x\n", true}, {"a folder", "<folder>", true},
       {"off, LF", "0\n", false},
   };
@@ -178,8 +178,9 @@ TEST_F(SoundTest, AFileThatCannotBeWrittenIsReported) {
   w.mOptionsSound->trigger();
   EXPECT_FALSE(w.mOptionsSound->isChecked());
   ASSERT_EQ(toolkit.errors.size(), 1u);
-  EXPECT_TRUE(toolkit.errors.front().startsWith(
-      QStringLiteral("Cannot write the sound setting file %1: ").arg(QDir::toNativeSeparators(SoundFile()))))
+  EXPECT_TRUE(
+      toolkit.errors.front().startsWith(QStringLiteral("Cannot write the sound setting file %1: ")
+                                            .arg(QDir::toNativeSeparators(SoundFile()))))
       << toolkit.errors.front().toStdString();
 }
 

@@ -21,14 +21,14 @@ std::uint32_t Le32(const std::vector<std::uint8_t>& b, std::size_t at) {
 TEST(WavFileTest, ThreeSamplesMakeAPlainPcmFile) {
   const std::int16_t samples[] = {0, 32767, -32768};
   const std::vector<std::uint8_t> expected = {
-      'R', 'I', 'F', 'F', 42, 0, 0, 0, 'W', 'A', 'V', 'E',  // RIFF, 36 + 6 bytes follow
-      'f', 'm', 't', ' ', 16, 0, 0, 0,                      // a 16-byte format block
-      1, 0, 1, 0,                                           // PCM, one channel
-      0x44, 0xAC, 0, 0,                                     // 44100 frames a second
-      0x88, 0x58, 0x01, 0,                                  // 88200 bytes a second
-      2, 0, 16, 0,                                          // 2 bytes a frame, 16 bits
-      'd', 'a', 't', 'a', 6, 0, 0, 0,                       // 6 bytes of samples
-      0, 0, 0xFF, 0x7F, 0x00, 0x80};                        // little-endian
+      'R',  'I',  'F',  'F',  42,   0,   0, 0, 'W', 'A', 'V', 'E',  // RIFF, 36 + 6 bytes follow
+      'f',  'm',  't',  ' ',  16,   0,   0, 0,                      // a 16-byte format block
+      1,    0,    1,    0,                                          // PCM, one channel
+      0x44, 0xAC, 0,    0,                                          // 44100 frames a second
+      0x88, 0x58, 0x01, 0,                                          // 88200 bytes a second
+      2,    0,    16,   0,                                          // 2 bytes a frame, 16 bits
+      'd',  'a',  't',  'a',  6,    0,   0, 0,                      // 6 bytes of samples
+      0,    0,    0xFF, 0x7F, 0x00, 0x80};                          // little-endian
   EXPECT_EQ(WavFile(samples, 44100), expected);
 }
 
@@ -42,8 +42,8 @@ TEST(WavFileTest, NoSamplesMakeAnEmptyDataChunk) {
 }
 
 // Every sound the game plays was made by the build: a short, small mono
-// file at 44.1 kHz that is loud enough to hear, never clips and ends in
-// silence (no click when it stops).
+// file at 44.1 kHz, loud enough to hear and never clipping, that ends in the
+// silence the game's player stops it in.
 TEST(WavFileTest, TheBuildMadeEverySoundTheGamePlays) {
   for (const char* name : kGameSoundFiles) {
     SCOPED_TRACE(name);
@@ -58,21 +58,26 @@ TEST(WavFileTest, TheBuildMadeEverySoundTheGamePlays) {
     EXPECT_EQ(Le32(bytes, 22) & 0xFFFF, 1u);  // mono
     EXPECT_EQ(Le32(bytes, 24), 44100u);
     EXPECT_EQ(Le32(bytes, 40), bytes.size() - 44);
-    EXPECT_LT(bytes.size(), 200u * 1024);
+    EXPECT_LT(bytes.size(), 250u * 1024);
     const std::size_t count = (bytes.size() - 44) / 2;
+    const std::size_t silent = 44100 * kGameSoundSilenceMs / 1000;
+    ASSERT_GT(count, silent);
     const auto sample = [&](std::size_t i) {
       return static_cast<std::int16_t>(bytes[44 + 2 * i] | bytes[45 + 2 * i] << 8);
     };
     int peak = 0;
     double energy = 0;
-    for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t sounding = count - silent;
+    for (std::size_t i = 0; i < sounding; ++i) {
       peak = std::max(peak, std::abs(static_cast<int>(sample(i))));
       energy += static_cast<double>(sample(i)) * sample(i);
     }
-    EXPECT_GT(std::sqrt(energy / static_cast<double>(count)), 1000) << "too quiet";
+    EXPECT_GT(std::sqrt(energy / static_cast<double>(sounding)), 1000) << "too quiet";
     EXPECT_LT(peak, 32000) << "clips";
-    EXPECT_LE(std::abs(static_cast<int>(sample(count - 1))), 8) << "does not end in silence";
-    EXPECT_LT(static_cast<double>(count) / 44100, 2.0) << "too long";
+    EXPECT_LT(static_cast<double>(sounding) / 44100, 2.0) << "too long";
+    int tail = 0;
+    for (std::size_t i = sounding; i < count; ++i) tail = std::max(tail, std::abs(int{sample(i)}));
+    EXPECT_EQ(tail, 0) << "the silence at the end is not silent";
   }
 }
 

@@ -40,7 +40,8 @@ double Sample(const Note& note, double t, double phase) {
 std::vector<std::int16_t> Render(const std::vector<Note>& notes, double peak) {
   double end = 0;
   for (const Note& note : notes) end = std::max(end, note.start + note.length);
-  std::vector<double> mix(static_cast<std::size_t>(std::ceil(end * kSoundRate)), 0.0);
+  std::vector<double> mix(
+      static_cast<std::size_t>(std::ceil((end + kTrailingSilence) * kSoundRate)), 0.0);
   for (const Note& note : notes) {
     const auto first = static_cast<std::size_t>(std::lround(note.start * kSoundRate));
     const auto count = static_cast<std::size_t>(note.length * kSoundRate);

@@ -4,7 +4,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/game_sounds.h"
+
 inline constexpr int kSoundRate = 44100;
+// The silence every sound ends in (seconds), which the game's player needs.
+inline constexpr double kTrailingSilence = kGameSoundSilenceMs / 1000.0;
 
 // The colour of a note: how its partials are made.
 enum class Voice {
@@ -25,6 +29,6 @@ struct Note {
 };
 
 // The notes played together into one take, its loudest sample at peak (0..1
-// of full scale). Every note has a quick rise and an exponential fall that
-// ends in silence, so nothing clicks.
+// of full scale), then the trailing silence. Every note has a quick rise and
+// an exponential fall that ends in silence, so nothing clicks.
 std::vector<std::int16_t> Render(const std::vector<Note>& notes, double peak);
