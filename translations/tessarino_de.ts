@@ -784,6 +784,14 @@ Bitte lege die Hilfeseite, die mit Tessarino gekommen ist, wieder an ihren Platz
         <source>Puzzles</source>
         <translation>Puzzles</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <source>Cannot write the sound setting file %1: %2</source>
+        <translation>Die Datei der Ton-Einstellung %1 kann nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

@@ -784,6 +784,14 @@ Vuelva a poner en su sitio la página de ayuda que vino con Tessarino.</translat
         <source>Puzzles</source>
         <translation>Puzles</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonidos</translation>
+    </message>
+    <message>
+        <source>Cannot write the sound setting file %1: %2</source>
+        <translation>No se puede escribir el archivo de la opción de sonido %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

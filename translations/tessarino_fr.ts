@@ -784,6 +784,14 @@ Remettez à sa place la page d&apos;aide fournie avec Tessarino.</translation>
         <source>Puzzles</source>
         <translation>Puzzles</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sons</translation>
+    </message>
+    <message>
+        <source>Cannot write the sound setting file %1: %2</source>
+        <translation>Impossible d&apos;écrire le fichier du réglage des sons %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

@@ -784,6 +784,14 @@ Rimetti al suo posto la pagina di aiuto arrivata con Tessarino.</translation>
         <source>Puzzles</source>
         <translation>Puzzle</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Suoni</translation>
+    </message>
+    <message>
+        <source>Cannot write the sound setting file %1: %2</source>
+        <translation>Impossibile scrivere il file dell&apos;impostazione dei suoni %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

@@ -784,6 +784,14 @@ Tessarino についてきたヘルプページを元の場所に戻してくだ�
         <source>Puzzles</source>
         <translation>パズル</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>おと</translation>
+    </message>
+    <message>
+        <source>Cannot write the sound setting file %1: %2</source>
+        <translation>音の設定ファイル %1 に書き込めません: %2</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

@@ -784,6 +784,14 @@ Odłóż na miejsce stronę pomocy, która przyszła z Tessarino.</translation>
         <source>Puzzles</source>
         <translation>Układanki</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Dźwięki</translation>
+    </message>
+    <message>
+        <source>Cannot write the sound setting file %1: %2</source>
+        <translation>Nie można zapisać pliku ustawienia dźwięku %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

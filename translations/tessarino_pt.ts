@@ -784,6 +784,14 @@ Ponha de volta no lugar a página de ajuda que veio com o Tessarino.</translatio
         <source>Puzzles</source>
         <translation>Quebra-cabeças</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sons</translation>
+    </message>
+    <message>
+        <source>Cannot write the sound setting file %1: %2</source>
+        <translation>Não é possível gravar o arquivo da opção de som %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

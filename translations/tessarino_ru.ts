@@ -784,6 +784,14 @@ Please put the help page that came with Tessarino back in its place.</source>
         <source>Puzzles</source>
         <translation>Пазлы</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звуки</translation>
+    </message>
+    <message>
+        <source>Cannot write the sound setting file %1: %2</source>
+        <translation>Не удаётся записать файл настройки звука %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>
