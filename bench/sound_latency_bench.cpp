@@ -25,11 +25,16 @@ constexpr double kAudible = 0.01;  // RMS of full scale
 constexpr double kSilent = 0.001;
 
 // One sound server and one player for the whole run: Qt Multimedia keeps its
-// first connection to a sound server for the life of the process.
+// first connection to a sound server for the life of the process. Both are
+// ended at the exit, before the objects Qt Multimedia made as they were
+// first needed (ended in the reverse order of their making): so the ending
+// is arranged only once a sound has been heard, when they have all been
+// made.
 struct SoundWorld {
   PrivateSoundServer server;
   std::unique_ptr<ModuleSoundPlayer> player;
   QString whyNot;
+  bool endArranged = false;
 };
 
 SoundWorld* gSounds = nullptr;
@@ -37,15 +42,10 @@ SoundWorld* gSounds = nullptr;
 SoundWorld& Sounds() {
   if (gSounds != nullptr) return *gSounds;
   gSounds = new SoundWorld;
-  std::atexit([] {
-    SetSoundPlayer(nullptr);
-    delete gSounds;
-  });
   if (!gSounds->server.Start(gSounds->whyNot)) return *gSounds;
   qputenv("PULSE_SERVER", gSounds->server.Address().toLocal8Bit());
-  gSounds->player =
-      std::make_unique<ModuleSoundPlayer>(QStringLiteral(TESSARINO_SOUND_MODULE),
-                                          QStringLiteral(TESSARINO_SOUNDS_DIR));
+  gSounds->player = std::make_unique<ModuleSoundPlayer>(QStringLiteral(TESSARINO_SOUND_MODULE),
+                                                        QStringLiteral(TESSARINO_SOUNDS_DIR));
   SetSoundPlayer(gSounds->player.get());
   gSounds->player->Prepare();
   while (!gSounds->player->Prepared()) QThread::msleep(1);
@@ -77,7 +77,7 @@ std::optional<Clock::time_point> HeardAfter(const PrivateSoundServer& server,
 void TimeClicksToSound(benchmark::State& state, const std::vector<std::pair<int, int>>& clicks) {
   SoundWorld& sounds = Sounds();
   if (!sounds.whyNot.isEmpty()) {
-    state.SkipWithError(sounds.whyNot.toStdString());
+    state.SkipWithError(qPrintable(sounds.whyNot));
     return;
   }
   TfPuzzle& window = bench::Window();
@@ -94,6 +94,13 @@ void TimeClicksToSound(benchmark::State& state, const std::vector<std::pair<int,
       state.SkipWithError("a click made no sound");
       return;
     }
+    if (!sounds.endArranged) {
+      sounds.endArranged = true;
+      std::atexit([] {
+        SetSoundPlayer(nullptr);
+        delete gSounds;
+      });
+    }
     const double seconds = std::chrono::duration<double>(*heard - start).count();
     slowest = std::max(slowest, seconds);
     state.SetIterationTime(seconds);
@@ -104,9 +111,7 @@ void TimeClicksToSound(benchmark::State& state, const std::vector<std::pair<int,
 // Pick up and put down the same piece, in turn: both play at once.
 void BM_SoundOfAPick(benchmark::State& state) { TimeClicksToSound(state, {{1, 1}}); }
 // Pick up one piece, then exchange it with another: the second click's sound.
-void BM_SoundOfASwap(benchmark::State& state) {
-  TimeClicksToSound(state, {{1, 1}, {1, 2}});
-}
+void BM_SoundOfASwap(benchmark::State& state) { TimeClicksToSound(state, {{1, 1}, {1, 2}}); }
 
 }  // namespace
 

@@ -111,7 +111,8 @@ TEST(HelpPageFileTest, EveryLanguageHasTheSameSections) {
     return found;
   };
   const QStringList english = ids(HelpPage(QString()));
-  EXPECT_EQ(english, (QStringList{"play", "peek", "sounds", "menus", "more-puzzles", "puzzles", "make"}));
+  EXPECT_EQ(english,
+            (QStringList{"play", "peek", "sounds", "menus", "more-puzzles", "puzzles", "make"}));
   for (const QString& language : ShippedLanguages()) {
     EXPECT_EQ(ids(HelpPage(language)), english) << language.toStdString();
   }

@@ -2,7 +2,7 @@
 #include "support/private_sound_server.h"
 
 #include <fcntl.h>
-#include <poll.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -50,11 +52,13 @@ bool PrivateSoundServer::Start(QString& whyNot) {
   env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
   server_.setProcessEnvironment(env);
   server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // The server goes with its user, even one that crashed.
+  server_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
   server_.setStandardOutputFile(QProcess::nullDevice());
   server_.start(program, {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
                           QStringLiteral("-n"), QStringLiteral("--log-level=error"),
                           QStringLiteral("--load=module-pipe-sink file=%1/out sink_name=test "
-                                         "format=s16le rate=%2 channels=1 "
+                                         "format=float32le rate=%2 channels=2 "
                                          "use_system_clock_for_timing=yes")
                               .arg(dir)
                               .arg(kRate),
@@ -92,41 +96,30 @@ QString PrivateSoundServer::Address() const {
 }
 
 void PrivateSoundServer::Read(int fd) {
-  std::vector<std::int16_t> window;
+  constexpr std::size_t kFrameBytes = 2 * sizeof(float);
+  std::vector<unsigned char> pending;
+  std::vector<float> window;
   window.reserve(kWindowSamples);
-  std::int16_t buffer[kWindowSamples];
-  unsigned char odd = 0;
-  bool haveOdd = false;
+  unsigned char bytes[4096];
   for (;;) {
-    unsigned char bytes[sizeof buffer];
     const ssize_t got = read(fd, bytes, sizeof bytes);
     if (got <= 0) return;  // the server has gone
     const auto now = Clock::now();
+    pending.insert(pending.end(), bytes, bytes + got);
     std::size_t at = 0;
-    const auto count = static_cast<std::size_t>(got);
-    while (at < count) {
-      unsigned char low = 0;
-      if (haveOdd) {
-        low = odd;
-        haveOdd = false;
-      } else {
-        low = bytes[at++];
-        if (at == count) {
-          odd = low;
-          haveOdd = true;
-          break;
-        }
-      }
-      window.push_back(static_cast<std::int16_t>(low | bytes[at++] << 8));
+    for (; at + kFrameBytes <= pending.size(); at += kFrameBytes) {
+      float left = 0;
+      std::memcpy(&left, pending.data() + at, sizeof left);
+      window.push_back(left);
       if (window.size() == kWindowSamples) {
         double energy = 0;
-        for (const std::int16_t s : window) energy += static_cast<double>(s) * s;
-        const double rms = std::sqrt(energy / kWindowSamples) / 32767;
+        for (const float s : window) energy += static_cast<double>(s) * s;
         const std::lock_guard lock(mutex_);
-        windows_.push_back({now, rms});
+        windows_.push_back({now, std::sqrt(energy / kWindowSamples)});
         window.clear();
       }
     }
+    pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(at));
   }
 }
 

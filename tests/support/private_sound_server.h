@@ -15,9 +15,12 @@
 // A sound server of the test's own, as a person's ears: PulseAudio started
 // with a runtime folder of its own, whose only output writes every sample
 // played into a pipe, timed by the system clock as a sound card would be.
-// A thread reads that pipe from the start and keeps the loudness (RMS, in
+// The server hands the pipe one pipe buffer (4 KiB) at a time, so the output
+// is stereo 32-bit float: a block is then 512 frames, under 12 ms, the period
+// of an ordinary sound card (mono 16-bit made it 46 ms). A thread reads the
+// pipe from the start and keeps the loudness of the left channel (RMS, in
 // 10 ms windows) with the moment each window came out of the server.
-// Programs reach the server through Environment().
+// Programs reach the server through AddTo().
 class PrivateSoundServer {
  public:
   using Clock = std::chrono::steady_clock;
@@ -39,7 +42,7 @@ class PrivateSoundServer {
 
   struct Window {
     Clock::time_point at;  // when its last sample was read from the pipe
-    double rms;            // of full scale 32767
+    double rms;            // of full scale
   };
   // Every window read so far.
   std::vector<Window> Windows() const;
