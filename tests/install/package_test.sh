@@ -50,6 +50,11 @@ for entry in \
   expect_entry "$entry"
 done
 [ "$maker" = no ] || expect_entry "./usr/games/tessarino-mkpuzzle"
+# The sounds the build made, and the module that plays them beside the game.
+expect_entry "./usr/libexec/tessarino/tessarino-sound-effects.so"
+for sound in pick put-down swap home finish scramble; do
+  expect_entry "./usr/share/games/tessarino/sounds/$sound.wav"
+done
 [ "$maker" = no ] || expect_entry "./usr/share/man/man6/tessarino-mkpuzzle.6.gz"
 for language in de fr es it pt pl ru ja; do
   expect_entry "./usr/share/games/tessarino/help.$language.html"
@@ -79,10 +84,10 @@ field() { dpkg-deb --field "$deb" "$1"; }
 # the puzzle maker reads HEIC photos with libheif and WebP with Qt's plugins.
 depends=$(field Depends)
 depended=$(tr '|,' '\n\n' <<<"$depends" | awk '{ print $1 }')
-# Qt's own texts in the game's languages, a font for Japanese, and Qt's
-# Wayland plugin for Wayland sessions.
-for library in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 libheif1 qt6-image-formats-plugins \
-  qt6-translations-l10n fonts-ipafont-gothic qt6-wayland; do
+# Qt's own texts in the game's languages, a font for Japanese, Qt's
+# Wayland plugin for Wayland sessions, and Qt Multimedia for the sounds.
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libstdc++6 libc6 libheif1 \
+  qt6-image-formats-plugins qt6-translations-l10n fonts-ipafont-gothic qt6-wayland; do
   grep -qxF "$library" <<<"$depended" || fail "Depends does not name $library: $depends"
 done
 
