@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "board_colours.h"
+#include "board_puzzle.h"
 #include "support/private_sound_server.h"
 #include "x_session.h"
 
@@ -36,13 +37,11 @@ constexpr double kSilent = 0.001;
 // Every sound of the game is over by then.
 constexpr auto kLongestSound = 2500ms;
 
-QString PieceFileId(Cell cell) { return QString::asprintf("%02d%02d", cell.first, cell.second); }
-
 class SoundEndToEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(work_.isValid());
-    WritePuzzle(work_.path() + QStringLiteral("/puzzles/P016 - Merry Xmas"));
+    ASSERT_TRUE(WriteBoardPuzzle(work_.path() + QStringLiteral("/puzzles/P016 - Merry Xmas")));
     ASSERT_TRUE(QDir().mkpath(work_.path() + QStringLiteral("/home")));
     // Also the runtime folder where no sound server runs: private, as the
     // toolkit wants it.
@@ -57,31 +56,6 @@ class SoundEndToEndTest : public ::testing::Test {
     if (game_.state() != QProcess::NotRunning) {
       game_.kill();
       game_.waitForFinished(5000);
-    }
-  }
-
-  static void WritePuzzle(const QString& folder) {
-    ASSERT_TRUE(QDir().mkpath(folder));
-    QFile ini(folder + QStringLiteral("/puzzle.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(QStringLiteral("[Puzzle]\r\nversion=4.0\r\nname=Merry Xmas\r\nfile_base=xmas\r\n"
-                             "file_ext=png\r\npicture_display_width=240\r\n"
-                             "picture_display_height=160\r\npiece_rows=%1\r\npiece_cols=%2\r\n"
-                             "piece_width=%3\r\npiece_height=%4\r\nselcolor=$00FFFF\r\n")
-                  .arg(kRows)
-                  .arg(kCols)
-                  .arg(kPieceWidth)
-                  .arg(kPieceHeight)
-                  .toUtf8());
-    ini.close();
-    QImage whole(kCols * kPieceWidth, kRows * kPieceHeight, QImage::Format_RGB32);
-    whole.fill(qRgb(250, 250, 250));
-    ASSERT_TRUE(whole.save(folder + QStringLiteral("/xmas.png")));
-    for (const auto& [cell, piece] : HomeBoard()) {
-      QImage image(kPieceWidth - 2, kPieceHeight - 2, QImage::Format_RGB32);
-      image.fill(PieceColour(piece));
-      ASSERT_TRUE(image.save(folder + QStringLiteral("/xmas") + PieceFileId(piece) +
-                             QStringLiteral(".png")));
     }
   }
 
