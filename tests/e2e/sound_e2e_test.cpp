@@ -2,8 +2,9 @@
 // The game's sounds as a person hears them: the real program in a real X
 // server plays to a sound server of the test's own, whose every sample the
 // test reads. A pick, a swap and the finish must each be heard after their
-// click; with Options > Sound switched off the same game is silent; with no
-// sound server at all the game plays on and says nothing.
+// click, on X11 and on Wayland; with Options > Sound switched off the same
+// game is silent; with no sound server at all the game plays on and says
+// nothing.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include "board_colours.h"
 #include "board_puzzle.h"
 #include "support/private_sound_server.h"
+#include "wayland_session.h"
 #include "x_session.h"
 
 namespace {
@@ -307,6 +309,56 @@ TEST_F(SoundEndToEndTest, WithoutASoundServerTheGamePlaysAndSaysNothing) {
   for (const char* word : {"Pulse", "pulse", "audio", "Audio"}) {
     EXPECT_FALSE(said.contains(QLatin1String(word))) << said.toStdString();
   }
+}
+
+// On Wayland the sounds are made ready after the first paint as on X11: on
+// weston, Start's scramble and a pick are heard.
+TEST_F(SoundEndToEndTest, OnWaylandStartAndAPickAreHeard) {
+  PrivateSoundServer server;
+  QString whyNot;
+  ASSERT_TRUE(server.Start(whyNot)) << whyNot.toStdString();
+  WaylandSession wayland;
+  if (!wayland.Start(WaylandSession::Compositor::Weston, QStringLiteral("1600x1000"), 1, whyNot)) {
+    GTEST_SKIP() << "weston cannot run here: " << whyNot.toStdString();
+  }
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("HOME"), work_.path() + QStringLiteral("/home"));
+  server.AddTo(
+      env);  // the compositor's runtime folder replaces the server's: PULSE_SERVER names it
+  game_.setProcessEnvironment(wayland.ClientEnvironment(env));
+  game_.setWorkingDirectory(work_.path());
+  game_.start(gProgram, {});
+  ASSERT_TRUE(game_.waitForStarted(kTimeoutMs)) << game_.errorString().toStdString();
+  // The first cell's piece, where the compositor put the window.
+  const auto firstCell = [&]() -> std::optional<QPoint> {
+    const QImage shot = wayland.Screenshot();
+    QRect found;
+    for (int y = 0; y < shot.height(); y += 2) {
+      for (int x = 0; x < shot.width(); x += 2) {
+        if (ColourDistance(shot.pixel(x, y), PieceColour({1, 1})) <= kTolerance) {
+          found |= QRect(x, y, 1, 1);
+        }
+      }
+    }
+    if (found.width() < kPieceWidth / 2 || found.height() < kPieceHeight / 2) return std::nullopt;
+    return found.center();
+  };
+  std::optional<QPoint> cell;
+  ASSERT_TRUE(XSession::WaitFor([&] { return (cell = firstCell()).has_value(); }, kTimeoutMs))
+      << "the board never showed on weston";
+  // The action button's middle lies that far from the first cell's.
+  const QPoint start = *cell + QPoint((1386 + 47) - (16 + (kPieceWidth - 2) / 2),
+                                      (705 + 15) - (64 + (kPieceHeight - 2) / 2));
+  const Ears ears(server);
+  auto clicked = Clock::now();
+  wayland.Click(start);
+  EXPECT_TRUE(ears.HeardAfter(clicked)) << "Start's scramble made no sound";
+  ASSERT_TRUE(XSession::WaitFor([&] { return !firstCell() || *firstCell() != *cell; }, kTimeoutMs))
+      << "Start did not scramble the board";
+  ASSERT_NO_FATAL_FAILURE(ears.WaitForQuiet());
+  clicked = Clock::now();
+  wayland.Click(*cell);
+  EXPECT_TRUE(ears.HeardAfter(clicked)) << "the pick made no sound";
 }
 
 }  // namespace
