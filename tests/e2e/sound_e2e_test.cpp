@@ -68,6 +68,11 @@ class SoundEndToEndTest : public ::testing::Test {
     env.insert(QStringLiteral("DISPLAY"), gX->Display());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("HOME"), work_.path() + QStringLiteral("/home"));
+    // A session bus where none answers at once: D-Bus's own start of a bus
+    // for the display, shared by every game of this X server, at times left
+    // the next game waiting for it before its window was shown.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               QStringLiteral("unix:path=") + work_.path() + QStringLiteral("/no-bus"));
     if (sound != nullptr) {
       sound->AddTo(env);
     } else {
@@ -79,16 +84,19 @@ class SoundEndToEndTest : public ::testing::Test {
     game_.setWorkingDirectory(work_.path());
     game_.start(gProgram, {});
     ASSERT_TRUE(game_.waitForStarted(kTimeoutMs)) << game_.errorString().toStdString();
+    std::size_t seen = 0;
     ASSERT_TRUE(XSession::WaitFor(
         [&] {
           const auto windows = gX->WindowsOf(QFileInfo(gProgram).fileName());
-          if (windows.size() != 1) return false;
+          seen = windows.size();
+          if (seen != 1) return false;
           mainId_ = windows.front().id;
           window_ = windows.front().geometry;
           return true;
         },
         kTimeoutMs))
-        << "the main window never appeared";
+        << "the main window never appeared (" << seen << " windows; the program "
+        << (game_.state() == QProcess::Running ? "runs" : "has ended") << ")";
     ASSERT_TRUE(XSession::WaitFor([&] { return ShownBoard() == HomeBoard(); }, kTimeoutMs))
         << "the puzzle never showed every piece at home";
   }
