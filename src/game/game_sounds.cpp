@@ -3,16 +3,24 @@
 
 #include <QAction>
 
+#include "game/board_model.h"
 #include "game/sound_setting.h"
 #include "game/tf_puzzle.h"
 #include "toolkit/error_guard.h"
 #include "toolkit/sound_player.h"
 
-GameSounds::GameSounds(TfPuzzle& window) : QObject(&window), soundItem_(*window.mOptionsSound) {
+GameSounds::GameSounds(const BoardModel& board, TfPuzzle& window)
+    : QObject(&window), soundItem_(*window.mOptionsSound) {
   soundItem_.setChecked(LoadSoundSetting());
   // The click has set the new mark already; it is what the file keeps.
   connect(&soundItem_, &QAction::triggered, this,
           [](bool on) { Guarded([on] { SaveSoundSetting(on); }); });
+  connect(&board, &BoardModel::PiecePicked, this, &GameSounds::Picked);
+  connect(&board, &BoardModel::PiecePutDown, this, &GameSounds::PutDown);
+  connect(&board, &BoardModel::PiecesExchanged, this,
+          [this](int, int, int, int, bool cameHome) { Exchanged(cameHome); });
+  connect(&board, &BoardModel::Completed, this, &GameSounds::Completed);
+  connect(&board, &BoardModel::Scrambled, this, &GameSounds::Scrambled);
 }
 
 void GameSounds::Picked() { Play(GameSound::Pick); }

@@ -6,6 +6,7 @@
 
 #include "base/game_sounds.h"
 
+class BoardModel;
 class QAction;
 class TfPuzzle;
 
@@ -19,8 +20,9 @@ class GameSounds : public QObject {
   Q_OBJECT
 
  public:
-  // Listens to the window's board from now on, and keeps its Sound item.
-  explicit GameSounds(TfPuzzle& window);
+  // Listens to the board from now on, and keeps the window's Sound item;
+  // a child of the window.
+  GameSounds(const BoardModel& board, TfPuzzle& window);
 
  private:
   void Picked();

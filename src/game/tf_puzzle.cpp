@@ -20,7 +20,6 @@
 #include "game/board_listeners.h"
 #include "game/display_puzzle.h"
 #include "game/game.h"
-#include "game/game_sounds.h"
 #include "game/keyboard_cursor.h"
 #include "game/layout.h"
 #include "game/puzzle_menu.h"
@@ -147,7 +146,6 @@ TfPuzzle::TfPuzzle(const ScreenFit& fit, const QString& startFolder) : startFold
   AttachBoardListeners(board_, *this);
   Guarded([this] { FormCreate(this); });
   accessibleNames_ = new AccessibleNames(*this);
-  sounds_ = new GameSounds(*this);
 }
 
 // The listeners that read the board go before it does.

@@ -15,7 +15,6 @@
 #include "toolkit/toolkit.h"
 
 class AccessibleNames;
-class GameSounds;
 class ImageControl;
 class KeyboardCursor;
 class PaintBufferWarmUp;
@@ -164,7 +163,6 @@ class TfPuzzle : public QMainWindow, public BoardScreen {
   QWidget* client_ = nullptr;
   KeyboardCursor* cursor_ = nullptr;
   AccessibleNames* accessibleNames_ = nullptr;
-  GameSounds* sounds_ = nullptr;
   std::unique_ptr<PaintBufferWarmUp> paintBuffer_;
   bool exitPrepared_ = false;  // Exit has asked and written; its close() closes at once
   const QString startFolder_;
