@@ -91,7 +91,9 @@ void TimeClicksToSound(benchmark::State& state, const std::vector<std::pair<int,
     QTest::mouseClick(window.PieceControl(row, col), Qt::LeftButton);
     const auto heard = HeardAfter(sounds.server, start);
     if (!heard) {
-      state.SkipWithError("a click made no sound");
+      state.SkipWithError(("a click made no sound: click " + std::to_string(next) +
+                           " of the run, on " + std::to_string(row) + "," + std::to_string(col))
+                              .c_str());
       return;
     }
     if (!sounds.endArranged) {
@@ -115,5 +117,7 @@ void BM_SoundOfASwap(benchmark::State& state) { TimeClicksToSound(state, {{1, 1}
 
 }  // namespace
 
-BENCHMARK(BM_SoundOfAPick)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SoundOfASwap)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+// Enough clicks that each sound plays some dozens of times: a sound that
+// falls silent after many plays stops the row with an error.
+BENCHMARK(BM_SoundOfAPick)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoundOfASwap)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
