@@ -18,7 +18,7 @@
 #include <optional>
 
 #include "board_colours.h"
-#include "board_puzzle.h"
+#include "e2e_puzzle.h"
 #include "support/private_sound_server.h"
 #include "wayland_session.h"
 #include "x_session.h"
@@ -43,7 +43,10 @@ class SoundEndToEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(work_.isValid());
-    ASSERT_TRUE(WriteBoardPuzzle(work_.path() + QStringLiteral("/puzzles/P016 - Merry Xmas")));
+    QString whyNot;
+    ASSERT_TRUE(
+        WriteE2ePuzzle(work_.path() + QStringLiteral("/puzzles/P016 - Merry Xmas"), {}, whyNot))
+        << whyNot.toStdString();
     ASSERT_TRUE(QDir().mkpath(work_.path() + QStringLiteral("/home")));
     // Also the runtime folder where no sound server runs: private, as the
     // toolkit wants it.

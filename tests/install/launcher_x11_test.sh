@@ -53,10 +53,9 @@ wait_game_end() {
 
 # choose_last_item MENUS_TO_THE_RIGHT [ITEMS_UP]: opens the Puzzle menu with a
 # click, moves that many menus to the right and chooses the last item of that
-# menu (or the one that many items above it). An open
-# menu is a window of the game's own beside the main one: the click waits
-# until no menu is open (an open one would take it), the keys until the menu
-# is. The game takes the keys in the order they come, so one menu after
+# menu (or the one that many items above it). An open menu is a window of the
+# game's own beside the main one: the click waits until no menu is open (an
+# open one would take it), the keys until the menu is. The game takes the keys in the order they come, so one menu after
 # another opens and the last key goes to the last.
 choose_last_item() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
