@@ -172,15 +172,6 @@ class SoundEndToEndTest : public ::testing::Test {
     }
     return home;
   }
-  // A swap from `from` that leaves the puzzle unfinished.
-  static Cell UnfinishingPartner(const Board& board, Cell from) {
-    for (const auto& [cell, piece] : board) {
-      Board swapped = board;
-      std::swap(swapped[from], swapped[cell]);
-      if (cell != from && swapped != HomeBoard()) return cell;
-    }
-    return from;
-  }
 
   QTemporaryDir work_;
   QProcess game_;
@@ -234,7 +225,7 @@ TEST_F(SoundEndToEndTest, APickASwapAndTheFinishAreHeard) {
   ASSERT_NO_FATAL_FAILURE(ears.WaitForQuiet());
 
   clicked = Clock::now();
-  ASSERT_NO_FATAL_FAILURE(Swap(board, first, UnfinishingPartner(board, first)));
+  ASSERT_NO_FATAL_FAILURE(Swap(board, first, CellToSwapWith(board, first)));
   EXPECT_TRUE(ears.HeardAfter(clicked)) << "the swap made no sound";
 
   // Every piece home, two clicks a piece; the last click is listened to.
@@ -308,7 +299,7 @@ TEST_F(SoundEndToEndTest, WithoutASoundServerTheGamePlaysAndSaysNothing) {
   Board board = Scramble();
   const Cell first{1, 1};
   ASSERT_NO_FATAL_FAILURE(Pick(first));
-  ASSERT_NO_FATAL_FAILURE(Swap(board, first, UnfinishingPartner(board, first)));
+  ASSERT_NO_FATAL_FAILURE(Swap(board, first, CellToSwapWith(board, first)));
   std::size_t windows = 0;
   for (const auto& w : gX->WindowsOf(QFileInfo(gProgram).fileName())) {
     if (w.id != mainId_) ++windows;
