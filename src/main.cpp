@@ -3,6 +3,7 @@
 
 #include "base/language.h"
 #include "base/picture_file.h"
+#include "game/puzzle_handover.h"
 #include "game/screen_fit.h"
 #include "game/start_folder.h"
 #include "game/start_problem.h"
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
   TfPuzzle fPuzzle(FitToScreen(), startFolder);
   startUp.WindowBuilt();
   fPuzzle.show();
+  // "Play it now" in the puzzle maker shows its puzzle in this window.
+  const auto inbox = ListenForHandedPuzzles(fPuzzle);
   const int code = TessarinoApplication::exec();
   SetRandomness(nullptr);
   SetToolkit(nullptr);

@@ -95,6 +95,10 @@ inline constexpr char kNeverOverride[] =
     QT_TRANSLATE_NOOP("Tessarino", "File already exists. Please, choose another filename!");
 inline constexpr char kAskSaveOnExit[] = QT_TRANSLATE_NOOP(
     "Tessarino", "Puzzle state not saved. Do you want to save it before exiting?");
+inline constexpr char kAskSaveBeforeHandedPuzzle[] = QT_TRANSLATE_NOOP(
+    "Tessarino",
+    "A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it "
+    "first?");
 inline constexpr char kCaptionAbout[] = QT_TRANSLATE_NOOP("Tessarino", "About \"Tessarino\"");
 inline constexpr char kAboutText[] = QT_TRANSLATE_NOOP(
     "Tessarino",
