@@ -51,7 +51,8 @@ QString PuzzleInbox::PuzzleFolder() const { return shownFolder_ ? shownFolder_()
 void PuzzleInbox::Deliver() {
   if (waiting_.isEmpty()) return;
   // A modal box or dialog belongs to a handler still under way.
-  if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr) {
+  if (QApplication::activeModalWidget() != nullptr ||
+      QApplication::activePopupWidget() != nullptr) {
     delivery_.start(kRetryMs);
     return;
   }

@@ -70,9 +70,9 @@ class ScriptedMakerServices : public MakerServices {
     pictures.pop_front();
     return picture;
   }
-  bool StartGame(const QString& puzzleFolder) override {
+  void PlayPuzzle(const QString& puzzleFolder, std::function<void()> whenNotPlayed) override {
     games.push_back(puzzleFolder);
-    return gameStarts;
+    if (!gameStarts) whenNotPlayed();
   }
   std::optional<qint64> FreeBytes(const QString&) override { return freeBytes; }
 

@@ -364,10 +364,10 @@ void MakerWindow::MakeDone(const MakeOutcome& outcome) {
 
 void MakerWindow::Play() {
   if (madeFolder_.isEmpty()) return;
-  if (!services_.StartGame(madeFolder_)) {
+  services_.PlayPuzzle(madeFolder_, [this, folder = madeFolder_] {
     services_.Tell(this, BoxKind::Error, MakerText(MakerTexts::kTitle),
-                   MakerText(MakerTexts::kGameNotStarted).arg(madeFolder_));
-  }
+                   MakerText(MakerTexts::kGameNotStarted).arg(folder));
+  });
 }
 
 void MakerWindow::SetBusy(bool busy) {
