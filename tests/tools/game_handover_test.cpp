@@ -2,6 +2,8 @@
 // "Play it now" against the real game on a private session bus (the test runs
 // under dbus-run-session): a running game takes the puzzle into its own window,
 // and a game is started only when none runs.
+#include "game_handover.h"
+
 #include <signal.h>
 
 #include <QCoreApplication>
@@ -16,7 +18,6 @@
 #include <functional>
 
 #include "base/game_bus.h"
-#include "game_handover.h"
 #include "gtest/gtest.h"
 #include "maker_services.h"
 #include "support/qstring_print.h"
@@ -88,8 +89,12 @@ class GameHandoverTest : public ::testing::Test {
     EXPECT_TRUE(WaitFor([] { return !GameOnTheBus(); }));
   }
 
-  QString Work(const char* name) const { return dir_.path() + QStringLiteral("/work/") + QLatin1String(name); }
-  QString Bin(const char* name) const { return dir_.path() + QStringLiteral("/bin/") + QLatin1String(name); }
+  QString Work(const char* name) const {
+    return dir_.path() + QStringLiteral("/work/") + QLatin1String(name);
+  }
+  QString Bin(const char* name) const {
+    return dir_.path() + QStringLiteral("/bin/") + QLatin1String(name);
+  }
   QString Starts() const { return dir_.path() + QStringLiteral("/starts.log"); }
 
   QStringList StartedGames() const {

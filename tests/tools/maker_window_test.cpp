@@ -16,6 +16,8 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyle>
@@ -28,6 +30,7 @@
 #include "cut_view.h"
 #include "files/piece_id.h"
 #include "files/puzzle_file.h"
+#include "game/window_icon.h"
 #include "maker_services.h"
 #include "maker_texts.h"
 #include "picture_dialog.h"
@@ -243,8 +246,8 @@ TEST_F(MakerWindowTest, PicturesBecomePuzzlesThroughTheControls) {
       TypeInto(maker.sbRows, QString::number(c.rows));
       TypeInto(maker.sbCols, QString::number(c.cols));
     }
-    EXPECT_EQ(maker.lbPlan->text().contains(MakerText(MakerTexts::kCutAwayNote)), c.cutAway)
-        << maker.lbPlan->text().toStdString();
+    EXPECT_EQ(!maker.lbCutAway->isHidden(), c.cutAway) << maker.lbPlan->text().toStdString();
+    EXPECT_EQ(maker.lbCutAway->text(), MakerText(MakerTexts::kCutAwayNote));
     const QString title = QStringLiteral("Blocks %1").arg(QLatin1String(c.label).left(8));
     TypeInto(maker.edName, title);
     const QString folderName =
@@ -505,6 +508,108 @@ TEST_F(MakerWindowTest, ShowsTheCutAndShadesWhatIsLeftOut) {
   EXPECT_GT(qGray(one.pixel(cut, y)), 240);
 }
 
+// The note about what is left out comes only with a part anyone can see, and
+// takes a place of its own: the fields below it stay where they are.
+TEST_F(MakerWindowTest, SaysWhatIsLeftOutOnlyWhenItShows) {
+  MakerWindow& maker = Maker();
+  struct Case {
+    QSize size;  // cut for Easy, 2 x 3 pieces
+    bool noted;
+  };
+  const Case cases[] = {
+      {{900, 600}, false},  {{1000, 700}, false}, {{3020, 1000}, false},
+      {{3100, 1000}, true}, {{900, 1600}, true},  {{2400, 400}, true},
+  };
+  std::optional<int> nameAt;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height());
+    QImage picture(c.size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QString file =
+        Source(QStringLiteral("cut%1x%2.png").arg(c.size.width()).arg(c.size.height()));
+    SavePicture(picture, file);
+    Open(file, OpenBy::Drop);
+    QTest::mouseClick(maker.btPresets[0], Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(!maker.lbCutAway->isHidden(), c.noted);
+    EXPECT_EQ(maker.cutView->BoardRect() != maker.cutView->PictureRect(), c.noted);
+    const int at = maker.edName->mapTo(&maker, QPoint(0, 0)).y();
+    if (nameAt) {
+      EXPECT_EQ(at, *nameAt);
+    }
+    nameAt = at;
+  }
+}
+
+// On every screen the window opens inside the free area, at its designed
+// size where that fits; on a small screen every control is still reachable.
+TEST_F(MakerWindowTest, FitsTheScreensFreeArea) {
+  const QMargins frame(8, 40, 8, 8);
+  struct Case {
+    QRect available;
+    QRect place;
+  };
+  const Case cases[] = {
+      {{0, 0, 1920, 1080}, {410, 236, 1100, 640}}, {{0, 27, 1366, 741}, {133, 93, 1100, 640}},
+      {{0, 0, 1024, 568}, {8, 40, 1008, 520}},     {{64, 0, 960, 600}, {72, 40, 944, 552}},
+      {{0, 0, 800, 480}, {8, 40, 784, 432}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.available.width() << "x" << c.available.height());
+    const QRect place = MakerWindowPlace(c.available, frame);
+    EXPECT_EQ(place, c.place);
+    EXPECT_TRUE(c.available.contains(place.marginsAdded(frame)));
+  }
+
+  // A netbook's 1024 x 600 with a panel: every control in sight as it opens.
+  MakerWindow& maker = Maker();
+  maker.setGeometry(MakerWindowPlace({0, 0, 1024, 568}, frame));
+  QApplication::processEvents();
+  const auto inSight = [&](QWidget* control) {
+    const QRect on(control->mapTo(&maker, QPoint(0, 0)), control->size());
+    return maker.rect().contains(on) && !control->visibleRegion().isEmpty();
+  };
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{maker.btOpen, maker.btPresets[3], maker.sbRows, maker.sbCols,
+                                       maker.edName, maker.btMake, maker.btPlay}) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    EXPECT_TRUE(inSight(control));
+  }
+  // Lower than the column of controls: it scrolls to the last of them.
+  maker.resize(784, 360);
+  QApplication::processEvents();
+  auto* scroll = maker.findChild<QScrollArea*>(QStringLiteral("panelScroll"));
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+  scroll->ensureWidgetVisible(maker.btPlay);
+  QApplication::processEvents();
+  EXPECT_TRUE(inSight(maker.btPlay));
+}
+
+// The window's icon is the game's own.
+TEST_F(MakerWindowTest, CarriesTheGamesIcon) {
+  MakerWindow& maker = Maker();
+  const QIcon icon = maker.windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  const QList<QSize> sizes = icon.availableSizes();
+  for (const int size : {16, 32, 48, 128}) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+  const QImage makers = icon.pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32);
+  const QImage games =
+      GameIcon().pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(makers.size(), games.size());
+  int differing = 0;
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 48; ++x) {
+      const QRgb a = makers.pixel(x, y);
+      const QRgb b = games.pixel(x, y);
+      if (std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2 ||
+          std::abs(qBlue(a) - qBlue(b)) > 2 || std::abs(qAlpha(a) - qAlpha(b)) > 2)
+        ++differing;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 // An existing puzzle is replaced only when the parent says Yes; a folder of
 // other things never.
 TEST_F(MakerWindowTest, AsksBeforeReplacingAPuzzle) {
@@ -657,6 +762,20 @@ TEST_F(MakerWindowTest, PlayItNowStartsTheGameOnTheNewPuzzle) {
       services.Texts(),
       std::vector<QString>{
           MakerText(MakerTexts::kGameNotStarted).arg(Puzzles() + QStringLiteral("/P016 - play"))});
+
+  // Another photo: "Play it now" waits for the puzzle made from it.
+  services.boxes.clear();
+  services.games.clear();
+  SavePicture(BlockPicture({600, 900}, 4, 4, {0, 0, 600, 900}), Source(QStringLiteral("next.png")));
+  Open(Source(QStringLiteral("next.png")), OpenBy::Dialog);
+  EXPECT_FALSE(maker.btPlay->isEnabled());
+  QTest::mouseClick(maker.btPlay, Qt::LeftButton);
+  EXPECT_TRUE(services.games.empty());
+  ASSERT_TRUE(PushMake());
+  EXPECT_TRUE(maker.btPlay->isEnabled());
+  services.gameStarts = true;
+  QTest::mouseClick(maker.btPlay, Qt::LeftButton);
+  EXPECT_EQ(services.games, std::vector<QString>{Puzzles() + QStringLiteral("/P016 - next")});
 }
 
 TEST(MakerServices, FindsTheGameBesideTheMakerFirst) {

@@ -51,9 +51,8 @@ void GameHandover::Play(const QString& folder, std::function<void()> whenNotPlay
 }
 
 void GameHandover::HandOver(const QString& folder, std::function<void()> whenNotPlayed) {
-  QDBusMessage call = QDBusMessage::createMethodCall(GameBusService(), GameBusPath(),
-                                                     GameBusInterface(),
-                                                     QString::fromLatin1(kOpenPuzzleMethod));
+  QDBusMessage call = QDBusMessage::createMethodCall(
+      GameBusService(), GameBusPath(), GameBusInterface(), QString::fromLatin1(kOpenPuzzleMethod));
   call.setAutoStartService(false);
   call << folder;
   auto* answer = new QDBusPendingCallWatcher(bus_.asyncCall(call, kAnswerMs), this);

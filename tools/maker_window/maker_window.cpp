@@ -15,8 +15,11 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "cut_view.h"
@@ -29,6 +32,11 @@
 namespace {
 
 constexpr int kPanelWidth = 320;
+// The size the window was designed at.
+constexpr QSize kDesignedSize{1100, 640};
+// Room a desktop's frame takes until the real one is known, once shown.
+constexpr QMargins kFrameAllowance{8, 40, 8, 8};
+
 constexpr qint64 kRoomToSpare = 1024 * 1024;
 const PiecesPreset& kStartPreset = kPiecesPresets[1];
 
@@ -66,6 +74,21 @@ QPushButton* BigButton(const QString& text, const char* objectName, QWidget* par
 
 }  // namespace
 
+QRect MakerWindowPlace(const QRect& available, const QMargins& frame) {
+  const QRect inside = available.marginsRemoved(frame);
+  const QSize size = kDesignedSize.boundedTo(inside.size());
+  return {inside.left() + (inside.width() - size.width()) / 2,
+          inside.top() + (inside.height() - size.height()) / 2, size.width(), size.height()};
+}
+
+QIcon MakerWindowIcon() {
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48, 64, 128}) {
+    icon.addFile(QStringLiteral(":/maker_icon/tessarino-%1.png").arg(size), QSize(size, size));
+  }
+  return icon;
+}
+
 MakerWindow::MakerWindow(MakerServices& services, const QString& puzzlesFolder, QWidget* parent)
     : QWidget(parent),
       services_(services),
@@ -74,6 +97,7 @@ MakerWindow::MakerWindow(MakerServices& services, const QString& puzzlesFolder, 
       lastFolder_(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)) {
   setObjectName(QStringLiteral("fMaker"));
   setWindowTitle(MakerText(MakerTexts::kTitle));
+  setWindowIcon(MakerWindowIcon());
   setAcceptDrops(true);
   BuildLayout();
   connect(job_, &MakeJob::Progress, this, [this](int done, int steps) {
@@ -126,6 +150,14 @@ void MakerWindow::BuildLayout() {
   lbPlan->setObjectName(QStringLiteral("lbPlan"));
   lbPlan->setWordWrap(true);
   lbPlan->setTextFormat(Qt::PlainText);
+  // Its place is kept while it is hidden, so the fields below never move.
+  lbCutAway = new QLabel(MakerText(MakerTexts::kCutAwayNote), piecesGroup);
+  lbCutAway->setObjectName(QStringLiteral("lbCutAway"));
+  lbCutAway->setWordWrap(true);
+  QSizePolicy keepPlace = lbCutAway->sizePolicy();
+  keepPlace.setRetainSizeWhenHidden(true);
+  lbCutAway->setSizePolicy(keepPlace);
+  lbCutAway->hide();
   auto* counts = new QFormLayout;
   counts->addRow(MakerText(MakerTexts::kRows), sbRows);
   counts->addRow(MakerText(MakerTexts::kColumns), sbCols);
@@ -133,6 +165,7 @@ void MakerWindow::BuildLayout() {
   piecesLayout->addLayout(presetRow);
   piecesLayout->addLayout(counts);
   piecesLayout->addWidget(lbPlan);
+  piecesLayout->addWidget(lbCutAway);
   connect(sbRows, &QSpinBox::valueChanged, this, &MakerWindow::ShowCut);
   connect(sbCols, &QSpinBox::valueChanged, this, &MakerWindow::ShowCut);
 
@@ -172,18 +205,31 @@ void MakerWindow::BuildLayout() {
   panel->addWidget(lbStatus);
   panel->addStretch(1);
   panel->addWidget(btPlay);
-  auto* panelWidget = new QWidget(this);
+  auto* panelWidget = new QWidget;
   panelWidget->setLayout(panel);
   panelWidget->setFixedWidth(kPanelWidth);
   panel->setContentsMargins(0, 0, 0, 0);
+  // On a screen too low for the whole column, it scrolls.
+  auto* panelScroll = new QScrollArea(this);
+  panelScroll->setObjectName(QStringLiteral("panelScroll"));
+  panelScroll->setWidget(panelWidget);
+  panelScroll->setWidgetResizable(true);
+  panelScroll->setFrameShape(QFrame::NoFrame);
+  panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  panelScroll->setFixedWidth(kPanelWidth +
+                             panelScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(cutView, 1);
-  layout->addWidget(panelWidget);
+  layout->addWidget(panelScroll);
 
   connect(btOpen, &QPushButton::clicked, this, &MakerWindow::ChooseFile);
   connect(btMake, &QPushButton::clicked, this, &MakerWindow::Make);
   connect(btPlay, &QPushButton::clicked, this, &MakerWindow::Play);
+}
+
+void MakerWindow::PlaceOn(const QRect& available) {
+  setGeometry(MakerWindowPlace(available, kFrameAllowance));
 }
 
 void MakerWindow::ChooseFile() {
@@ -205,6 +251,9 @@ void MakerWindow::OpenPicture(const QString& path) {
   pictureSize_ = opened.image.size();
   cutView->SetPicture(opened.image);
   lbStatus->clear();
+  // "Play it now" belongs to the puzzle made from the picture before.
+  madeFolder_.clear();
+  btPlay->setEnabled(false);
   edName->setText(TitleFromFileName(path).left(kMaxTitleLength));
   ShowCut();
 }
@@ -256,14 +305,12 @@ void MakerWindow::ShowCut() {
   presetGroup_->setExclusive(true);
 
   const int pieces = sbRows->value() * sbCols->value();
-  QString plan =
+  const QString plan =
       pieces == 1
           ? MakerText(MakerTexts::kOnePiece)
           : MakerText(MakerTexts::kPlan).arg(pieces).arg(sbRows->value()).arg(sbCols->value());
   const std::optional<BoardPlan> board = Plan();
-  if (board && CropRect(pictureSize_, board->Board()).size() != pictureSize_) {
-    plan += u'\n' + MakerText(MakerTexts::kCutAwayNote);
-  }
+  lbCutAway->setVisible(board && VisiblyCut(pictureSize_, board->Board()));
   lbPlan->setText(plan);
   cutView->SetPlan(board);
   ShowNames();
