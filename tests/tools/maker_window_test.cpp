@@ -824,7 +824,9 @@ TEST(PictureDialog, StartsWhereItCanAndPreviewsThePicture) {
     emit dialog->currentChanged(picture);
     dialog->selectFile(picture);
     const auto* preview = dialog->findChild<QLabel*>(QStringLiteral("lbPicturePreview"));
-    previewed = preview != nullptr && !preview->pixmap().isNull();
+    ASSERT_NE(preview, nullptr);
+    // Decoded on a thread: the dialog goes on answering meanwhile.
+    previewed = QTest::qWaitFor([&] { return !preview->pixmap().isNull(); }, 30000);
     static_cast<QDialog*>(dialog)->accept();
   });
   const std::optional<QString> chosen =
@@ -832,6 +834,39 @@ TEST(PictureDialog, StartsWhereItCanAndPreviewsThePicture) {
   EXPECT_EQ(shownFolder, dir.path());
   EXPECT_TRUE(previewed);
   EXPECT_EQ(chosen, picture);
+}
+
+// The preview shows every kind of photo the maker reads, upright as it was
+// taken; a file that is no picture shows none.
+TEST(PictureDialog, PreviewsEveryPhotoTheMakerReads) {
+  QTemporaryDir dir;
+  // Wide, white on the left half, black on the right, once upright.
+  QImage upright(900, 600, QImage::Format_RGB32);
+  upright.fill(Qt::white);
+  for (int y = 0; y < 600; ++y) {
+    for (int x = 450; x < 900; ++x) upright.setPixel(x, y, qRgb(0, 0, 0));
+  }
+  const QString jpeg = dir.path() + QStringLiteral("/photo.jpg");
+  const QString png = dir.path() + QStringLiteral("/photo.png");
+  ASSERT_TRUE(upright.save(jpeg, "jpeg", 95));
+  ASSERT_TRUE(upright.save(png));
+  const QString heic = dir.path() + QStringLiteral("/photo.heic");
+  const QString webp = dir.path() + QStringLiteral("/photo.webp");
+  SaveTurnedPhoto(upright, heic, QStringLiteral("heic"));
+  SaveTurnedPhoto(upright, webp, QStringLiteral("webp"));
+  if (::testing::Test::HasFatalFailure()) return;
+  for (const QString& path : {jpeg, png, heic, webp}) {
+    SCOPED_TRACE(path.toStdString());
+    const QImage preview = PicturePreview(path);
+    ASSERT_FALSE(preview.isNull());
+    EXPECT_EQ(preview.size(), QSize(240, 160));
+    EXPECT_GT(qGray(preview.pixel(40, 80)), 200);
+    EXPECT_LT(qGray(preview.pixel(200, 80)), 60);
+  }
+  const QString text = dir.path() + QStringLiteral("/notes.jpg");
+  WriteTextFile(text, "not a picture");
+  EXPECT_TRUE(PicturePreview(text).isNull());
+  EXPECT_TRUE(PicturePreview(dir.path()).isNull());
 }
 
 }  // namespace
