@@ -35,7 +35,10 @@ QString Unescaped(const QString& value) {
       case 'r': out += u'\r'; break;
       case '\\': out += u'\\'; break;
       // Any other is the Exec key's own quoting, read later.
-      default: out += c; out += next; break;
+      default:
+        out += c;
+        out += next;
+        break;
     }
   }
   return out;
@@ -134,8 +137,8 @@ std::optional<BrowserCommand> BrowserCommandFor(const QByteArray& desktopEntry,
       arguments << keys.value(QStringLiteral("Name"));
     } else if (argument == u"%k") {
       arguments << entryPath;
-    } else if (argument == u"%i" || argument == u"%d" || argument == u"%D" ||
-               argument == u"%n" || argument == u"%N" || argument == u"%v" || argument == u"%m") {
+    } else if (argument == u"%i" || argument == u"%d" || argument == u"%D" || argument == u"%n" ||
+               argument == u"%N" || argument == u"%v" || argument == u"%m") {
       continue;
     } else {
       // A field code inside a longer argument (an address spliced into a

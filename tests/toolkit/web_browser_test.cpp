@@ -12,7 +12,8 @@
 namespace {
 
 const QUrl kPage(QStringLiteral("file:///home/ann/.local/share/tessarino/help.html#more-puzzles"));
-const QString kPageText = QStringLiteral("file:///home/ann/.local/share/tessarino/help.html#more-puzzles");
+const QString kPageText =
+    QStringLiteral("file:///home/ann/.local/share/tessarino/help.html#more-puzzles");
 
 QByteArray Entry(const char* categories, const char* exec, const char* more = "") {
   return QByteArray("[Desktop Entry]\nType=Application\nName=Some program\nCategories=") +
@@ -43,7 +44,8 @@ TEST(WebBrowser, StartsOnlyAWebBrowserOnTheWholeAddress) {
        QStringList{"web", "--class", "Some program", "--from", "/apps/web.desktop", kPageText}},
       {"percent signs", Entry("WebBrowser;", "web --zoom=100%% %u"),
        QStringList{"web", "--zoom=100%", kPageText}},
-      {"Vim in a terminal", Entry("Utility;TextEditor;", "vim %F", "Terminal=true\n"), std::nullopt},
+      {"Vim in a terminal", Entry("Utility;TextEditor;", "vim %F", "Terminal=true\n"),
+       std::nullopt},
       {"a browser in a terminal", Entry("Network;WebBrowser;", "lynx %u", "Terminal=true\n"),
        std::nullopt},
       {"a text editor", Entry("GNOME;GTK;Utility;TextEditor;", "gedit %U"), std::nullopt},
@@ -83,8 +85,8 @@ TEST(WebBrowser, FindsEntriesByPlainIdsOnly) {
   const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
   qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
   EXPECT_EQ(DesktopEntryPath(QStringLiteral("web.desktop")), entry.fileName());
-  for (const char* id : {"", "web", "../applications/web.desktop", "/web.desktop", ".desktop",
-                         "missing.desktop"}) {
+  for (const char* id :
+       {"", "web", "../applications/web.desktop", "/web.desktop", ".desktop", "missing.desktop"}) {
     EXPECT_EQ(DesktopEntryPath(QLatin1String(id)), QString()) << id;
   }
   qputenv("XDG_DATA_HOME", dataHome);

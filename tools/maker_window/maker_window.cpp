@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "base/screen_place.h"
 #include "cut_view.h"
 #include "make_job.h"
 #include "maker_services.h"
@@ -34,8 +35,6 @@ namespace {
 constexpr int kPanelWidth = 320;
 // The size the window was designed at.
 constexpr QSize kDesignedSize{1100, 640};
-// Room a desktop's frame takes until the real one is known, once shown.
-constexpr QMargins kFrameAllowance{8, 40, 8, 8};
 
 constexpr qint64 kRoomToSpare = 1024 * 1024;
 const PiecesPreset& kStartPreset = kPiecesPresets[1];
@@ -75,10 +74,7 @@ QPushButton* BigButton(const QString& text, const char* objectName, QWidget* par
 }  // namespace
 
 QRect MakerWindowPlace(const QRect& available, const QMargins& frame) {
-  const QRect inside = available.marginsRemoved(frame);
-  const QSize size = kDesignedSize.boundedTo(inside.size());
-  return {inside.left() + (inside.width() - size.width()) / 2,
-          inside.top() + (inside.height() - size.height()) / 2, size.width(), size.height()};
+  return PlaceInside(available, frame, kDesignedSize);
 }
 
 QIcon MakerWindowIcon() {
@@ -229,7 +225,7 @@ void MakerWindow::BuildLayout() {
 }
 
 void MakerWindow::PlaceOn(const QRect& available) {
-  setGeometry(MakerWindowPlace(available, kFrameAllowance));
+  setGeometry(MakerWindowPlace(available, kWindowFrameAllowance));
 }
 
 void MakerWindow::ChooseFile() {
