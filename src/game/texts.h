@@ -104,6 +104,9 @@ inline constexpr char kAboutText[] = QT_TRANSLATE_NOOP(
     "Tessarino",
     "Classic puzzle game for kids.\r\n\r\nVersion %1, made with love by the Tessarino developers, "
     "2025-2026");
+// The About box's last line, after the credit: %1 is the Help > Help menu item.
+inline constexpr char kAboutLicence[] = QT_TRANSLATE_NOOP(
+    "Tessarino", "Free software under the licence GPL-3.0-or-later. To learn more, choose %1.");
 inline constexpr char kHelpPageNotShown[] = QT_TRANSLATE_NOOP(
     "Tessarino",
     "The help page cannot be shown: no program could open it, and the file %1 cannot be read.");
