@@ -146,6 +146,25 @@ TEST(HelpPageFileTest, ReadsInAPlainFaceInTheGamesWindow) {
   }
 }
 
+// What every page says of the menus is what the game does: Puzzle download
+// opens the page's own part on more puzzles, the options live in
+// tessarino.conf in the data folder, and About names the licence.
+TEST(HelpPageFileTest, SaysWhatTheMenusDo) {
+  static const QRegularExpression updateTable(
+      QStringLiteral("id=\"menus\".*?<table>.*?</table>.*?<table>(.*?)</table>"),
+      QRegularExpression::DotMatchesEverythingOption);
+  for (const QString& language : Languages()) {
+    SCOPED_TRACE(PageName(language).toStdString());
+    const QString page = HelpPage(language);
+    const QRegularExpressionMatch update = updateTable.match(page);
+    ASSERT_TRUE(update.hasMatch());
+    EXPECT_TRUE(update.captured(1).contains(QStringLiteral("href=\"#more-puzzles\"")));
+    EXPECT_TRUE(page.contains(QStringLiteral("~/.local/share/tessarino</code>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<code>tessarino.conf</code>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("GPL-3.0-or-later")));
+  }
+}
+
 // Readable in any browser without a network: nothing is fetched from
 // anywhere, and links only jump within the page. Every gradient has a solid
 // colour beneath it for browsers that draw none.
