@@ -2,9 +2,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QFontInfo>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -129,7 +129,8 @@ TEST(HelpPageFileTest, ReadsInAPlainFaceInTheGamesWindow) {
   for (const QString& language : Languages()) {
     SCOPED_TRACE(PageName(language).toStdString());
     PageWindow window;
-    window.ShowPage(QUrl::fromLocalFile(QStringLiteral(TESSARINO_BUILD_DIR "/") + PageName(language)));
+    window.ShowPage(
+        QUrl::fromLocalFile(QStringLiteral(TESSARINO_BUILD_DIR "/") + PageName(language)));
     const QTextDocument* document = window.Browser()->document();
     int checked = 0;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {

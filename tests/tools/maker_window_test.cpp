@@ -10,12 +10,14 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -575,6 +577,9 @@ TEST_F(MakerWindowTest, FitsTheScreensFreeArea) {
     SCOPED_TRACE(control->objectName().toStdString());
     EXPECT_TRUE(inSight(control));
   }
+  // Even a 640 x 480 screen's free area holds the window at its smallest.
+  EXPECT_LE(maker.minimumSizeHint().width(), MakerWindowPlace({0, 0, 640, 480}, frame).width());
+  EXPECT_LE(maker.minimumSizeHint().height(), MakerWindowPlace({0, 0, 640, 480}, frame).height());
   // Lower than the column of controls: it scrolls to the last of them.
   maker.resize(784, 360);
   QApplication::processEvents();
@@ -820,6 +825,10 @@ TEST(PictureDialog, StartsWhereItCanAndPreviewsThePicture) {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     shownFolder = dialog->directory().absolutePath();
+    // It fits the screen's free area with its frame.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(dialog->width() + 16, available.width());
+    EXPECT_LE(dialog->height() + 48, available.height());
     // What the dialog says when the pointer rests on the picture.
     emit dialog->currentChanged(picture);
     dialog->selectFile(picture);

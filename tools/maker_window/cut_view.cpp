@@ -27,7 +27,8 @@ bool VisiblyCut(const QSize& picture, const QSize& board) {
 }
 
 CutView::CutView(QWidget* parent) : QWidget(parent) {
-  setMinimumSize(360, 240);
+  // Small enough that the window fits a 640 x 480 screen beside its controls.
+  setMinimumSize(240, 160);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 

@@ -6,13 +6,16 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <exception>
 
+#include "base/screen_place.h"
 #include "maker_texts.h"
 #include "source_picture.h"
 
@@ -108,7 +111,12 @@ std::optional<QString> ChoosePictureWithPreview(QWidget* parent, const QString& 
   QObject::connect(&dialog, &QFileDialog::currentChanged, loader,
                    [loader](const QString& path) { loader->Show(path); });
 
-  dialog.resize(960, 560);
+  // As large as it was designed where the screen has room, smaller where not.
+  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  const QSize designed(960, 560);
+  dialog.resize(
+      screen ? PlaceInside(screen->availableGeometry(), kWindowFrameAllowance, designed).size()
+             : designed);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().front();
 }
