@@ -17,8 +17,9 @@ namespace {
 constexpr qsizetype kMaxPathBytes = 4096;
 // How often a puzzle that came while a box was open looks again.
 constexpr int kRetryMs = 200;
-// The bus's RequestName flag: fail rather than wait for the name.
-constexpr uint kDoNotQueue = 4;
+// The bus's RequestName flags: none. A second game waits in the bus's queue
+// for the name and takes it when the first ends; it never takes it away.
+constexpr uint kQueueForTheName = 0;
 
 }  // namespace
 
@@ -34,7 +35,7 @@ bool PuzzleInbox::Open(QDBusConnection& bus) {
                           QDBusConnection::ExportAllSlots)) {
     return false;
   }
-  bus.interface()->asyncCall(QStringLiteral("RequestName"), GameBusService(), kDoNotQueue);
+  bus.interface()->asyncCall(QStringLiteral("RequestName"), GameBusService(), kQueueForTheName);
   return true;
 }
 

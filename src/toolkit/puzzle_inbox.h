@@ -22,8 +22,8 @@ class PuzzleInbox : public QObject {
   explicit PuzzleInbox(std::function<QString()> shownFolder, QObject* parent = nullptr);
 
   // Puts the inbox on the bus and asks for the game's name there, without
-  // waiting for the answer: a second game keeps to itself. False when the
-  // bus is not there.
+  // waiting for the answer: a second game gets the name only once the first
+  // has ended. False when the bus is not there.
   bool Open(QDBusConnection& bus);
 
  public slots:

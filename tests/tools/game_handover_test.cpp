@@ -81,9 +81,10 @@ class GameHandoverTest : public ::testing::Test {
   void TearDown() override {
     qputenv("PATH", path_);
     for (const QString& pid : StartedGames()) kill(pid.toInt(), SIGTERM);
-    if (own_.state() != QProcess::NotRunning) {
-      own_.terminate();
-      own_.waitForFinished(kPatienceMs);
+    for (QProcess* game : {&own_, &second_}) {
+      if (game->state() == QProcess::NotRunning) continue;
+      game->terminate();
+      game->waitForFinished(kPatienceMs);
     }
     // The next test finds the bus as it was.
     EXPECT_TRUE(WaitFor([] { return !GameOnTheBus(); }));
@@ -113,6 +114,7 @@ class GameHandoverTest : public ::testing::Test {
 
   QTemporaryDir dir_;
   QProcess own_;
+  QProcess second_;
   QByteArray path_;
 };
 
@@ -147,6 +149,29 @@ TEST_F(GameHandoverTest, WithNoGameOneStartsAndTakesEveryPuzzleAfter) {
       << ShownPuzzle().toStdString();
   EXPECT_FALSE(notPlayed);
   EXPECT_EQ(StartedGames().size(), 1);
+}
+
+// A second game started from the menu waits its turn: once the first ends,
+// the next puzzle goes to it, and still nothing new starts.
+TEST_F(GameHandoverTest, ASecondGameTakesOverWhenTheFirstEnds) {
+  StartOwnGame();
+  second_.setWorkingDirectory(Work(""));
+  second_.start(QStringLiteral(TESSARINO_GAME), {ShippedPuzzle("P006 - Sunny Day")});
+  ASSERT_TRUE(second_.waitForStarted(kPatienceMs));
+  // The first answers while it runs.
+  EXPECT_EQ(ShownPuzzle(), QDir::cleanPath(Work("puzzles/P016 - Merry Xmas")));
+  own_.terminate();
+  ASSERT_TRUE(own_.waitForFinished(kPatienceMs));
+  EXPECT_TRUE(WaitFor([] { return ShownPuzzle() == ShippedPuzzle("P006 - Sunny Day"); }))
+      << ShownPuzzle().toStdString();
+
+  QtMakerServices services;
+  bool notPlayed = false;
+  services.PlayPuzzle(ShippedPuzzle("P024 - Under the Sea"), [&] { notPlayed = true; });
+  EXPECT_TRUE(WaitFor([] { return ShownPuzzle() == ShippedPuzzle("P024 - Under the Sea"); }))
+      << ShownPuzzle().toStdString();
+  EXPECT_FALSE(notPlayed);
+  EXPECT_EQ(StartedGames(), QStringList());
 }
 
 TEST_F(GameHandoverTest, SaysSoWhenNoGameTakesThePuzzle) {
