@@ -2,7 +2,9 @@
 #include "game/puzzle_handover.h"
 
 #include <QDBusConnection>
+#include <QEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include "game/game.h"
 #include "game/puzzle_menu.h"
@@ -42,15 +44,48 @@ void TfPuzzle::OpenHandedPuzzle(const QString& folder) {
 
 QString TfPuzzle::ShownPuzzleFolder() const { return board_.Puzzle.dir; }
 
+namespace {
+
+// Opens the inbox on the bus on the event loop's turn after the window's
+// first exposure, which paints it: the bus costs the first paint nothing.
+class OpenAfterFirstExposure : public QObject {
+ public:
+  OpenAfterFirstExposure(PuzzleInbox* inbox, QWindow* window) : QObject(inbox), inbox_(inbox) {
+    if (window != nullptr) {
+      window->installEventFilter(this);
+    } else {
+      Open();
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose) {
+      watched->removeEventFilter(this);
+      Open();
+    }
+    return false;
+  }
+
+ private:
+  void Open() {
+    QTimer::singleShot(0, inbox_, [inbox = inbox_] {
+      QDBusConnection bus = QDBusConnection::sessionBus();
+      inbox->Open(bus);
+    });
+  }
+
+  PuzzleInbox* inbox_;
+};
+
+}  // namespace
+
 std::unique_ptr<PuzzleInbox> ListenForHandedPuzzles(TfPuzzle& window) {
   auto inbox = std::make_unique<PuzzleInbox>([&window] { return window.ShownPuzzleFolder(); });
   QObject::connect(inbox.get(), &PuzzleInbox::PuzzleArrived, &window,
                    [&window](const QString& folder) {
                      Guarded([&window, &folder] { window.OpenHandedPuzzle(folder); });
                    });
-  QTimer::singleShot(0, inbox.get(), [inbox = inbox.get()] {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    inbox->Open(bus);
-  });
+  new OpenAfterFirstExposure(inbox.get(), window.windowHandle());
   return inbox;
 }

@@ -20,6 +20,6 @@ void TakeHandedPuzzle(BoardModel& board, BoardScreen& screen, const QString& fol
                       const OptionItems& options);
 
 // The window's inbox for puzzles the puzzle maker hands over. It goes on the
-// session bus once the event loop runs, after the first paint: the player
-// never waits for the bus.
+// session bus once the shown window has been painted: the player never waits
+// for the bus.
 std::unique_ptr<PuzzleInbox> ListenForHandedPuzzles(TfPuzzle& window);
