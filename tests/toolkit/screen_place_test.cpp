@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/page_window.h"
+#include "base/screen_place.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "base/screen_place.h"
+#include "toolkit/page_window.h"
 
 namespace {
 
