@@ -21,9 +21,8 @@ void TakeHandedPuzzle(BoardModel& board, BoardScreen& screen, const QString& fol
   // never lost without being offered for saving.
   if (Marked(options, kAskForSave) && !PuzzleDone(board.Puzzle, board.PieceIds) &&
       !board.StateSaved) {
-    const MsgAnswer answer =
-        ShowMessage(Text(kCaptionGame), Text(kAskSaveBeforeHandedPuzzle), MsgKind::Warning,
-                    MsgButtons::YesNo, MsgAnswer::Yes);
+    const MsgAnswer answer = ShowMessage(Text(kCaptionGame), Text(kAskSaveBeforeHandedPuzzle),
+                                         MsgKind::Warning, MsgButtons::YesNo, MsgAnswer::Yes);
     if (answer == MsgAnswer::Cancel) return;
     if (answer == MsgAnswer::Yes) {
       SaveGame(board, saveDialog, DocumentsDir, options);
