@@ -53,7 +53,8 @@ TEST(WaylandHandover, TheGameOnWaylandTakesThePuzzleIntoItsWindow) {
   if (!session.Start(WaylandSession::Compositor::Weston, QStringLiteral("1024x600"), 1, whyNot)) {
     GTEST_SKIP() << whyNot.toStdString();
   }
-  const QProcessEnvironment env = session.ClientEnvironment(QProcessEnvironment::systemEnvironment());
+  const QProcessEnvironment env =
+      session.ClientEnvironment(QProcessEnvironment::systemEnvironment());
   QDBusConnection bus = QDBusConnection::connectToBus(
       env.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")), QStringLiteral("wayland session"));
   ASSERT_TRUE(bus.isConnected());
