@@ -3,6 +3,7 @@
 
 #include "base/language.h"
 #include "base/picture_file.h"
+#include "game/puzzle_handover.h"
 #include "game/screen_fit.h"
 #include "game/start_folder.h"
 #include "game/start_problem.h"
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
   // Qt Multimedia is loaded and the sounds made ready once the window is
   // on the screen: none of it delays the first paint.
   sounds->PrepareAfterFirstPaint(fPuzzle);
+  // "Play it now" in the puzzle maker shows its puzzle in this window.
+  const auto inbox = ListenForHandedPuzzles(fPuzzle);
   const int code = TessarinoApplication::exec();
   SetSoundPlayer(nullptr);
   SetRandomness(nullptr);

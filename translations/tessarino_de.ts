@@ -792,6 +792,14 @@ Bitte lege die Hilfeseite, die mit Tessarino gekommen ist, wieder an ihren Platz
         <source>Cannot write the sound setting file %1: %2</source>
         <translation>Die Datei der Ton-Einstellung %1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
+        <translation>Ein neues Puzzle ist aus dem Puzzle-Macher gekommen. Dieses Spiel ist nicht gespeichert. Willst du es vorher speichern?</translation>
+    </message>
+    <message>
+        <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
+        <translation>Freie Software unter der Lizenz GPL-3.0-or-later. Mehr erfährst du unter %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

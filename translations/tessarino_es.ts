@@ -792,6 +792,14 @@ Vuelva a poner en su sitio la página de ayuda que vino con Tessarino.</translat
         <source>Cannot write the sound setting file %1: %2</source>
         <translation>No se puede escribir el archivo de la opción de sonido %1: %2</translation>
     </message>
+    <message>
+        <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
+        <translation>Ha llegado un puzle nuevo del creador de puzles. Esta partida no está guardada. ¿Quieres guardarla antes?</translation>
+    </message>
+    <message>
+        <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
+        <translation>Software libre con la licencia GPL-3.0-or-later. Para saber más, elige %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

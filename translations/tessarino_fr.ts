@@ -792,6 +792,14 @@ Remettez à sa place la page d&apos;aide fournie avec Tessarino.</translation>
         <source>Cannot write the sound setting file %1: %2</source>
         <translation>Impossible d&apos;écrire le fichier du réglage des sons %1 : %2</translation>
     </message>
+    <message>
+        <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
+        <translation>Un nouveau puzzle arrive de la fabrique de puzzles. Cette partie n&apos;est pas sauvegardée. Veux-tu la sauvegarder d&apos;abord ?</translation>
+    </message>
+    <message>
+        <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
+        <translation>Logiciel libre sous la licence GPL-3.0-or-later. Pour en savoir plus, choisis %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

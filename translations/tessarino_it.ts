@@ -792,6 +792,14 @@ Rimetti al suo posto la pagina di aiuto arrivata con Tessarino.</translation>
         <source>Cannot write the sound setting file %1: %2</source>
         <translation>Impossibile scrivere il file dell&apos;impostazione dei suoni %1: %2</translation>
     </message>
+    <message>
+        <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
+        <translation>È arrivato un nuovo puzzle dal crea-puzzle. Questa partita non è salvata. Vuoi salvarla prima?</translation>
+    </message>
+    <message>
+        <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
+        <translation>Software libero con la licenza GPL-3.0-or-later. Per saperne di più, scegli %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

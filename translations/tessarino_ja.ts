@@ -792,6 +792,14 @@ Tessarino についてきたヘルプページを元の場所に戻してくだ�
         <source>Cannot write the sound setting file %1: %2</source>
         <translation>音の設定ファイル %1 に書き込めません: %2</translation>
     </message>
+    <message>
+        <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
+        <translation>パズルメーカーから あたらしい パズルが きたよ。この ゲームは まだ セーブして いないよ。さきに セーブする?</translation>
+    </message>
+    <message>
+        <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
+        <translation>じゆうな ソフトウェアで、ライセンスは GPL-3.0-or-later だよ。もっと しりたい ときは %1 を えらんでね。</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

@@ -792,6 +792,14 @@ Odłóż na miejsce stronę pomocy, która przyszła z Tessarino.</translation>
         <source>Cannot write the sound setting file %1: %2</source>
         <translation>Nie można zapisać pliku ustawienia dźwięku %1: %2</translation>
     </message>
+    <message>
+        <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
+        <translation>Z kreatora układanek przyszła nowa układanka. Ta gra nie jest zapisana. Chcesz ją najpierw zapisać?</translation>
+    </message>
+    <message>
+        <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
+        <translation>Wolne oprogramowanie na licencji GPL-3.0-or-later. Więcej dowiesz się w %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

@@ -792,6 +792,14 @@ Ponha de volta no lugar a página de ajuda que veio com o Tessarino.</translatio
         <source>Cannot write the sound setting file %1: %2</source>
         <translation>Não é possível gravar o arquivo da opção de som %1: %2</translation>
     </message>
+    <message>
+        <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
+        <translation>Chegou um quebra-cabeça novo do criador de quebra-cabeças. Este jogo não está salvo. Quer salvar antes?</translation>
+    </message>
+    <message>
+        <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
+        <translation>Software livre sob a licença GPL-3.0-or-later. Para saber mais, escolha %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

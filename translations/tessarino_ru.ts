@@ -792,6 +792,14 @@ Please put the help page that came with Tessarino back in its place.</source>
         <source>Cannot write the sound setting file %1: %2</source>
         <translation>Не удаётся записать файл настройки звука %1: %2</translation>
     </message>
+    <message>
+        <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
+        <translation>Из конструктора пазлов пришёл новый пазл. Эта игра не сохранена. Сохранить её сначала?</translation>
+    </message>
+    <message>
+        <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
+        <translation>Свободная программа под лицензией GPL-3.0-or-later. Узнать больше: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tessarino-mkpuzzle</name>

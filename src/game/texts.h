@@ -97,11 +97,18 @@ inline constexpr char kNeverOverride[] =
     QT_TRANSLATE_NOOP("Tessarino", "File already exists. Please, choose another filename!");
 inline constexpr char kAskSaveOnExit[] = QT_TRANSLATE_NOOP(
     "Tessarino", "Puzzle state not saved. Do you want to save it before exiting?");
+inline constexpr char kAskSaveBeforeHandedPuzzle[] = QT_TRANSLATE_NOOP(
+    "Tessarino",
+    "A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it "
+    "first?");
 inline constexpr char kCaptionAbout[] = QT_TRANSLATE_NOOP("Tessarino", "About \"Tessarino\"");
 inline constexpr char kAboutText[] = QT_TRANSLATE_NOOP(
     "Tessarino",
     "Classic puzzle game for kids.\r\n\r\nVersion %1, made with love by the Tessarino developers, "
     "2025-2026");
+// The About box's last line, after the credit: %1 is the Help > Help menu item.
+inline constexpr char kAboutLicence[] = QT_TRANSLATE_NOOP(
+    "Tessarino", "Free software under the licence GPL-3.0-or-later. To learn more, choose %1.");
 inline constexpr char kHelpPageNotShown[] = QT_TRANSLATE_NOOP(
     "Tessarino",
     "The help page cannot be shown: no program could open it, and the file %1 cannot be read.");

@@ -102,6 +102,15 @@ file -b "$unpacked/usr/libexec/tessarino/tessarino" | grep -q 'stripped' ||
 file -b "$unpacked/usr/libexec/tessarino/tessarino" | grep -q 'not stripped' &&
   fail "the game in the package is not stripped"
 
+# Every program is built with full RELRO, as Debian's hardening asks: bound
+# at start, its symbol table read-only from then on.
+for program in "$unpacked/usr/libexec/tessarino/tessarino" "$unpacked"/usr/games/tessarino-*; do
+  [ -f "$program" ] && [ ! -L "$program" ] || continue
+  file -b "$program" | grep -q ELF || continue
+  readelf -lW "$program" | grep -q GNU_RELRO || fail "${program##*/} has no RELRO segment"
+  readelf -dW "$program" | grep -Eq 'FLAGS.*(BIND_NOW|NOW)' || fail "${program##*/} is not bound at start (-z now)"
+done
+
 # The changelog is Debian's format: this version, signed by the packager.
 changelog=$(gzip -dc "$unpacked/usr/share/doc/tessarino/changelog.gz")
 [ "$(head -n 1 <<<"$changelog")" = "tessarino ($version) unstable; urgency=medium" ] ||
@@ -114,6 +123,15 @@ for page in "$unpacked"/usr/share/man/man6/*.6.gz; do
     fail "man cannot show ${page##*/}: $(cat "$scratch/man.err")"
   [ ! -s "$scratch/man.err" ] || fail "man warns about ${page##*/}: $(cat "$scratch/man.err")"
   grep -q "Tessarino $version" "$scratch/man.out" || fail "${page##*/} does not name version $version"
+done
+# The game's page names the folder the package puts its data in, and its keys.
+prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$unpacked/usr/share/man/man6/tessarino.6.gz" >"$scratch/man.out" 2>/dev/null
+grep -qF "$prefix/share/games/tessarino/" "$scratch/man.out" ||
+  fail "the manual page does not name $prefix/share/games/tessarino/ among its files"
+expect_entry "./usr/share/games/tessarino/"
+for key in KEYS Space Enter Escape "Arrow keys"; do
+  grep -q "$key" "$scratch/man.out" || fail "the manual page does not name $key"
 done
 
 # lintian: any error or warning fails; its informational notes are shown.
