@@ -404,10 +404,16 @@ TEST_F(ScreensTest, AWholeSessionByKeyboardAlone) {
     x_->Key(QStringLiteral("Right"));
     x_->Key(QStringLiteral("Return"));
     QRect blue;
+    QImage previous;
     ASSERT_TRUE(XSession::WaitFor(
         [&] {
           if (windows() != 2 || !activeIsNot(id_)) return false;
+          // The tiles come in as their folders are read: the chooser is
+          // judged once it stands still.
           const QImage shot = x_->Screenshot();
+          const bool still = shot == previous;
+          previous = shot;
+          if (!still) return false;
           blue = QRect();
           for (int y = 0; y < shot.height(); y += 2) {
             for (int x = 0; x < shot.width(); x += 2) {

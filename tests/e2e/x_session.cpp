@@ -158,14 +158,27 @@ QImage XSession::Screenshot() const {
 }
 
 void XSession::Click(QPoint screenPos) const {
-  Run(QStringLiteral("xdotool"),
-      {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screenPos.x()),
-       QString::number(screenPos.y()), QStringLiteral("click"), QStringLiteral("1")});
+  MovePointer(screenPos);
+  Run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
 }
 
 void XSession::MovePointer(QPoint screenPos) const {
+  // xdotool's --sync waits for the pointer to move, which it never does
+  // when it is there already.
+  if (PointerAt() == screenPos) return;
   Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
                                   QString::number(screenPos.x()), QString::number(screenPos.y())});
+}
+
+QPoint XSession::PointerAt() const {
+  const QByteArray shell = Run(QStringLiteral("xdotool"),
+                               {QStringLiteral("getmouselocation"), QStringLiteral("--shell")});
+  QPoint at(-1, -1);
+  for (const QByteArray& line : shell.split('\n')) {
+    if (line.startsWith("X=")) at.setX(line.mid(2).toInt());
+    if (line.startsWith("Y=")) at.setY(line.mid(2).toInt());
+  }
+  return at;
 }
 
 void XSession::Key(const QString& key) const {

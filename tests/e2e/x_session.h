@@ -47,6 +47,8 @@ class XSession {
   QImage Screenshot() const;
   void Click(QPoint screenPos) const;
   void MovePointer(QPoint screenPos) const;
+  // Where the pointer is on the screen.
+  QPoint PointerAt() const;
   void Key(const QString& key) const;
   // Types the text into the focused window, one key at a time.
   void Type(const QString& text) const;
