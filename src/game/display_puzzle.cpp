@@ -28,7 +28,7 @@ void DisplayPuzzle(TPuzzle puzzle, const PieceImageGrid& PieceImages, PieceIdGri
   TfPuzzle& window = *fPuzzle;
   const std::uint32_t pieces =
       static_cast<std::uint32_t>(puzzle.piece_rows) * static_cast<std::uint32_t>(puzzle.piece_cols);
-  window.stPuzzle->setText(Text(kPuzzleTitle).arg(ShownName(puzzle), QString::number(pieces)));
+  window.stPuzzle->setText(PuzzleTitleText(ShownName(puzzle), pieces));
   window.stPuzzle->resize(puzzle.piece_cols * puzzle.piece_width, window.stPuzzle->height());
 
   ImageControl& preview = *window.imP0000;

@@ -4,17 +4,24 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "base/counted_text.h"
+
 // Every text the game's window shows, in the English the player reads. They
 // are the sources of the translations: each is marked for the translation
 // tools here and read through Text() where it is shown.
 
 inline QString Text(const char* source) { return QCoreApplication::translate("Tessarino", source); }
 
+// "Puzzle: <name> (<count> pieces)." above the board.
+QString PuzzleTitleText(const QString& name, qint64 pieces);
+
 // Window and action button.
 inline constexpr char kWindowTitle[] = QT_TRANSLATE_NOOP("Tessarino", "Tessarino");
 inline constexpr char kStoredPuzzleTitle[] =
     QT_TRANSLATE_NOOP("Tessarino", "Puzzle: Easter (12 pieces).");
-inline constexpr char kPuzzleTitle[] = QT_TRANSLATE_NOOP("Tessarino", "Puzzle: %1 (%2 pieces).");
+//: The title above the board: the puzzle's name and its count of pieces.
+//: Say the count with %n in the language's plural forms (%n stands for %2).
+inline constexpr char kPuzzleTitle[] = QT_TRANSLATE_N_NOOP("Tessarino", "Puzzle: %1 (%2 pieces).");
 inline constexpr char kCaptionStart[] = QT_TRANSLATE_NOOP("Tessarino", "Start");
 inline constexpr char kCaptionShow[] = QT_TRANSLATE_NOOP("Tessarino", "Show");
 inline constexpr char kCaptionRestore[] = QT_TRANSLATE_NOOP("Tessarino", "Restore");

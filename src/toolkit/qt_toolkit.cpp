@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <memory>
 
+#include "toolkit/dialog_file_types.h"
 #include "toolkit/error_guard.h"
 #include "toolkit/page_window.h"
 
@@ -33,7 +34,9 @@ QMessageBox::Icon IconOf(MsgKind kind) {
 
 std::optional<QString> RunFileDialog(const DialogRequest& request, QFileDialog::AcceptMode mode,
                                      QFileDialog::FileMode fileMode) {
+  DialogFileTypes types;  // outlives the dialog that asks it
   QFileDialog dialog(DialogParent(), request.settings.title, request.initialDir);
+  dialog.setIconProvider(&types);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(fileMode);
   // The game's own policies decide about existing files.
