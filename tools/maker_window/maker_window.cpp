@@ -250,11 +250,7 @@ void MakerWindow::ShowCut() {
   }
   presetGroup_->setExclusive(true);
 
-  const int pieces = sbRows->value() * sbCols->value();
-  QString plan =
-      pieces == 1
-          ? MakerText(MakerTexts::kOnePiece)
-          : MakerText(MakerTexts::kPlan).arg(pieces).arg(sbRows->value()).arg(sbCols->value());
+  QString plan = PlanText(sbRows->value(), sbCols->value());
   const std::optional<BoardPlan> board = Plan();
   if (board && CropRect(pictureSize_, board->Board()).size() != pictureSize_) {
     plan += u'\n' + MakerText(MakerTexts::kCutAwayNote);
