@@ -78,9 +78,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # shared-library dependencies. Help and Puzzle download hand their pages to
 # xdg-open; the game runs without it, and shows its help page itself.
 # Qt's own texts (Yes, No, the file dialogs) in the game's languages come
-# from qt6-translations-l10n; Japanese needs a font with its characters
-# (Latin and Cyrillic are in DejaVu).
+# from qt6-translations-l10n; Chinese, Japanese and Korean need a font with
+# their characters (Latin, Greek and Cyrillic are in DejaVu).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-image-formats-plugins, qt6-translations-l10n, fonts-dejavu-core, fonts-ipafont-gothic | fonts-noto-cjk")
+    "qt6-image-formats-plugins, qt6-translations-l10n, fonts-dejavu-core, fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)

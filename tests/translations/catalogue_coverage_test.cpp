@@ -57,7 +57,8 @@ std::set<Key> CatalogueTexts() {
       while (!(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == u"source")) {
         if (xml.isCharacters()) source += xml.text();
         if (xml.isStartElement() && xml.name() == u"byte")
-          source += QChar(xml.attributes().value(QStringLiteral("value")).mid(1).toUInt(nullptr, 16));
+          source +=
+              QChar(xml.attributes().value(QStringLiteral("value")).mid(1).toUInt(nullptr, 16));
       }
       texts.insert({context, source});
     }
@@ -180,7 +181,8 @@ TEST_F(CatalogueCoverageTest, QtsOwnDialogsAndBoxes) {
   ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Animals")));
   WriteTextFile(folder.filePath(QStringLiteral("game.tqs")), QByteArray(856, '\0'));
   const DialogSettings state{QStringLiteral("Saved games"),
-                             QStringLiteral("Tessarino state file|*.tqs|All files|*.*"), {}};
+                             QStringLiteral("Tessarino state file|*.tqs|All files|*.*"),
+                             {}};
 
   for (const bool saving : {false, true}) {
     SCOPED_TRACE(saving ? "Save As" : "Open");
@@ -210,8 +212,8 @@ TEST_F(CatalogueCoverageTest, QtsOwnDialogsAndBoxes) {
 // misspelt and never asked for.
 TEST(QtTextsTest, EachIsOneOfQtsOwn) {
   QTranslator qt;
-  ASSERT_TRUE(qt.load(QStringLiteral("qtbase_de"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+  ASSERT_TRUE(
+      qt.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
   for (const QtText& text : QtTextsThePlayerSees()) {
     EXPECT_FALSE(qt.translate(text.context, text.source).isEmpty())
         << text.context << ": " << text.source;
