@@ -51,7 +51,7 @@ for entry in \
 done
 [ "$maker" = no ] || expect_entry "./usr/games/tessarino-mkpuzzle"
 [ "$maker" = no ] || expect_entry "./usr/share/man/man6/tessarino-mkpuzzle.6.gz"
-for language in de fr es it pt pl ru ja; do
+for language in de fr es it pt pl ru ja zh_CN nl tr uk ko cs sv el; do
   expect_entry "./usr/share/games/tessarino/help.$language.html"
   expect_entry "./usr/share/games/tessarino/translations/tessarino_$language.qm"
 done
