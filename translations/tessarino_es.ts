@@ -4,7 +4,7 @@
 <context>
     <name>MakerWindow</name>
     <message>
-        <location filename="../tools/maker_window/maker_texts.h" line="+12"/>
+        <location filename="../tools/maker_window/maker_texts.h" line="+14"/>
         <source>Tessarino Puzzle Maker</source>
         <translation>Creador de puzles Tessarino</translation>
     </message>
@@ -43,10 +43,14 @@
         <source>Columns:</source>
         <translation>Columnas:</translation>
     </message>
-    <message>
-        <location line="+2"/>
+    <message numerus="yes">
+        <location line="+4"/>
         <source>%1 pieces: %2 rows of %3</source>
-        <translation>%1 piezas: %2 filas de %3</translation>
+        <extracomment>Under the rows and columns: &quot;12 pieces: 3 rows of 4&quot;. Say the count of pieces with %n (it stands for %1) in your plural forms, and the rows (%2) and pieces per row (%3) so that they read right for any number, 1 too.</extracomment>
+        <translation>
+            <numerusform>%n pieza: %2 × %3</numerusform>
+            <numerusform>%n piezas: %2 × %3</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -424,22 +428,22 @@ Inicie Tessarino desde el menú y elija el puzle con Puzle &gt; Nuevo puzle... E
     <message>
         <location filename="../src/toolkit/qt_texts.cpp" line="+56"/>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso directo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
 </context>
 <context>
@@ -786,47 +790,47 @@ Verifique que el nombre del fichero es correcto.</translation>
     <message>
         <location filename="../src/base/system_error.cpp" line="+10"/>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el archivo o la carpeta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso denegado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No space left on device</source>
-        <translation type="unfinished"></translation>
+        <translation>No queda espacio en el disco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de archivos de solo lectura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una carpeta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo demasiado largo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados niveles de enlaces simbólicos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de entrada/salida</translation>
     </message>
 </context>
 <context>
@@ -965,9 +969,9 @@ Verifique que el nombre del fichero es correcto.</translation>
         <location line="+3"/>
         <source>Puzzle: %1 (%2 pieces).</source>
         <extracomment>The title above the board: the puzzle&apos;s name and its count of pieces. Say the count with %n in the language&apos;s plural forms (%n stands for %2).</extracomment>
-        <translation type="unfinished">
-            <numerusform>Puzle: %1 (%2 piezas).</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Puzle: %1 (%n pieza).</numerusform>
+            <numerusform>Puzle: %1 (%n piezas).</numerusform>
         </translation>
     </message>
     <message>
@@ -1249,13 +1253,13 @@ Versión %1, hecha con cariño por el equipo de Tessarino, 2025-2026</translatio
     <message>
         <location filename="../src/base/picture_batch.cpp" line="+103"/>
         <source>The picture %1 would bring this puzzle&apos;s pictures beyond %2 megapixels to decode, more than a puzzle may use</source>
-        <translation type="unfinished"></translation>
+        <translation>Con la imagen %1, las imágenes de este puzle superarían los %2 megapíxeles por decodificar, más de lo que un puzle puede usar</translation>
     </message>
     <message>
         <location filename="../src/toolkit/dialog_file_types.cpp" line="+10"/>
         <source>Saved game</source>
         <extracomment>The Type column of the Open and Save As dialogs, for a saved game&apos;s file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partida guardada</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 <context>
     <name>MakerWindow</name>
     <message>
-        <location filename="../tools/maker_window/maker_texts.h" line="+12"/>
+        <location filename="../tools/maker_window/maker_texts.h" line="+14"/>
         <source>Tessarino Puzzle Maker</source>
         <translation>Fabrique de puzzles Tessarino</translation>
     </message>
@@ -43,10 +43,14 @@
         <source>Columns:</source>
         <translation>Colonnes :</translation>
     </message>
-    <message>
-        <location line="+2"/>
+    <message numerus="yes">
+        <location line="+4"/>
         <source>%1 pieces: %2 rows of %3</source>
-        <translation>%1 pièces : %2 rangées de %3</translation>
+        <extracomment>Under the rows and columns: &quot;12 pieces: 3 rows of 4&quot;. Say the count of pieces with %n (it stands for %1) in your plural forms, and the rows (%2) and pieces per row (%3) so that they read right for any number, 1 too.</extracomment>
+        <translation>
+            <numerusform>%n pièce : %2 × %3</numerusform>
+            <numerusform>%n pièces : %2 × %3</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -424,22 +428,22 @@ Lancez Tessarino depuis le menu et choisissez le puzzle avec Puzzle &gt; Nouveau
     <message>
         <location filename="../src/toolkit/qt_texts.cpp" line="+56"/>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourci</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
 </context>
 <context>
@@ -786,47 +790,47 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
     <message>
         <location filename="../src/base/system_error.cpp" line="+10"/>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier ou dossier introuvable</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permission refusée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No space left on device</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de place sur le disque</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>Système de fichiers en lecture seule</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un dossier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un dossier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier trop long</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de niveaux de liens symboliques</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;entrée/sortie</translation>
     </message>
 </context>
 <context>
@@ -965,9 +969,9 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
         <location line="+3"/>
         <source>Puzzle: %1 (%2 pieces).</source>
         <extracomment>The title above the board: the puzzle&apos;s name and its count of pieces. Say the count with %n in the language&apos;s plural forms (%n stands for %2).</extracomment>
-        <translation type="unfinished">
-            <numerusform>Puzzle : %1 (%2 pièces).</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Puzzle : %1 (%n pièce).</numerusform>
+            <numerusform>Puzzle : %1 (%n pièces).</numerusform>
         </translation>
     </message>
     <message>
@@ -1249,13 +1253,13 @@ Version %1, faite avec amour par l&apos;équipe de Tessarino, 2025-2026</transla
     <message>
         <location filename="../src/base/picture_batch.cpp" line="+103"/>
         <source>The picture %1 would bring this puzzle&apos;s pictures beyond %2 megapixels to decode, more than a puzzle may use</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec l&apos;image %1, les images de ce puzzle dépasseraient %2 mégapixels à décoder, plus qu&apos;un puzzle ne peut en utiliser</translation>
     </message>
     <message>
         <location filename="../src/toolkit/dialog_file_types.cpp" line="+10"/>
         <source>Saved game</source>
         <extracomment>The Type column of the Open and Save As dialogs, for a saved game&apos;s file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partie sauvegardée</translation>
     </message>
 </context>
 <context>

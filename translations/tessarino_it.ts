@@ -4,7 +4,7 @@
 <context>
     <name>MakerWindow</name>
     <message>
-        <location filename="../tools/maker_window/maker_texts.h" line="+12"/>
+        <location filename="../tools/maker_window/maker_texts.h" line="+14"/>
         <source>Tessarino Puzzle Maker</source>
         <translation>Crea-puzzle Tessarino</translation>
     </message>
@@ -43,10 +43,14 @@
         <source>Columns:</source>
         <translation>Colonne:</translation>
     </message>
-    <message>
-        <location line="+2"/>
+    <message numerus="yes">
+        <location line="+4"/>
         <source>%1 pieces: %2 rows of %3</source>
-        <translation>%1 pezzi: %2 righe da %3</translation>
+        <extracomment>Under the rows and columns: &quot;12 pieces: 3 rows of 4&quot;. Say the count of pieces with %n (it stands for %1) in your plural forms, and the rows (%2) and pieces per row (%3) so that they read right for any number, 1 too.</extracomment>
+        <translation>
+            <numerusform>%n pezzo: %2 × %3</numerusform>
+            <numerusform>%n pezzi: %2 × %3</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -424,22 +428,22 @@ Avvia Tessarino dal menu e scegli il puzzle con Puzzle &gt; Nuovo puzzle... Si t
     <message>
         <location filename="../src/toolkit/qt_texts.cpp" line="+56"/>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegamento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 <context>
@@ -786,47 +790,47 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
     <message>
         <location filename="../src/base/system_error.cpp" line="+10"/>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>File o cartella inesistente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso negato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No space left on device</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio su disco esaurito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>File system di sola lettura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>È una cartella</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è una cartella</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del file troppo lungo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi livelli di collegamenti simbolici</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di input/output</translation>
     </message>
 </context>
 <context>
@@ -965,9 +969,9 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
         <location line="+3"/>
         <source>Puzzle: %1 (%2 pieces).</source>
         <extracomment>The title above the board: the puzzle&apos;s name and its count of pieces. Say the count with %n in the language&apos;s plural forms (%n stands for %2).</extracomment>
-        <translation type="unfinished">
-            <numerusform>Puzzle: %1 (%2 pezzi).</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Puzzle: %1 (%n pezzo).</numerusform>
+            <numerusform>Puzzle: %1 (%n pezzi).</numerusform>
         </translation>
     </message>
     <message>
@@ -1249,13 +1253,13 @@ Versione %1, fatta con amore dagli sviluppatori di Tessarino, 2025-2026</transla
     <message>
         <location filename="../src/base/picture_batch.cpp" line="+103"/>
         <source>The picture %1 would bring this puzzle&apos;s pictures beyond %2 megapixels to decode, more than a puzzle may use</source>
-        <translation type="unfinished"></translation>
+        <translation>Con l&apos;immagine %1 le immagini di questo puzzle supererebbero i %2 megapixel da decodificare, più di quanti un puzzle ne possa usare</translation>
     </message>
     <message>
         <location filename="../src/toolkit/dialog_file_types.cpp" line="+10"/>
         <source>Saved game</source>
         <extracomment>The Type column of the Open and Save As dialogs, for a saved game&apos;s file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partita salvata</translation>
     </message>
 </context>
 <context>

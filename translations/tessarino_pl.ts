@@ -4,7 +4,7 @@
 <context>
     <name>MakerWindow</name>
     <message>
-        <location filename="../tools/maker_window/maker_texts.h" line="+12"/>
+        <location filename="../tools/maker_window/maker_texts.h" line="+14"/>
         <source>Tessarino Puzzle Maker</source>
         <translation>Kreator układanek Tessarino</translation>
     </message>
@@ -43,10 +43,15 @@
         <source>Columns:</source>
         <translation>Kolumny:</translation>
     </message>
-    <message>
-        <location line="+2"/>
+    <message numerus="yes">
+        <location line="+4"/>
         <source>%1 pieces: %2 rows of %3</source>
-        <translation>Kawałki: %1 (rzędy: %2, kolumny: %3)</translation>
+        <extracomment>Under the rows and columns: &quot;12 pieces: 3 rows of 4&quot;. Say the count of pieces with %n (it stands for %1) in your plural forms, and the rows (%2) and pieces per row (%3) so that they read right for any number, 1 too.</extracomment>
+        <translation>
+            <numerusform>%n kawałek: %2 × %3</numerusform>
+            <numerusform>%n kawałki: %2 × %3</numerusform>
+            <numerusform>%n kawałków: %2 × %3</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -424,22 +429,22 @@ Uruchom Tessarino z menu i wybierz układankę przez Układanka &gt; Nowa układ
     <message>
         <location filename="../src/toolkit/qt_texts.cpp" line="+56"/>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Napęd</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrót</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany</translation>
     </message>
 </context>
 <context>
@@ -786,47 +791,47 @@ Sprawdź podaną nazwę pliku.</translation>
     <message>
         <location filename="../src/base/system_error.cpp" line="+10"/>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma takiego pliku ani folderu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak uprawnień</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No space left on device</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak miejsca na dysku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>System plików tylko do odczytu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>To jest folder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest folder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Za długa nazwa pliku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbyt wiele poziomów dowiązań symbolicznych</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wejścia/wyjścia</translation>
     </message>
 </context>
 <context>
@@ -965,10 +970,10 @@ Sprawdź podaną nazwę pliku.</translation>
         <location line="+3"/>
         <source>Puzzle: %1 (%2 pieces).</source>
         <extracomment>The title above the board: the puzzle&apos;s name and its count of pieces. Say the count with %n in the language&apos;s plural forms (%n stands for %2).</extracomment>
-        <translation type="unfinished">
-            <numerusform>Układanka: %1 (kawałki: %2).</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Układanka: %1 (%n kawałek).</numerusform>
+            <numerusform>Układanka: %1 (%n kawałki).</numerusform>
+            <numerusform>Układanka: %1 (%n kawałków).</numerusform>
         </translation>
     </message>
     <message>
@@ -1250,13 +1255,13 @@ Wersja %1, zrobiona z miłością przez twórców Tessarino, 2025-2026</translat
     <message>
         <location filename="../src/base/picture_batch.cpp" line="+103"/>
         <source>The picture %1 would bring this puzzle&apos;s pictures beyond %2 megapixels to decode, more than a puzzle may use</source>
-        <translation type="unfinished"></translation>
+        <translation>Przez obrazek %1 obrazki tej układanki przekroczyłyby %2 megapikseli do odczytania, więcej, niż może mieć układanka</translation>
     </message>
     <message>
         <location filename="../src/toolkit/dialog_file_types.cpp" line="+10"/>
         <source>Saved game</source>
         <extracomment>The Type column of the Open and Save As dialogs, for a saved game&apos;s file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisana gra</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 <context>
     <name>MakerWindow</name>
     <message>
-        <location filename="../tools/maker_window/maker_texts.h" line="+12"/>
+        <location filename="../tools/maker_window/maker_texts.h" line="+14"/>
         <source>Tessarino Puzzle Maker</source>
         <translation>Criador de quebra-cabeças Tessarino</translation>
     </message>
@@ -43,10 +43,14 @@
         <source>Columns:</source>
         <translation>Colunas:</translation>
     </message>
-    <message>
-        <location line="+2"/>
+    <message numerus="yes">
+        <location line="+4"/>
         <source>%1 pieces: %2 rows of %3</source>
-        <translation>%1 peças (linhas: %2, colunas: %3)</translation>
+        <extracomment>Under the rows and columns: &quot;12 pieces: 3 rows of 4&quot;. Say the count of pieces with %n (it stands for %1) in your plural forms, and the rows (%2) and pieces per row (%3) so that they read right for any number, 1 too.</extracomment>
+        <translation>
+            <numerusform>%n peça: %2 × %3</numerusform>
+            <numerusform>%n peças: %2 × %3</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -424,22 +428,22 @@ Abra o Tessarino pelo menu e escolha o quebra-cabeça em Quebra-cabeça &gt; Nov
     <message>
         <location filename="../src/toolkit/qt_texts.cpp" line="+56"/>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconhecido</translation>
     </message>
 </context>
 <context>
@@ -786,47 +790,47 @@ Verifique se foi indicado um nome correto para o arquivo.</translation>
     <message>
         <location filename="../src/base/system_error.cpp" line="+10"/>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo ou pasta não encontrado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão negada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No space left on device</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há mais espaço no disco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de arquivos somente leitura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>É uma pasta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é uma pasta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de arquivo muito longo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Níveis demais de links simbólicos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de entrada/saída</translation>
     </message>
 </context>
 <context>
@@ -965,9 +969,9 @@ Verifique se foi indicado um nome correto para o arquivo.</translation>
         <location line="+3"/>
         <source>Puzzle: %1 (%2 pieces).</source>
         <extracomment>The title above the board: the puzzle&apos;s name and its count of pieces. Say the count with %n in the language&apos;s plural forms (%n stands for %2).</extracomment>
-        <translation type="unfinished">
-            <numerusform>Quebra-cabeça: %1 (%2 peças).</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quebra-cabeça: %1 (%n peça).</numerusform>
+            <numerusform>Quebra-cabeça: %1 (%n peças).</numerusform>
         </translation>
     </message>
     <message>
@@ -1249,13 +1253,13 @@ Versão %1, feita com carinho pela equipe do Tessarino, 2025-2026</translation>
     <message>
         <location filename="../src/base/picture_batch.cpp" line="+103"/>
         <source>The picture %1 would bring this puzzle&apos;s pictures beyond %2 megapixels to decode, more than a puzzle may use</source>
-        <translation type="unfinished"></translation>
+        <translation>Com a imagem %1, as imagens deste quebra-cabeça passariam de %2 megapixels para decodificar, mais do que um quebra-cabeça pode usar</translation>
     </message>
     <message>
         <location filename="../src/toolkit/dialog_file_types.cpp" line="+10"/>
         <source>Saved game</source>
         <extracomment>The Type column of the Open and Save As dialogs, for a saved game&apos;s file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jogo salvo</translation>
     </message>
 </context>
 <context>
