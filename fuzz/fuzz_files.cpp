@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fuzz_files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -17,6 +18,15 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
     FuzzFailure("cannot write", path);
   }
+}
+
+QString MakeDefaultPuzzleFolder() {
+  const QString folder = FuzzWorkDir() + QStringLiteral("/puzzles/P016 - Merry Xmas");
+  QDir().mkpath(folder);
+  for (const char* name : {"xmas.jpg", "pic.png", "pic.jpg", "xmas.png"}) {
+    WriteBytes(folder + u'/' + QString::fromLatin1(name), "not read");
+  }
+  return folder;
 }
 
 QByteArray AsBytes(const std::uint8_t* data, std::size_t size) {

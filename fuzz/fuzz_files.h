@@ -13,6 +13,11 @@
 QString FuzzWorkDir();
 
 void WriteBytes(const QString& path, const QByteArray& bytes);
+
+// The default puzzle's folder below the working folder, made with the
+// complete pictures the seeds name (never read), so that the reader's files
+// rule can pass; the targets write its puzzle.ini.
+QString MakeDefaultPuzzleFolder();
 QByteArray AsBytes(const std::uint8_t* data, std::size_t size);
 
 // Stops the run with a message: libFuzzer records the input that did it.

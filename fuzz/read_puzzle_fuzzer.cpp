@@ -2,7 +2,6 @@
 // Arbitrary bytes as the puzzle.ini of the default puzzle folder: the reader
 // either accepts a description that keeps every limit, names one of its
 // error texts, or raises a conversion error.
-#include <QDir>
 #include <QStringList>
 
 #include "base/errors.h"
@@ -48,12 +47,7 @@ bool Exceeds(std::int32_t count, std::int32_t size, std::uint64_t limit) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  gFolder = FuzzWorkDir() + QStringLiteral("/puzzles/P016 - Merry Xmas");
-  QDir().mkpath(gFolder);
-  // Complete pictures the seeds name, so the files rule can pass.
-  for (const char* name : {"xmas.jpg", "pic.png", "pic.jpg", "xmas.png"}) {
-    WriteBytes(gFolder + u'/' + QString::fromLatin1(name), "not read");
-  }
+  gFolder = MakeDefaultPuzzleFolder();
   return 0;
 }
 

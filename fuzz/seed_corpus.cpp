@@ -85,8 +85,15 @@ void ReadPuzzleSeeds() {
       {"empty_rows", {{"piece_rows", ""}}},
       {"blanks", {{"piece_rows", "  3\t"}}},
   };
-  for (const auto& [name, changes] : cases)
+  for (const auto& [name, changes] : cases) {
     Seed("read_puzzle", QString::fromLatin1(name), PuzzleIni(changes));
+    Seed("early_decode", QString::fromLatin1(name), PuzzleIni(changes));
+  }
+  // No pieces, so any piece size passes the reader.
+  Seed("early_decode", QStringLiteral("no_columns_lowest_width"),
+       PuzzleIni({{"piece_cols", "0"}, {"piece_width", "-2147483648"}}));
+  Seed("early_decode", QStringLiteral("no_rows_highest_height"),
+       PuzzleIni({{"piece_rows", "0"}, {"piece_height", "2147483647"}}));
   Seed("read_puzzle", QStringLiteral("lf"), PuzzleIni({}, "\n"));
   Seed("read_puzzle", QStringLiteral("cr"), PuzzleIni({}, "\r"));
   Seed("read_puzzle", QStringLiteral("lower_section"),

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <cstring>
+
 #include "base/language.h"
 #include "base/picture_file.h"
 #include "game/board_pictures.h"
 #include "game/screen_fit.h"
 #include "game/start_folder.h"
+#include "game/start_problem.h"
 #include "game/tf_puzzle.h"
 #include "game/window_icon.h"
 #include "toolkit/font_configuration.h"
@@ -12,7 +15,28 @@
 #include "toolkit/tessarino_application.h"
 #include "toolkit/warm_up.h"
 
+namespace {
+
+// The mode that only reports why the launcher could not start the game.
+int StartProblemOnly(int argc, char** argv) {
+  TessarinoApplication app(argc, argv);
+  TessarinoApplication::setApplicationName(QStringLiteral("Tessarino"));
+  TessarinoApplication::setDesktopFileName(QStringLiteral(TESSARINO_APP_ID));
+  TessarinoApplication::setWindowIcon(GameIcon());
+  InstallTranslations(QStringLiteral(TESSARINO_TRANSLATION_FOLDERS).split(u'|'));
+  QtToolkit toolkit;
+  SetToolkit(&toolkit);
+  const int code = ReportStartProblem(TessarinoApplication::arguments().mid(2));
+  SetToolkit(nullptr);
+  return code;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], kStartProblemOption) == 0) {
+    return StartProblemOnly(argc, argv);
+  }
   const FontConfigurationReader fonts;
   // Without arguments the game opens the default puzzle: its pictures are
   // decoded while Qt sets itself up and the window is built.

@@ -173,7 +173,7 @@ Please give the puzzle another name.</source>
 Bitte gib dem Puzzle einen anderen Namen.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>The folder &quot;%1&quot; in your puzzles folder holds other files besides a puzzle, so it is left as it is.
 
 Please give the puzzle another name.</source>
@@ -191,7 +191,7 @@ Please make some room, for example by emptying the wastebasket, and push &quot;M
 Bitte schaff etwas Platz, zum Beispiel indem du den Papierkorb leerst, und drück dann noch einmal auf „Puzzle machen“.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>The puzzle could not be made.
 
 %1</source>
@@ -228,11 +228,29 @@ Starte Tessarino über das Menü und wähl das Puzzle mit Puzzle &gt; Neues Puzz
         <source>Expert</source>
         <translation>Profi</translation>
     </message>
+    <message>
+        <location filename="../tools/maker_window/maker_texts.h" line="-20"/>
+        <source>There is already a puzzle called &quot;%1&quot; in your puzzles folder. It comes with the game (or is kept in another folder), so it cannot be replaced.
+
+Please give the puzzle another name.</source>
+        <translation>In deinem Puzzle-Ordner gibt es schon ein Puzzle namens „%1“. Es gehört zum Spiel (oder liegt in einem anderen Ordner), darum kann es nicht ersetzt werden.
+
+Bitte gib dem Puzzle einen anderen Namen.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Tessarino Puzzle Maker cannot tell where your puzzles folder is: neither XDG_DATA_HOME nor HOME is set, so it makes no puzzle.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>Der Tessarino Puzzle-Macher weiß nicht, wo dein Puzzle-Ordner ist: Weder XDG_DATA_HOME noch HOME ist gesetzt, darum macht er kein Puzzle.
+
+Bitte starte ihn über das Menü des Desktops, oder setze HOME auf deinen Home-Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>
     <message>
-        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="+49"/>
+        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="+68"/>
         <source>cannot write the picture %1</source>
         <translation>das Bild %1 lässt sich nicht schreiben</translation>
     </message>
@@ -262,7 +280,7 @@ Starte Tessarino über das Menü und wähl das Puzzle mit Puzzle &gt; Neues Puzz
         <translation>%1 wird nicht ersetzt: %2 lässt sich nicht lesen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+22"/>
         <location line="+10"/>
         <source>will not replace %1: it is not a puzzle folder</source>
         <translation>%1 wird nicht ersetzt: es ist kein Puzzle-Ordner</translation>
@@ -278,7 +296,7 @@ Starte Tessarino über das Menü und wähl das Puzzle mit Puzzle &gt; Neues Puzz
         <translation>%1 lässt sich nicht nach %2 verschieben</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>a puzzle has 1 to %1 rows, not %2</source>
         <translation>ein Puzzle hat 1 bis %1 Reihen, nicht %2</translation>
     </message>
@@ -293,12 +311,12 @@ Starte Tessarino über das Menü und wähl das Puzzle mit Puzzle &gt; Neues Puzz
         <translation>ein Puzzle hat 1 bis %1 Teile, nicht %2</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+57"/>
         <source>%1 already exists; choose another --name or add --replace</source>
         <translation>%1 gibt es schon; wähl einen anderen --name oder gib --replace dazu an</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location line="+10"/>
         <source>cannot make the folder %1</source>
         <translation>der Ordner %1 lässt sich nicht anlegen</translation>
@@ -421,6 +439,26 @@ Starte Tessarino über das Menü und wähl das Puzzle mit Puzzle &gt; Neues Puzz
         <location line="+29"/>
         <source>a HEIF kind this system cannot decode</source>
         <translation>eine HEIF-Art, die dieses System nicht dekodieren kann</translation>
+    </message>
+    <message>
+        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-382"/>
+        <source>the disk is full: there is no room for %1</source>
+        <translation>die Festplatte ist voll: für %1 ist kein Platz mehr</translation>
+    </message>
+    <message>
+        <location line="+141"/>
+        <source>will not replace %1: it is a link to a puzzle kept elsewhere, such as one that comes with the game</source>
+        <translation>%1 wird nicht ersetzt: es ist eine Verknüpfung zu einem Puzzle an einem anderen Ort, etwa einem, das zum Spiel gehört</translation>
+    </message>
+    <message>
+        <location line="+158"/>
+        <source>%1 is a link to a puzzle kept elsewhere, such as one that comes with the game; choose another --name</source>
+        <translation>%1 ist eine Verknüpfung zu einem Puzzle an einem anderen Ort, etwa einem, das zum Spiel gehört; wähl einen anderen --name</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>neither XDG_DATA_HOME nor HOME is set</source>
+        <translation>weder XDG_DATA_HOME noch HOME ist gesetzt</translation>
     </message>
 </context>
 <context>
@@ -1092,12 +1130,12 @@ Stellen Sie sicher, dass der Dateiname richtig ist.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+55"/>
+        <location line="+81"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-80"/>
         <source>About</source>
         <translation>Über Tessarino</translation>
     </message>
@@ -1191,7 +1229,7 @@ Version %1, mit Liebe gemacht von den Tessarino-Entwicklern, 2025-2026</translat
         <translation>Unerwarteter Fehler</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+5"/>
+        <location filename="../src/game/texts.h" line="+31"/>
         <source>Piece, row %1, column %2</source>
         <translation>Teil, Reihe %1, Spalte %2</translation>
     </message>
@@ -1226,7 +1264,7 @@ Version %1, mit Liebe gemacht von den Tessarino-Entwicklern, 2025-2026</translat
         <translation>Die Pfeiltasten bewegen den Rahmen über die Teile, Enter nimmt das Teil darunter auf oder legt es hin, Esc legt ein ausgewähltes Teil wieder hin</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-51"/>
         <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
         <translation>Die Hilfeseite kann nicht gezeigt werden: Kein Programm konnte sie öffnen, und die Datei %1 lässt sich nicht lesen.</translation>
     </message>
@@ -1249,6 +1287,60 @@ Version %1, mit Liebe gemacht von den Tessarino-Entwicklern, 2025-2026</translat
         <location filename="../src/files/puzzle_state.cpp" line="-62"/>
         <source>Cannot read the state file %1: %2</source>
         <translation>Der Spielstand %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/game/texts.h" line="+10"/>
+        <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>Tessarino kann nicht starten: Es weiß nicht, wo dein Home-Ordner ist, weil weder XDG_DATA_HOME noch HOME gesetzt ist.
+
+Bitte starte es über das Menü des Desktops, oder setze HOME auf deinen Home-Ordner.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tessarino cannot start: it cannot make the folder %1 ready, where it keeps your puzzles, settings and help page.
+
+Please check that nothing else of that name is in the way (a file, or a link that leads nowhere), that you may write there, and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino kann nicht starten: Es kann den Ordner %1 nicht vorbereiten, in dem es deine Puzzles, Einstellungen und die Hilfeseite aufbewahrt.
+
+Bitte prüfe, dass dort nichts anderes mit diesem Namen im Weg ist (eine Datei oder eine Verknüpfung, die ins Leere führt), dass du dort schreiben darfst und dass die Festplatte nicht voll ist. Dann starte Tessarino noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tessarino cannot start: it cannot make the link %1 to its own files.
+
+Please check that you may write in that folder and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino kann nicht starten: Es kann die Verknüpfung %1 zu seinen eigenen Dateien nicht anlegen.
+
+Bitte prüfe, dass du in diesem Ordner schreiben darfst und dass die Festplatte nicht voll ist. Dann starte Tessarino noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tessarino cannot start: its own files are missing from %1.
+
+Please install Tessarino again.</source>
+        <translation>Tessarino kann nicht starten: Seine eigenen Dateien fehlen in %1.
+
+Bitte installiere Tessarino noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tessarino cannot start: its folder cannot be made ready.
+
+Please start it from a terminal with the command tessarino to read why.</source>
+        <translation>Tessarino kann nicht starten: Sein Ordner lässt sich nicht vorbereiten.
+
+Bitte starte es in einem Terminal mit dem Befehl tessarino, um zu lesen, warum.</translation>
+    </message>
+    <message>
+        <location filename="../src/toolkit/page_window.h" line="+20"/>
+        <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
+
+Please put the help page that came with Tessarino back in its place.</source>
+        <translation>Die Hilfeseite %1 ist zu groß, um sie zu zeigen: Sie hat %2 MB, und eine Hilfeseite braucht weniger als %3 MB.
+
+Bitte lege die Hilfeseite, die mit Tessarino gekommen ist, wieder an ihren Platz.</translation>
     </message>
     <message>
         <location filename="../src/base/picture_batch.cpp" line="+103"/>
@@ -1347,7 +1439,7 @@ Beispiel:
         <translation>vom Namen &quot;%1&quot; bleibt nichts für einen Ordnernamen übrig</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>--output needs a folder</source>
         <translation>--output braucht einen Ordner</translation>
     </message>
@@ -1408,7 +1500,7 @@ Beispiel:
     </message>
     <message>
         <location line="+18"/>
-        <location line="+36"/>
+        <location line="+38"/>
         <source> (see --help)</source>
         <translation> (siehe --help)</translation>
     </message>
@@ -1418,7 +1510,7 @@ Beispiel:
         <translation>&quot;%1&quot; gemacht: %2 x %3 Teile mit %4 x %5 Pixeln in %6</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-103"/>
         <source>Turns a picture (JPEG, HEIC, WebP, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
         <translation>Macht aus einem Bild (JPEG, HEIC, WebP, PNG, BMP oder GIF) einen Tessarino-Puzzle-Ordner.</translation>
     </message>

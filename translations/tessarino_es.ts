@@ -173,7 +173,7 @@ Please give the puzzle another name.</source>
 Póngale otro nombre al puzle.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>The folder &quot;%1&quot; in your puzzles folder holds other files besides a puzzle, so it is left as it is.
 
 Please give the puzzle another name.</source>
@@ -191,7 +191,7 @@ Please make some room, for example by emptying the wastebasket, and push &quot;M
 Haga un poco de sitio, por ejemplo vaciando la papelera, y pulse de nuevo «Hacer el puzle».</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>The puzzle could not be made.
 
 %1</source>
@@ -228,11 +228,29 @@ Inicie Tessarino desde el menú y elija el puzle con Puzle &gt; Nuevo puzle... E
         <source>Expert</source>
         <translation>Experto</translation>
     </message>
+    <message>
+        <location filename="../tools/maker_window/maker_texts.h" line="-20"/>
+        <source>There is already a puzzle called &quot;%1&quot; in your puzzles folder. It comes with the game (or is kept in another folder), so it cannot be replaced.
+
+Please give the puzzle another name.</source>
+        <translation>Ya hay un puzle llamado «%1» en su carpeta de puzles. Viene con el juego (o está guardado en otra carpeta), así que no se puede sustituir.
+
+Póngale otro nombre al puzle.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Tessarino Puzzle Maker cannot tell where your puzzles folder is: neither XDG_DATA_HOME nor HOME is set, so it makes no puzzle.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>El Creador de puzles Tessarino no sabe dónde está su carpeta de puzles: no está definida ni XDG_DATA_HOME ni HOME, así que no hace ningún puzle.
+
+Ábralo desde el menú del escritorio, o defina HOME con su carpeta personal.</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>
     <message>
-        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="+49"/>
+        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="+68"/>
         <source>cannot write the picture %1</source>
         <translation>no se puede escribir la imagen %1</translation>
     </message>
@@ -262,7 +280,7 @@ Inicie Tessarino desde el menú y elija el puzle con Puzle &gt; Nuevo puzle... E
         <translation>no se sustituye %1: no se puede leer %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+22"/>
         <location line="+10"/>
         <source>will not replace %1: it is not a puzzle folder</source>
         <translation>no se sustituye %1: no es una carpeta de puzle</translation>
@@ -278,7 +296,7 @@ Inicie Tessarino desde el menú y elija el puzle con Puzle &gt; Nuevo puzle... E
         <translation>no se puede mover %1 a %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>a puzzle has 1 to %1 rows, not %2</source>
         <translation>un puzle tiene de 1 a %1 filas, no %2</translation>
     </message>
@@ -293,12 +311,12 @@ Inicie Tessarino desde el menú y elija el puzle con Puzle &gt; Nuevo puzle... E
         <translation>un puzle tiene de 1 a %1 piezas, no %2</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+57"/>
         <source>%1 already exists; choose another --name or add --replace</source>
         <translation>%1 ya existe; elija otro --name o añada --replace</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location line="+10"/>
         <source>cannot make the folder %1</source>
         <translation>no se puede crear la carpeta %1</translation>
@@ -421,6 +439,26 @@ Inicie Tessarino desde el menú y elija el puzle con Puzle &gt; Nuevo puzle... E
         <location line="+29"/>
         <source>a HEIF kind this system cannot decode</source>
         <translation>un tipo de HEIF que este sistema no sabe descodificar</translation>
+    </message>
+    <message>
+        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-382"/>
+        <source>the disk is full: there is no room for %1</source>
+        <translation>el disco está lleno: no queda sitio para %1</translation>
+    </message>
+    <message>
+        <location line="+141"/>
+        <source>will not replace %1: it is a link to a puzzle kept elsewhere, such as one that comes with the game</source>
+        <translation>no se sustituye %1: es un enlace a un puzle guardado en otro lugar, como uno que viene con el juego</translation>
+    </message>
+    <message>
+        <location line="+158"/>
+        <source>%1 is a link to a puzzle kept elsewhere, such as one that comes with the game; choose another --name</source>
+        <translation>%1 es un enlace a un puzle guardado en otro lugar, como uno que viene con el juego; elija otro --name</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>neither XDG_DATA_HOME nor HOME is set</source>
+        <translation>no está definida ni XDG_DATA_HOME ni HOME</translation>
     </message>
 </context>
 <context>
@@ -1092,12 +1130,12 @@ Verifique que el nombre del fichero es correcto.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+55"/>
+        <location line="+81"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-80"/>
         <source>About</source>
         <translation>Acerca de Tessarino</translation>
     </message>
@@ -1191,7 +1229,7 @@ Versión %1, hecha con cariño por el equipo de Tessarino, 2025-2026</translatio
         <translation>Error inesperado</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+5"/>
+        <location filename="../src/game/texts.h" line="+31"/>
         <source>Piece, row %1, column %2</source>
         <translation>Pieza, fila %1, columna %2</translation>
     </message>
@@ -1226,7 +1264,7 @@ Versión %1, hecha con cariño por el equipo de Tessarino, 2025-2026</translatio
         <translation>Las flechas mueven el marco sobre las piezas, Intro elige o suelta la pieza de debajo, Esc suelta la pieza elegida</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-51"/>
         <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
         <translation>No se puede mostrar la página de ayuda: ningún programa pudo abrirla y no se puede leer el archivo %1.</translation>
     </message>
@@ -1249,6 +1287,60 @@ Versión %1, hecha con cariño por el equipo de Tessarino, 2025-2026</translatio
         <location filename="../src/files/puzzle_state.cpp" line="-62"/>
         <source>Cannot read the state file %1: %2</source>
         <translation>No se puede leer la partida guardada %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/game/texts.h" line="+10"/>
+        <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>Tessarino no puede empezar: no sabe dónde está su carpeta personal, porque no está definida ni XDG_DATA_HOME ni HOME.
+
+Ábralo desde el menú del escritorio, o defina HOME con su carpeta personal.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tessarino cannot start: it cannot make the folder %1 ready, where it keeps your puzzles, settings and help page.
+
+Please check that nothing else of that name is in the way (a file, or a link that leads nowhere), that you may write there, and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino no puede empezar: no puede preparar la carpeta %1, donde guarda sus puzles, las opciones y la página de ayuda.
+
+Compruebe que nada más con ese nombre estorba (un archivo, o un enlace que no lleva a ninguna parte), que puede escribir allí y que el disco no está lleno. Después abra Tessarino otra vez.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tessarino cannot start: it cannot make the link %1 to its own files.
+
+Please check that you may write in that folder and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino no puede empezar: no puede crear el enlace %1 a sus propios archivos.
+
+Compruebe que puede escribir en esa carpeta y que el disco no está lleno. Después abra Tessarino otra vez.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tessarino cannot start: its own files are missing from %1.
+
+Please install Tessarino again.</source>
+        <translation>Tessarino no puede empezar: faltan sus propios archivos en %1.
+
+Instale Tessarino otra vez.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tessarino cannot start: its folder cannot be made ready.
+
+Please start it from a terminal with the command tessarino to read why.</source>
+        <translation>Tessarino no puede empezar: no se puede preparar su carpeta.
+
+Ábralo desde una terminal con la orden tessarino para leer por qué.</translation>
+    </message>
+    <message>
+        <location filename="../src/toolkit/page_window.h" line="+20"/>
+        <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
+
+Please put the help page that came with Tessarino back in its place.</source>
+        <translation>La página de ayuda %1 es demasiado grande para mostrarla: ocupa %2 MB, y una página de ayuda necesita menos de %3 MB.
+
+Vuelva a poner en su sitio la página de ayuda que vino con Tessarino.</translation>
     </message>
     <message>
         <location filename="../src/base/picture_batch.cpp" line="+103"/>
@@ -1348,7 +1440,7 @@ Ejemplo:
         <translation>del nombre &quot;%1&quot; no queda nada para nombrar una carpeta</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>--output needs a folder</source>
         <translation>--output necesita una carpeta</translation>
     </message>
@@ -1409,7 +1501,7 @@ Ejemplo:
     </message>
     <message>
         <location line="+18"/>
-        <location line="+36"/>
+        <location line="+38"/>
         <source> (see --help)</source>
         <translation> (vea --help)</translation>
     </message>
@@ -1419,7 +1511,7 @@ Ejemplo:
         <translation>&quot;%1&quot; hecho: %2 x %3 piezas de %4 x %5 píxeles en %6</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-103"/>
         <source>Turns a picture (JPEG, HEIC, WebP, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
         <translation>Convierte una imagen (JPEG, HEIC, WebP, PNG, BMP o GIF) en una carpeta de puzle de Tessarino.</translation>
     </message>

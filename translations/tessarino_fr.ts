@@ -173,7 +173,7 @@ Please give the puzzle another name.</source>
 Donnez un autre nom au puzzle.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>The folder &quot;%1&quot; in your puzzles folder holds other files besides a puzzle, so it is left as it is.
 
 Please give the puzzle another name.</source>
@@ -191,7 +191,7 @@ Please make some room, for example by emptying the wastebasket, and push &quot;M
 Faites un peu de place, par exemple en vidant la corbeille, puis appuyez de nouveau sur « Créer le puzzle ».</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>The puzzle could not be made.
 
 %1</source>
@@ -228,11 +228,29 @@ Lancez Tessarino depuis le menu et choisissez le puzzle avec Puzzle &gt; Nouveau
         <source>Expert</source>
         <translation>Expert</translation>
     </message>
+    <message>
+        <location filename="../tools/maker_window/maker_texts.h" line="-20"/>
+        <source>There is already a puzzle called &quot;%1&quot; in your puzzles folder. It comes with the game (or is kept in another folder), so it cannot be replaced.
+
+Please give the puzzle another name.</source>
+        <translation>Il y a déjà un puzzle appelé « %1 » dans votre dossier de puzzles. Il est fourni avec le jeu (ou rangé dans un autre dossier), il ne peut donc pas être remplacé.
+
+Donnez un autre nom au puzzle.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Tessarino Puzzle Maker cannot tell where your puzzles folder is: neither XDG_DATA_HOME nor HOME is set, so it makes no puzzle.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>La Fabrique de puzzles Tessarino ne sait pas où se trouve votre dossier de puzzles : ni XDG_DATA_HOME ni HOME n&apos;est défini, elle ne fait donc aucun puzzle.
+
+Lancez-la depuis le menu du bureau, ou définissez HOME sur votre dossier personnel.</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>
     <message>
-        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="+49"/>
+        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="+68"/>
         <source>cannot write the picture %1</source>
         <translation>impossible d&apos;écrire l&apos;image %1</translation>
     </message>
@@ -262,7 +280,7 @@ Lancez Tessarino depuis le menu et choisissez le puzzle avec Puzzle &gt; Nouveau
         <translation>%1 n&apos;est pas remplacé : impossible de lire %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+22"/>
         <location line="+10"/>
         <source>will not replace %1: it is not a puzzle folder</source>
         <translation>%1 n&apos;est pas remplacé : ce n&apos;est pas un dossier de puzzle</translation>
@@ -278,7 +296,7 @@ Lancez Tessarino depuis le menu et choisissez le puzzle avec Puzzle &gt; Nouveau
         <translation>impossible de déplacer %1 vers %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>a puzzle has 1 to %1 rows, not %2</source>
         <translation>un puzzle a de 1 à %1 rangées, pas %2</translation>
     </message>
@@ -293,12 +311,12 @@ Lancez Tessarino depuis le menu et choisissez le puzzle avec Puzzle &gt; Nouveau
         <translation>un puzzle a de 1 à %1 pièces, pas %2</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+57"/>
         <source>%1 already exists; choose another --name or add --replace</source>
         <translation>%1 existe déjà ; choisissez un autre --name ou ajoutez --replace</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location line="+10"/>
         <source>cannot make the folder %1</source>
         <translation>impossible de créer le dossier %1</translation>
@@ -421,6 +439,26 @@ Lancez Tessarino depuis le menu et choisissez le puzzle avec Puzzle &gt; Nouveau
         <location line="+29"/>
         <source>a HEIF kind this system cannot decode</source>
         <translation>une sorte de HEIF que ce système ne sait pas décoder</translation>
+    </message>
+    <message>
+        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-382"/>
+        <source>the disk is full: there is no room for %1</source>
+        <translation>le disque est plein : il n&apos;y a plus de place pour %1</translation>
+    </message>
+    <message>
+        <location line="+141"/>
+        <source>will not replace %1: it is a link to a puzzle kept elsewhere, such as one that comes with the game</source>
+        <translation>%1 n&apos;est pas remplacé : c&apos;est un lien vers un puzzle rangé ailleurs, par exemple un puzzle fourni avec le jeu</translation>
+    </message>
+    <message>
+        <location line="+158"/>
+        <source>%1 is a link to a puzzle kept elsewhere, such as one that comes with the game; choose another --name</source>
+        <translation>%1 est un lien vers un puzzle rangé ailleurs, par exemple un puzzle fourni avec le jeu ; choisissez un autre --name</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>neither XDG_DATA_HOME nor HOME is set</source>
+        <translation>ni XDG_DATA_HOME ni HOME n&apos;est défini</translation>
     </message>
 </context>
 <context>
@@ -1092,12 +1130,12 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+55"/>
+        <location line="+81"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-80"/>
         <source>About</source>
         <translation>À propos de Tessarino</translation>
     </message>
@@ -1191,7 +1229,7 @@ Version %1, faite avec amour par l&apos;équipe de Tessarino, 2025-2026</transla
         <translation>Erreur inattendue</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+5"/>
+        <location filename="../src/game/texts.h" line="+31"/>
         <source>Piece, row %1, column %2</source>
         <translation>Pièce, rangée %1, colonne %2</translation>
     </message>
@@ -1226,7 +1264,7 @@ Version %1, faite avec amour par l&apos;équipe de Tessarino, 2025-2026</transla
         <translation>Les flèches déplacent le cadre sur les pièces, Entrée choisit ou pose la pièce dessous, Échap laisse la pièce choisie</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-51"/>
         <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
         <translation>La page d&apos;aide ne peut pas être affichée : aucun programme n&apos;a pu l&apos;ouvrir, et le fichier %1 est illisible.</translation>
     </message>
@@ -1249,6 +1287,60 @@ Version %1, faite avec amour par l&apos;équipe de Tessarino, 2025-2026</transla
         <location filename="../src/files/puzzle_state.cpp" line="-62"/>
         <source>Cannot read the state file %1: %2</source>
         <translation>Impossible de lire la partie sauvegardée %1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../src/game/texts.h" line="+10"/>
+        <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>Tessarino ne peut pas démarrer : il ne sait pas où se trouve votre dossier personnel, car ni XDG_DATA_HOME ni HOME n&apos;est défini.
+
+Lancez-le depuis le menu du bureau, ou définissez HOME sur votre dossier personnel.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tessarino cannot start: it cannot make the folder %1 ready, where it keeps your puzzles, settings and help page.
+
+Please check that nothing else of that name is in the way (a file, or a link that leads nowhere), that you may write there, and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino ne peut pas démarrer : il ne peut pas préparer le dossier %1, où il garde vos puzzles, vos réglages et la page d&apos;aide.
+
+Vérifiez que rien d&apos;autre de ce nom ne gêne (un fichier, ou un lien qui ne mène nulle part), que vous pouvez écrire à cet endroit et que le disque n&apos;est pas plein. Puis relancez Tessarino.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tessarino cannot start: it cannot make the link %1 to its own files.
+
+Please check that you may write in that folder and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino ne peut pas démarrer : il ne peut pas créer le lien %1 vers ses propres fichiers.
+
+Vérifiez que vous pouvez écrire dans ce dossier et que le disque n&apos;est pas plein. Puis relancez Tessarino.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tessarino cannot start: its own files are missing from %1.
+
+Please install Tessarino again.</source>
+        <translation>Tessarino ne peut pas démarrer : ses propres fichiers manquent dans %1.
+
+Installez Tessarino à nouveau.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tessarino cannot start: its folder cannot be made ready.
+
+Please start it from a terminal with the command tessarino to read why.</source>
+        <translation>Tessarino ne peut pas démarrer : son dossier ne peut pas être préparé.
+
+Lancez-le depuis un terminal avec la commande tessarino pour lire pourquoi.</translation>
+    </message>
+    <message>
+        <location filename="../src/toolkit/page_window.h" line="+20"/>
+        <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
+
+Please put the help page that came with Tessarino back in its place.</source>
+        <translation>La page d&apos;aide %1 est trop grande pour être affichée : elle fait %2 Mo, et une page d&apos;aide a besoin de moins de %3 Mo.
+
+Remettez à sa place la page d&apos;aide fournie avec Tessarino.</translation>
     </message>
     <message>
         <location filename="../src/base/picture_batch.cpp" line="+103"/>
@@ -1347,7 +1439,7 @@ Exemple :
         <translation>il ne reste rien du nom &quot;%1&quot; pour nommer un dossier</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>--output needs a folder</source>
         <translation>--output attend un dossier</translation>
     </message>
@@ -1408,7 +1500,7 @@ Exemple :
     </message>
     <message>
         <location line="+18"/>
-        <location line="+36"/>
+        <location line="+38"/>
         <source> (see --help)</source>
         <translation> (voir --help)</translation>
     </message>
@@ -1418,7 +1510,7 @@ Exemple :
         <translation>&quot;%1&quot; fait : %2 x %3 pièces de %4 x %5 pixels dans %6</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-103"/>
         <source>Turns a picture (JPEG, HEIC, WebP, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
         <translation>Transforme une image (JPEG, HEIC, WebP, PNG, BMP ou GIF) en dossier de puzzle Tessarino.</translation>
     </message>

@@ -173,7 +173,7 @@ Please give the puzzle another name.</source>
 Dai al puzzle un altro nome.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>The folder &quot;%1&quot; in your puzzles folder holds other files besides a puzzle, so it is left as it is.
 
 Please give the puzzle another name.</source>
@@ -191,7 +191,7 @@ Please make some room, for example by emptying the wastebasket, and push &quot;M
 Fai un po&apos; di spazio, per esempio svuotando il cestino, e premi di nuovo «Crea il puzzle».</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>The puzzle could not be made.
 
 %1</source>
@@ -228,11 +228,29 @@ Avvia Tessarino dal menu e scegli il puzzle con Puzzle &gt; Nuovo puzzle... Si t
         <source>Expert</source>
         <translation>Esperto</translation>
     </message>
+    <message>
+        <location filename="../tools/maker_window/maker_texts.h" line="-20"/>
+        <source>There is already a puzzle called &quot;%1&quot; in your puzzles folder. It comes with the game (or is kept in another folder), so it cannot be replaced.
+
+Please give the puzzle another name.</source>
+        <translation>Nella tua cartella dei puzzle c&apos;è già un puzzle chiamato «%1». Fa parte del gioco (o si trova in un&apos;altra cartella), quindi non si può sostituire.
+
+Dai al puzzle un altro nome.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Tessarino Puzzle Maker cannot tell where your puzzles folder is: neither XDG_DATA_HOME nor HOME is set, so it makes no puzzle.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>Il Crea-puzzle Tessarino non sa dove si trova la tua cartella dei puzzle: né XDG_DATA_HOME né HOME sono impostati, quindi non crea nessun puzzle.
+
+Avvialo dal menu del desktop, oppure imposta HOME sulla tua cartella personale.</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>
     <message>
-        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="+49"/>
+        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="+68"/>
         <source>cannot write the picture %1</source>
         <translation>non si può scrivere l&apos;immagine %1</translation>
     </message>
@@ -262,7 +280,7 @@ Avvia Tessarino dal menu e scegli il puzzle con Puzzle &gt; Nuovo puzzle... Si t
         <translation>%1 non viene sostituito: non si può leggere %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+22"/>
         <location line="+10"/>
         <source>will not replace %1: it is not a puzzle folder</source>
         <translation>%1 non viene sostituito: non è una cartella di puzzle</translation>
@@ -278,7 +296,7 @@ Avvia Tessarino dal menu e scegli il puzzle con Puzzle &gt; Nuovo puzzle... Si t
         <translation>non si può spostare %1 in %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>a puzzle has 1 to %1 rows, not %2</source>
         <translation>un puzzle ha da 1 a %1 righe, non %2</translation>
     </message>
@@ -293,12 +311,12 @@ Avvia Tessarino dal menu e scegli il puzzle con Puzzle &gt; Nuovo puzzle... Si t
         <translation>un puzzle ha da 1 a %1 pezzi, non %2</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+57"/>
         <source>%1 already exists; choose another --name or add --replace</source>
         <translation>%1 esiste già; scegli un altro --name o aggiungi --replace</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location line="+10"/>
         <source>cannot make the folder %1</source>
         <translation>non si può creare la cartella %1</translation>
@@ -421,6 +439,26 @@ Avvia Tessarino dal menu e scegli il puzzle con Puzzle &gt; Nuovo puzzle... Si t
         <location line="+29"/>
         <source>a HEIF kind this system cannot decode</source>
         <translation>un tipo di HEIF che questo sistema non sa decodificare</translation>
+    </message>
+    <message>
+        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-382"/>
+        <source>the disk is full: there is no room for %1</source>
+        <translation>il disco è pieno: non c&apos;è più spazio per %1</translation>
+    </message>
+    <message>
+        <location line="+141"/>
+        <source>will not replace %1: it is a link to a puzzle kept elsewhere, such as one that comes with the game</source>
+        <translation>%1 non viene sostituito: è un collegamento a un puzzle che si trova altrove, come uno che fa parte del gioco</translation>
+    </message>
+    <message>
+        <location line="+158"/>
+        <source>%1 is a link to a puzzle kept elsewhere, such as one that comes with the game; choose another --name</source>
+        <translation>%1 è un collegamento a un puzzle che si trova altrove, come uno che fa parte del gioco; scegli un altro --name</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>neither XDG_DATA_HOME nor HOME is set</source>
+        <translation>né XDG_DATA_HOME né HOME sono impostati</translation>
     </message>
 </context>
 <context>
@@ -1092,12 +1130,12 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+55"/>
+        <location line="+81"/>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-80"/>
         <source>About</source>
         <translation>Informazioni su Tessarino</translation>
     </message>
@@ -1191,7 +1229,7 @@ Versione %1, fatta con amore dagli sviluppatori di Tessarino, 2025-2026</transla
         <translation>Errore inatteso</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+5"/>
+        <location filename="../src/game/texts.h" line="+31"/>
         <source>Piece, row %1, column %2</source>
         <translation>Pezzo, riga %1, colonna %2</translation>
     </message>
@@ -1226,7 +1264,7 @@ Versione %1, fatta con amore dagli sviluppatori di Tessarino, 2025-2026</transla
         <translation>Le frecce spostano la cornice sui pezzi, Invio sceglie o lascia il pezzo sotto, Esc lascia il pezzo scelto</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-51"/>
         <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
         <translation>La pagina di aiuto non si può mostrare: nessun programma ha potuto aprirla, e il file %1 non si può leggere.</translation>
     </message>
@@ -1249,6 +1287,60 @@ Versione %1, fatta con amore dagli sviluppatori di Tessarino, 2025-2026</transla
         <location filename="../src/files/puzzle_state.cpp" line="-62"/>
         <source>Cannot read the state file %1: %2</source>
         <translation>Impossibile leggere la partita salvata %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/game/texts.h" line="+10"/>
+        <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>Tessarino non può partire: non sa dove si trova la tua cartella personale, perché né XDG_DATA_HOME né HOME sono impostati.
+
+Avvialo dal menu del desktop, oppure imposta HOME sulla tua cartella personale.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tessarino cannot start: it cannot make the folder %1 ready, where it keeps your puzzles, settings and help page.
+
+Please check that nothing else of that name is in the way (a file, or a link that leads nowhere), that you may write there, and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino non può partire: non riesce a preparare la cartella %1, dove tiene i tuoi puzzle, le impostazioni e la pagina di aiuto.
+
+Controlla che nient&apos;altro con quel nome sia d&apos;intralcio (un file, o un collegamento che non porta da nessuna parte), che tu possa scrivere lì e che il disco non sia pieno. Poi avvia di nuovo Tessarino.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tessarino cannot start: it cannot make the link %1 to its own files.
+
+Please check that you may write in that folder and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino non può partire: non riesce a creare il collegamento %1 ai suoi file.
+
+Controlla che tu possa scrivere in quella cartella e che il disco non sia pieno. Poi avvia di nuovo Tessarino.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tessarino cannot start: its own files are missing from %1.
+
+Please install Tessarino again.</source>
+        <translation>Tessarino non può partire: i suoi file mancano da %1.
+
+Installa di nuovo Tessarino.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tessarino cannot start: its folder cannot be made ready.
+
+Please start it from a terminal with the command tessarino to read why.</source>
+        <translation>Tessarino non può partire: non si riesce a preparare la sua cartella.
+
+Avvialo da un terminale con il comando tessarino per leggere il perché.</translation>
+    </message>
+    <message>
+        <location filename="../src/toolkit/page_window.h" line="+20"/>
+        <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
+
+Please put the help page that came with Tessarino back in its place.</source>
+        <translation>La pagina di aiuto %1 è troppo grande per essere mostrata: occupa %2 MB, e a una pagina di aiuto bastano meno di %3 MB.
+
+Rimetti al suo posto la pagina di aiuto arrivata con Tessarino.</translation>
     </message>
     <message>
         <location filename="../src/base/picture_batch.cpp" line="+103"/>
@@ -1347,7 +1439,7 @@ Esempio:
         <translation>del nome &quot;%1&quot; non resta niente per chiamare una cartella</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>--output needs a folder</source>
         <translation>--output vuole una cartella</translation>
     </message>
@@ -1408,7 +1500,7 @@ Esempio:
     </message>
     <message>
         <location line="+18"/>
-        <location line="+36"/>
+        <location line="+38"/>
         <source> (see --help)</source>
         <translation> (vedi --help)</translation>
     </message>
@@ -1418,7 +1510,7 @@ Esempio:
         <translation>&quot;%1&quot; fatto: %2 x %3 pezzi di %4 x %5 pixel in %6</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-103"/>
         <source>Turns a picture (JPEG, HEIC, WebP, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
         <translation>Trasforma un&apos;immagine (JPEG, HEIC, WebP, PNG, BMP o GIF) in una cartella di puzzle di Tessarino.</translation>
     </message>

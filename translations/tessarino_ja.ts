@@ -172,7 +172,7 @@ Please give the puzzle another name.</source>
 パズルに別の名前を付けてください。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>The folder &quot;%1&quot; in your puzzles folder holds other files besides a puzzle, so it is left as it is.
 
 Please give the puzzle another name.</source>
@@ -190,7 +190,7 @@ Please make some room, for example by emptying the wastebasket, and push &quot;M
 ごみ箱を空にするなどして空きを作り、もう一度「パズルを作る」を押してください。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>The puzzle could not be made.
 
 %1</source>
@@ -227,11 +227,29 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
         <source>Expert</source>
         <translation>たつじん</translation>
     </message>
+    <message>
+        <location filename="../tools/maker_window/maker_texts.h" line="-20"/>
+        <source>There is already a puzzle called &quot;%1&quot; in your puzzles folder. It comes with the game (or is kept in another folder), so it cannot be replaced.
+
+Please give the puzzle another name.</source>
+        <translation>パズルフォルダに「%1」というパズルがもうあります。ゲームについてきたパズル（または別のフォルダにあるパズル）なので、置き換えられません。
+
+パズルに別の名前を付けてください。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Tessarino Puzzle Maker cannot tell where your puzzles folder is: neither XDG_DATA_HOME nor HOME is set, so it makes no puzzle.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>Tessarino パズルメーカーは、パズルフォルダがどこにあるか分かりません。XDG_DATA_HOME も HOME も設定されていないので、パズルを作りません。
+
+デスクトップのメニューから起動するか、HOME にホームフォルダを設定してください。</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>
     <message>
-        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="+49"/>
+        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="+68"/>
         <source>cannot write the picture %1</source>
         <translation>画像 %1 を書き込めません</translation>
     </message>
@@ -261,7 +279,7 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
         <translation>%1 は置き換えません: %2 を読み込めません</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+22"/>
         <location line="+10"/>
         <source>will not replace %1: it is not a puzzle folder</source>
         <translation>%1 は置き換えません: パズルのフォルダではありません</translation>
@@ -277,7 +295,7 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
         <translation>%1 を %2 に移動できません</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>a puzzle has 1 to %1 rows, not %2</source>
         <translation>パズルの行の数は 1 から %1 です (%2 ではなく)</translation>
     </message>
@@ -292,12 +310,12 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
         <translation>パズルのピースの数は 1 から %1 です (%2 ではなく)</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+57"/>
         <source>%1 already exists; choose another --name or add --replace</source>
         <translation>%1 はすでにあります。別の --name を指定するか、--replace を付けてください</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location line="+10"/>
         <source>cannot make the folder %1</source>
         <translation>フォルダ %1 を作れません</translation>
@@ -420,6 +438,26 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
         <location line="+29"/>
         <source>a HEIF kind this system cannot decode</source>
         <translation>このシステムでは読めない種類の HEIF</translation>
+    </message>
+    <message>
+        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-382"/>
+        <source>the disk is full: there is no room for %1</source>
+        <translation>ディスクがいっぱいです: %1 を書き込む空きがありません</translation>
+    </message>
+    <message>
+        <location line="+141"/>
+        <source>will not replace %1: it is a link to a puzzle kept elsewhere, such as one that comes with the game</source>
+        <translation>%1 は置き換えません: ほかの場所にあるパズル（ゲームについてきたパズルなど）へのリンクです</translation>
+    </message>
+    <message>
+        <location line="+158"/>
+        <source>%1 is a link to a puzzle kept elsewhere, such as one that comes with the game; choose another --name</source>
+        <translation>%1 は、ほかの場所にあるパズル（ゲームについてきたパズルなど）へのリンクです。別の --name を選んでください</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>neither XDG_DATA_HOME nor HOME is set</source>
+        <translation>XDG_DATA_HOME も HOME も設定されていません</translation>
     </message>
 </context>
 <context>
@@ -1090,12 +1128,12 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+55"/>
+        <location line="+81"/>
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-80"/>
         <source>About</source>
         <translation>Tessarino について</translation>
     </message>
@@ -1189,7 +1227,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <translation>予期しないエラー</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+5"/>
+        <location filename="../src/game/texts.h" line="+31"/>
         <source>Piece, row %1, column %2</source>
         <translation>ピース、%1 ぎょう %2 れつ</translation>
     </message>
@@ -1224,7 +1262,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <translation>やじるしキーで わくが ピースの うえを うごき、エンターで したの ピースを えらんだり おいたり、エスケープで えらんだ ピースを おろすよ</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-51"/>
         <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
         <translation>ヘルプページを表示できません。開けるプログラムがなく、ファイル %1 も読み込めません。</translation>
     </message>
@@ -1247,6 +1285,60 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <location filename="../src/files/puzzle_state.cpp" line="-62"/>
         <source>Cannot read the state file %1: %2</source>
         <translation>セーブファイル %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/game/texts.h" line="+10"/>
+        <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>Tessarino を起動できません。XDG_DATA_HOME も HOME も設定されていないので、ホームフォルダがどこにあるか分かりません。
+
+デスクトップのメニューから起動するか、HOME にホームフォルダを設定してください。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tessarino cannot start: it cannot make the folder %1 ready, where it keeps your puzzles, settings and help page.
+
+Please check that nothing else of that name is in the way (a file, or a link that leads nowhere), that you may write there, and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino を起動できません。パズル、せってい、ヘルプページを置くフォルダ %1 を用意できません。
+
+同じ名前のほかのもの（ファイルや、どこにもつながらないリンク）がじゃまをしていないか、そこに書き込めるか、ディスクがいっぱいでないかを確かめてください。それから Tessarino をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tessarino cannot start: it cannot make the link %1 to its own files.
+
+Please check that you may write in that folder and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino を起動できません。自分のファイルへのリンク %1 を作れません。
+
+そのフォルダに書き込めるか、ディスクがいっぱいでないかを確かめてください。それから Tessarino をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tessarino cannot start: its own files are missing from %1.
+
+Please install Tessarino again.</source>
+        <translation>Tessarino を起動できません。%1 に自分のファイルがありません。
+
+Tessarino をもう一度インストールしてください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tessarino cannot start: its folder cannot be made ready.
+
+Please start it from a terminal with the command tessarino to read why.</source>
+        <translation>Tessarino を起動できません。フォルダを用意できません。
+
+理由を読むには、端末で tessarino コマンドで起動してください。</translation>
+    </message>
+    <message>
+        <location filename="../src/toolkit/page_window.h" line="+20"/>
+        <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
+
+Please put the help page that came with Tessarino back in its place.</source>
+        <translation>ヘルプページ %1 は大きすぎて表示できません。%2 MB ありますが、ヘルプページは %3 MB 未満で足ります。
+
+Tessarino についてきたヘルプページを元の場所に戻してください。</translation>
     </message>
     <message>
         <location filename="../src/base/picture_batch.cpp" line="+103"/>
@@ -1344,7 +1436,7 @@ Example:
         <translation>名前 &quot;%1&quot; からはフォルダ名に使える文字が残りません</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>--output needs a folder</source>
         <translation>--output にはフォルダが必要です</translation>
     </message>
@@ -1405,7 +1497,7 @@ Example:
     </message>
     <message>
         <location line="+18"/>
-        <location line="+36"/>
+        <location line="+38"/>
         <source> (see --help)</source>
         <translation> (--help を参照)</translation>
     </message>
@@ -1415,7 +1507,7 @@ Example:
         <translation>&quot;%1&quot; を作りました: %2 x %3 ピース、1 ピース %4 x %5 ピクセル、場所 %6</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-103"/>
         <source>Turns a picture (JPEG, HEIC, WebP, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
         <translation>画像 (JPEG、HEIC、WebP、PNG、BMP、GIF) を Tessarino のパズルフォルダにします。</translation>
     </message>

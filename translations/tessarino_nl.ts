@@ -164,6 +164,13 @@ Please give the puzzle another name.</source>
     </message>
     <message>
         <location line="+4"/>
+        <source>There is already a puzzle called &quot;%1&quot; in your puzzles folder. It comes with the game (or is kept in another folder), so it cannot be replaced.
+
+Please give the puzzle another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The folder &quot;%1&quot; in your puzzles folder holds other files besides a puzzle, so it is left as it is.
 
 Please give the puzzle another name.</source>
@@ -177,7 +184,14 @@ Please make some room, for example by emptying the wastebasket, and push &quot;M
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Tessarino Puzzle Maker cannot tell where your puzzles folder is: neither XDG_DATA_HOME nor HOME is set, so it makes no puzzle.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The puzzle could not be made.
 
 %1</source>
@@ -214,7 +228,12 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
 <context>
     <name>PuzzleMaker</name>
     <message>
-        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="+49"/>
+        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="+63"/>
+        <source>the disk is full: there is no room for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>cannot write the picture %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -245,6 +264,11 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
     </message>
     <message>
         <location line="+15"/>
+        <source>will not replace %1: it is a link to a puzzle kept elsewhere, such as one that comes with the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <location line="+10"/>
         <source>will not replace %1: it is not a puzzle folder</source>
         <translation type="unfinished"></translation>
@@ -260,7 +284,7 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>a puzzle has 1 to %1 rows, not %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -275,12 +299,17 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+51"/>
+        <source>%1 is a link to a puzzle kept elsewhere, such as one that comes with the game; choose another --name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>%1 already exists; choose another --name or add --replace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location line="+10"/>
         <source>cannot make the folder %1</source>
         <translation type="unfinished"></translation>
@@ -318,6 +347,11 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
     <message>
         <location line="+9"/>
         <source>kept files that appeared in the old puzzle folder in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>neither XDG_DATA_HOME nor HOME is set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1094,12 +1128,12 @@ Verifieer op juiste bestandsnaam.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+55"/>
+        <location line="+81"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-80"/>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1196,7 +1230,42 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>Tessarino cannot start: it cannot make the folder %1 ready, where it keeps your puzzles, settings and help page.
+
+Please check that nothing else of that name is in the way (a file, or a link that leads nowhere), that you may write there, and that the disk is not full. Then start Tessarino again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tessarino cannot start: it cannot make the link %1 to its own files.
+
+Please check that you may write in that folder and that the disk is not full. Then start Tessarino again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tessarino cannot start: its own files are missing from %1.
+
+Please install Tessarino again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tessarino cannot start: its folder cannot be made ready.
+
+Please start it from a terminal with the command tessarino to read why.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Piece, row %1, column %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1239,6 +1308,13 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
     <message>
         <location filename="../src/toolkit/error_guard.h" line="+22"/>
         <source>Unexpected error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/toolkit/page_window.h" line="+20"/>
+        <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
+
+Please put the help page that came with Tessarino back in its place.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1311,7 +1387,7 @@ Example:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>--output needs a folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1382,7 +1458,7 @@ Example:
     </message>
     <message>
         <location line="+18"/>
-        <location line="+36"/>
+        <location line="+38"/>
         <source> (see --help)</source>
         <translation type="unfinished"></translation>
     </message>

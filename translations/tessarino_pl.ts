@@ -174,7 +174,7 @@ Please give the puzzle another name.</source>
 Nadaj układance inną nazwę.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>The folder &quot;%1&quot; in your puzzles folder holds other files besides a puzzle, so it is left as it is.
 
 Please give the puzzle another name.</source>
@@ -192,7 +192,7 @@ Please make some room, for example by emptying the wastebasket, and push &quot;M
 Zwolnij trochę miejsca, na przykład opróżniając kosz, i naciśnij „Utwórz układankę” jeszcze raz.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>The puzzle could not be made.
 
 %1</source>
@@ -229,11 +229,29 @@ Uruchom Tessarino z menu i wybierz układankę przez Układanka &gt; Nowa układ
         <source>Expert</source>
         <translation>Ekspert</translation>
     </message>
+    <message>
+        <location filename="../tools/maker_window/maker_texts.h" line="-20"/>
+        <source>There is already a puzzle called &quot;%1&quot; in your puzzles folder. It comes with the game (or is kept in another folder), so it cannot be replaced.
+
+Please give the puzzle another name.</source>
+        <translation>W folderze układanek jest już układanka „%1”. Pochodzi z gry (albo leży w innym folderze), więc nie można jej zastąpić.
+
+Nadaj układance inną nazwę.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Tessarino Puzzle Maker cannot tell where your puzzles folder is: neither XDG_DATA_HOME nor HOME is set, so it makes no puzzle.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>Kreator układanek Tessarino nie wie, gdzie jest folder układanek: nie ustawiono ani XDG_DATA_HOME, ani HOME, więc nie robi żadnej układanki.
+
+Uruchom go z menu pulpitu albo ustaw HOME na swój folder domowy.</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>
     <message>
-        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="+49"/>
+        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="+68"/>
         <source>cannot write the picture %1</source>
         <translation>nie można zapisać obrazka %1</translation>
     </message>
@@ -263,7 +281,7 @@ Uruchom Tessarino z menu i wybierz układankę przez Układanka &gt; Nowa układ
         <translation>%1 zostaje bez zmian: nie można odczytać %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+22"/>
         <location line="+10"/>
         <source>will not replace %1: it is not a puzzle folder</source>
         <translation>%1 zostaje bez zmian: to nie jest folder układanki</translation>
@@ -279,7 +297,7 @@ Uruchom Tessarino z menu i wybierz układankę przez Układanka &gt; Nowa układ
         <translation>nie można przenieść %1 do %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>a puzzle has 1 to %1 rows, not %2</source>
         <translation>układanka ma od 1 do %1 rzędów, a nie %2</translation>
     </message>
@@ -294,12 +312,12 @@ Uruchom Tessarino z menu i wybierz układankę przez Układanka &gt; Nowa układ
         <translation>układanka ma od 1 do %1 kawałków, a nie %2</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+57"/>
         <source>%1 already exists; choose another --name or add --replace</source>
         <translation>%1 już istnieje; wybierz inne --name albo dodaj --replace</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location line="+10"/>
         <source>cannot make the folder %1</source>
         <translation>nie można utworzyć folderu %1</translation>
@@ -422,6 +440,26 @@ Uruchom Tessarino z menu i wybierz układankę przez Układanka &gt; Nowa układ
         <location line="+29"/>
         <source>a HEIF kind this system cannot decode</source>
         <translation>rodzaj HEIF, którego ten system nie umie odczytać</translation>
+    </message>
+    <message>
+        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-382"/>
+        <source>the disk is full: there is no room for %1</source>
+        <translation>dysk jest pełny: nie ma już miejsca na %1</translation>
+    </message>
+    <message>
+        <location line="+141"/>
+        <source>will not replace %1: it is a link to a puzzle kept elsewhere, such as one that comes with the game</source>
+        <translation>%1 zostaje bez zmian: to odnośnik do układanki trzymanej gdzie indziej, na przykład takiej, która pochodzi z gry</translation>
+    </message>
+    <message>
+        <location line="+158"/>
+        <source>%1 is a link to a puzzle kept elsewhere, such as one that comes with the game; choose another --name</source>
+        <translation>%1 to odnośnik do układanki trzymanej gdzie indziej, na przykład takiej, która pochodzi z gry; wybierz inne --name</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>neither XDG_DATA_HOME nor HOME is set</source>
+        <translation>nie ustawiono ani XDG_DATA_HOME, ani HOME</translation>
     </message>
 </context>
 <context>
@@ -1094,12 +1132,12 @@ Sprawdź podaną nazwę pliku.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+55"/>
+        <location line="+81"/>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-80"/>
         <source>About</source>
         <translation>O grze Tessarino</translation>
     </message>
@@ -1193,7 +1231,7 @@ Wersja %1, zrobiona z miłością przez twórców Tessarino, 2025-2026</translat
         <translation>Nieoczekiwany błąd</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+5"/>
+        <location filename="../src/game/texts.h" line="+31"/>
         <source>Piece, row %1, column %2</source>
         <translation>Kawałek, rząd %1, kolumna %2</translation>
     </message>
@@ -1228,7 +1266,7 @@ Wersja %1, zrobiona z miłością przez twórców Tessarino, 2025-2026</translat
         <translation>Strzałki przesuwają ramkę po kawałkach, Enter wybiera lub puszcza kawałek pod nią, Esc puszcza wybrany kawałek</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-51"/>
         <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
         <translation>Nie można pokazać strony pomocy: żaden program jej nie otworzył, a pliku %1 nie da się odczytać.</translation>
     </message>
@@ -1251,6 +1289,60 @@ Wersja %1, zrobiona z miłością przez twórców Tessarino, 2025-2026</translat
         <location filename="../src/files/puzzle_state.cpp" line="-62"/>
         <source>Cannot read the state file %1: %2</source>
         <translation>Nie można odczytać zapisanej gry %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/game/texts.h" line="+10"/>
+        <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>Tessarino nie może się uruchomić: nie wie, gdzie jest folder domowy, bo nie ustawiono ani XDG_DATA_HOME, ani HOME.
+
+Uruchom grę z menu pulpitu albo ustaw HOME na swój folder domowy.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tessarino cannot start: it cannot make the folder %1 ready, where it keeps your puzzles, settings and help page.
+
+Please check that nothing else of that name is in the way (a file, or a link that leads nowhere), that you may write there, and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino nie może się uruchomić: nie da się przygotować folderu %1, w którym gra trzyma układanki, ustawienia i stronę pomocy.
+
+Sprawdź, czy nic innego o tej nazwie nie stoi na przeszkodzie (plik albo odnośnik, który prowadzi donikąd), czy można tam zapisywać i czy dysk nie jest pełny. Potem uruchom Tessarino jeszcze raz.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tessarino cannot start: it cannot make the link %1 to its own files.
+
+Please check that you may write in that folder and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino nie może się uruchomić: nie da się utworzyć odnośnika %1 do plików gry.
+
+Sprawdź, czy można zapisywać w tym folderze i czy dysk nie jest pełny. Potem uruchom Tessarino jeszcze raz.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tessarino cannot start: its own files are missing from %1.
+
+Please install Tessarino again.</source>
+        <translation>Tessarino nie może się uruchomić: w %1 brakuje plików gry.
+
+Zainstaluj Tessarino jeszcze raz.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tessarino cannot start: its folder cannot be made ready.
+
+Please start it from a terminal with the command tessarino to read why.</source>
+        <translation>Tessarino nie może się uruchomić: nie da się przygotować folderu gry.
+
+Uruchom grę w terminalu poleceniem tessarino, aby przeczytać dlaczego.</translation>
+    </message>
+    <message>
+        <location filename="../src/toolkit/page_window.h" line="+20"/>
+        <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
+
+Please put the help page that came with Tessarino back in its place.</source>
+        <translation>Strona pomocy %1 jest za duża, żeby ją pokazać: ma %2 MB, a stronie pomocy wystarcza mniej niż %3 MB.
+
+Odłóż na miejsce stronę pomocy, która przyszła z Tessarino.</translation>
     </message>
     <message>
         <location filename="../src/base/picture_batch.cpp" line="+103"/>
@@ -1349,7 +1441,7 @@ Przykład:
         <translation>z nazwy &quot;%1&quot; nie zostaje nic na nazwę folderu</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>--output needs a folder</source>
         <translation>--output wymaga folderu</translation>
     </message>
@@ -1410,7 +1502,7 @@ Przykład:
     </message>
     <message>
         <location line="+18"/>
-        <location line="+36"/>
+        <location line="+38"/>
         <source> (see --help)</source>
         <translation> (patrz --help)</translation>
     </message>
@@ -1420,7 +1512,7 @@ Przykład:
         <translation>Gotowe &quot;%1&quot;: %2 x %3 kawałków po %4 x %5 pikseli w %6</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-103"/>
         <source>Turns a picture (JPEG, HEIC, WebP, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
         <translation>Zamienia obrazek (JPEG, HEIC, WebP, PNG, BMP lub GIF) w folder układanki Tessarino.</translation>
     </message>

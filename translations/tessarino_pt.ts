@@ -173,7 +173,7 @@ Please give the puzzle another name.</source>
 Dê outro nome ao quebra-cabeça.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>The folder &quot;%1&quot; in your puzzles folder holds other files besides a puzzle, so it is left as it is.
 
 Please give the puzzle another name.</source>
@@ -191,7 +191,7 @@ Please make some room, for example by emptying the wastebasket, and push &quot;M
 Libere um pouco de espaço, por exemplo esvaziando a lixeira, e aperte &quot;Criar quebra-cabeça&quot; de novo.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>The puzzle could not be made.
 
 %1</source>
@@ -228,11 +228,29 @@ Abra o Tessarino pelo menu e escolha o quebra-cabeça em Quebra-cabeça &gt; Nov
         <source>Expert</source>
         <translation>Mestre</translation>
     </message>
+    <message>
+        <location filename="../tools/maker_window/maker_texts.h" line="-20"/>
+        <source>There is already a puzzle called &quot;%1&quot; in your puzzles folder. It comes with the game (or is kept in another folder), so it cannot be replaced.
+
+Please give the puzzle another name.</source>
+        <translation>Já existe um quebra-cabeça chamado &quot;%1&quot; na sua pasta de quebra-cabeças. Ele vem com o jogo (ou está guardado em outra pasta), por isso não pode ser substituído.
+
+Dê outro nome ao quebra-cabeça.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Tessarino Puzzle Maker cannot tell where your puzzles folder is: neither XDG_DATA_HOME nor HOME is set, so it makes no puzzle.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>O Criador de quebra-cabeças Tessarino não sabe onde fica a sua pasta de quebra-cabeças: nem XDG_DATA_HOME nem HOME está definido, por isso ele não faz nenhum quebra-cabeça.
+
+Abra-o pelo menu da área de trabalho, ou defina HOME com a sua pasta pessoal.</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>
     <message>
-        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="+49"/>
+        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="+68"/>
         <source>cannot write the picture %1</source>
         <translation>não é possível gravar a imagem %1</translation>
     </message>
@@ -262,7 +280,7 @@ Abra o Tessarino pelo menu e escolha o quebra-cabeça em Quebra-cabeça &gt; Nov
         <translation>%1 fica como está: não é possível ler %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+22"/>
         <location line="+10"/>
         <source>will not replace %1: it is not a puzzle folder</source>
         <translation>%1 fica como está: não é uma pasta de quebra-cabeça</translation>
@@ -278,7 +296,7 @@ Abra o Tessarino pelo menu e escolha o quebra-cabeça em Quebra-cabeça &gt; Nov
         <translation>não é possível mover %1 para %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>a puzzle has 1 to %1 rows, not %2</source>
         <translation>um quebra-cabeça tem de 1 a %1 linhas, não %2</translation>
     </message>
@@ -293,12 +311,12 @@ Abra o Tessarino pelo menu e escolha o quebra-cabeça em Quebra-cabeça &gt; Nov
         <translation>um quebra-cabeça tem de 1 a %1 peças, não %2</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+57"/>
         <source>%1 already exists; choose another --name or add --replace</source>
         <translation>%1 já existe; escolha outro --name ou acrescente --replace</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location line="+10"/>
         <source>cannot make the folder %1</source>
         <translation>não é possível criar a pasta %1</translation>
@@ -421,6 +439,26 @@ Abra o Tessarino pelo menu e escolha o quebra-cabeça em Quebra-cabeça &gt; Nov
         <location line="+29"/>
         <source>a HEIF kind this system cannot decode</source>
         <translation>um tipo de HEIF que este sistema não consegue decodificar</translation>
+    </message>
+    <message>
+        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-382"/>
+        <source>the disk is full: there is no room for %1</source>
+        <translation>o disco está cheio: não há mais espaço para %1</translation>
+    </message>
+    <message>
+        <location line="+141"/>
+        <source>will not replace %1: it is a link to a puzzle kept elsewhere, such as one that comes with the game</source>
+        <translation>%1 fica como está: é um link para um quebra-cabeça guardado em outro lugar, como um que vem com o jogo</translation>
+    </message>
+    <message>
+        <location line="+158"/>
+        <source>%1 is a link to a puzzle kept elsewhere, such as one that comes with the game; choose another --name</source>
+        <translation>%1 é um link para um quebra-cabeça guardado em outro lugar, como um que vem com o jogo; escolha outro --name</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>neither XDG_DATA_HOME nor HOME is set</source>
+        <translation>nem XDG_DATA_HOME nem HOME está definido</translation>
     </message>
 </context>
 <context>
@@ -1092,12 +1130,12 @@ Verifique se foi indicado um nome correto para o arquivo.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+55"/>
+        <location line="+81"/>
         <source>Help</source>
         <translation>Ajuda</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-80"/>
         <source>About</source>
         <translation>Sobre o Tessarino</translation>
     </message>
@@ -1191,7 +1229,7 @@ Versão %1, feita com carinho pela equipe do Tessarino, 2025-2026</translation>
         <translation>Erro inesperado</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+5"/>
+        <location filename="../src/game/texts.h" line="+31"/>
         <source>Piece, row %1, column %2</source>
         <translation>Peça, linha %1, coluna %2</translation>
     </message>
@@ -1226,7 +1264,7 @@ Versão %1, feita com carinho pela equipe do Tessarino, 2025-2026</translation>
         <translation>As setas movem a moldura sobre as peças, Enter escolhe ou solta a peça embaixo dela, Esc solta a peça escolhida</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-51"/>
         <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
         <translation>A página de ajuda não pode ser mostrada: nenhum programa conseguiu abri-la, e o arquivo %1 não pode ser lido.</translation>
     </message>
@@ -1249,6 +1287,60 @@ Versão %1, feita com carinho pela equipe do Tessarino, 2025-2026</translation>
         <location filename="../src/files/puzzle_state.cpp" line="-62"/>
         <source>Cannot read the state file %1: %2</source>
         <translation>Não é possível ler o jogo salvo %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/game/texts.h" line="+10"/>
+        <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>O Tessarino não pode começar: ele não sabe onde fica a sua pasta pessoal, porque nem XDG_DATA_HOME nem HOME está definido.
+
+Abra-o pelo menu da área de trabalho, ou defina HOME com a sua pasta pessoal.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tessarino cannot start: it cannot make the folder %1 ready, where it keeps your puzzles, settings and help page.
+
+Please check that nothing else of that name is in the way (a file, or a link that leads nowhere), that you may write there, and that the disk is not full. Then start Tessarino again.</source>
+        <translation>O Tessarino não pode começar: ele não consegue preparar a pasta %1, onde guarda os seus quebra-cabeças, as opções e a página de ajuda.
+
+Verifique se nada mais com esse nome está no caminho (um arquivo, ou um link que não leva a lugar nenhum), se você pode gravar ali e se o disco não está cheio. Depois abra o Tessarino de novo.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tessarino cannot start: it cannot make the link %1 to its own files.
+
+Please check that you may write in that folder and that the disk is not full. Then start Tessarino again.</source>
+        <translation>O Tessarino não pode começar: ele não consegue criar o link %1 para os seus próprios arquivos.
+
+Verifique se você pode gravar nessa pasta e se o disco não está cheio. Depois abra o Tessarino de novo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tessarino cannot start: its own files are missing from %1.
+
+Please install Tessarino again.</source>
+        <translation>O Tessarino não pode começar: faltam os seus próprios arquivos em %1.
+
+Instale o Tessarino de novo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tessarino cannot start: its folder cannot be made ready.
+
+Please start it from a terminal with the command tessarino to read why.</source>
+        <translation>O Tessarino não pode começar: a sua pasta não pode ser preparada.
+
+Abra-o em um terminal com o comando tessarino para ler o motivo.</translation>
+    </message>
+    <message>
+        <location filename="../src/toolkit/page_window.h" line="+20"/>
+        <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
+
+Please put the help page that came with Tessarino back in its place.</source>
+        <translation>A página de ajuda %1 é grande demais para ser mostrada: ela tem %2 MB, e uma página de ajuda precisa de menos de %3 MB.
+
+Ponha de volta no lugar a página de ajuda que veio com o Tessarino.</translation>
     </message>
     <message>
         <location filename="../src/base/picture_batch.cpp" line="+103"/>
@@ -1347,7 +1439,7 @@ Exemplo:
         <translation>do nome &quot;%1&quot; não sobra nada para dar nome a uma pasta</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>--output needs a folder</source>
         <translation>--output precisa de uma pasta</translation>
     </message>
@@ -1408,7 +1500,7 @@ Exemplo:
     </message>
     <message>
         <location line="+18"/>
-        <location line="+36"/>
+        <location line="+38"/>
         <source> (see --help)</source>
         <translation> (veja --help)</translation>
     </message>
@@ -1418,7 +1510,7 @@ Exemplo:
         <translation>&quot;%1&quot; feito: %2 x %3 peças de %4 x %5 pixels em %6</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-103"/>
         <source>Turns a picture (JPEG, HEIC, WebP, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
         <translation>Transforma uma imagem (JPEG, HEIC, WebP, PNG, BMP ou GIF) numa pasta de quebra-cabeça do Tessarino.</translation>
     </message>

@@ -174,7 +174,7 @@ Please give the puzzle another name.</source>
 Дайте пазлу другое название.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>The folder &quot;%1&quot; in your puzzles folder holds other files besides a puzzle, so it is left as it is.
 
 Please give the puzzle another name.</source>
@@ -192,7 +192,7 @@ Please make some room, for example by emptying the wastebasket, and push &quot;M
 Освободите немного места, например очистите корзину, и снова нажмите «Сделать пазл».</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>The puzzle could not be made.
 
 %1</source>
@@ -229,11 +229,29 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
         <source>Expert</source>
         <translation>Мастер</translation>
     </message>
+    <message>
+        <location filename="../tools/maker_window/maker_texts.h" line="-20"/>
+        <source>There is already a puzzle called &quot;%1&quot; in your puzzles folder. It comes with the game (or is kept in another folder), so it cannot be replaced.
+
+Please give the puzzle another name.</source>
+        <translation>В папке пазлов уже есть пазл «%1». Он входит в игру (или лежит в другой папке), поэтому его нельзя заменить.
+
+Дайте пазлу другое название.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Tessarino Puzzle Maker cannot tell where your puzzles folder is: neither XDG_DATA_HOME nor HOME is set, so it makes no puzzle.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>Конструктор пазлов Tessarino не знает, где ваша папка пазлов: не задана ни XDG_DATA_HOME, ни HOME, поэтому он не делает пазл.
+
+Запустите его из меню рабочего стола или задайте в HOME вашу домашнюю папку.</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>
     <message>
-        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="+49"/>
+        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="+68"/>
         <source>cannot write the picture %1</source>
         <translation>не удаётся записать картинку %1</translation>
     </message>
@@ -263,7 +281,7 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
         <translation>%1 остаётся как есть: не удаётся прочитать %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+22"/>
         <location line="+10"/>
         <source>will not replace %1: it is not a puzzle folder</source>
         <translation>%1 остаётся как есть: это не папка пазла</translation>
@@ -279,7 +297,7 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
         <translation>не удаётся переместить %1 в %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>a puzzle has 1 to %1 rows, not %2</source>
         <translation>в пазле от 1 до %1 рядов, а не %2</translation>
     </message>
@@ -294,12 +312,12 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
         <translation>в пазле от 1 до %1 кусочков, а не %2</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+57"/>
         <source>%1 already exists; choose another --name or add --replace</source>
         <translation>%1 уже существует; укажите другое --name или добавьте --replace</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location line="+10"/>
         <source>cannot make the folder %1</source>
         <translation>не удаётся создать папку %1</translation>
@@ -422,6 +440,26 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
         <location line="+29"/>
         <source>a HEIF kind this system cannot decode</source>
         <translation>вид HEIF, который эта система не умеет декодировать</translation>
+    </message>
+    <message>
+        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-382"/>
+        <source>the disk is full: there is no room for %1</source>
+        <translation>диск заполнен: для %1 нет места</translation>
+    </message>
+    <message>
+        <location line="+141"/>
+        <source>will not replace %1: it is a link to a puzzle kept elsewhere, such as one that comes with the game</source>
+        <translation>%1 остаётся как есть: это ссылка на пазл, который лежит в другом месте, например на пазл, входящий в игру</translation>
+    </message>
+    <message>
+        <location line="+158"/>
+        <source>%1 is a link to a puzzle kept elsewhere, such as one that comes with the game; choose another --name</source>
+        <translation>%1 — ссылка на пазл, который лежит в другом месте, например на пазл, входящий в игру; выберите другое --name</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>neither XDG_DATA_HOME nor HOME is set</source>
+        <translation>не задана ни XDG_DATA_HOME, ни HOME</translation>
     </message>
 </context>
 <context>
@@ -1094,12 +1132,12 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+55"/>
+        <location line="+81"/>
         <source>Help</source>
         <translation>Помощь</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-80"/>
         <source>About</source>
         <translation>Об игре Tessarino</translation>
     </message>
@@ -1193,7 +1231,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <translation>Неожиданная ошибка</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+5"/>
+        <location filename="../src/game/texts.h" line="+31"/>
         <source>Piece, row %1, column %2</source>
         <translation>Кусочек, ряд %1, столбец %2</translation>
     </message>
@@ -1228,7 +1266,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <translation>Стрелки двигают рамку по кусочкам, Enter выбирает или отпускает кусочек под ней, Esc отпускает выбранный кусочек</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-51"/>
         <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
         <translation>Страницу помощи нельзя показать: ни одна программа не смогла её открыть, а файл %1 не читается.</translation>
     </message>
@@ -1251,6 +1289,60 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <location filename="../src/files/puzzle_state.cpp" line="-62"/>
         <source>Cannot read the state file %1: %2</source>
         <translation>Не удаётся прочитать сохранённую игру %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/game/texts.h" line="+10"/>
+        <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
+
+Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
+        <translation>Tessarino не может запуститься: игра не знает, где ваша домашняя папка, потому что не задана ни XDG_DATA_HOME, ни HOME.
+
+Запустите игру из меню рабочего стола или задайте в HOME вашу домашнюю папку.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tessarino cannot start: it cannot make the folder %1 ready, where it keeps your puzzles, settings and help page.
+
+Please check that nothing else of that name is in the way (a file, or a link that leads nowhere), that you may write there, and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino не может запуститься: не удаётся подготовить папку %1, где игра хранит ваши пазлы, настройки и страницу помощи.
+
+Проверьте, что там не мешает ничто другое с этим именем (файл или ссылка, которая никуда не ведёт), что туда можно записывать и что диск не заполнен. Потом запустите Tessarino ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tessarino cannot start: it cannot make the link %1 to its own files.
+
+Please check that you may write in that folder and that the disk is not full. Then start Tessarino again.</source>
+        <translation>Tessarino не может запуститься: не удаётся создать ссылку %1 на файлы игры.
+
+Проверьте, что в эту папку можно записывать и что диск не заполнен. Потом запустите Tessarino ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tessarino cannot start: its own files are missing from %1.
+
+Please install Tessarino again.</source>
+        <translation>Tessarino не может запуститься: в %1 нет файлов игры.
+
+Установите Tessarino ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tessarino cannot start: its folder cannot be made ready.
+
+Please start it from a terminal with the command tessarino to read why.</source>
+        <translation>Tessarino не может запуститься: не удаётся подготовить папку игры.
+
+Запустите игру в терминале командой tessarino, чтобы прочитать, почему.</translation>
+    </message>
+    <message>
+        <location filename="../src/toolkit/page_window.h" line="+20"/>
+        <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
+
+Please put the help page that came with Tessarino back in its place.</source>
+        <translation>Страница помощи %1 слишком большая, чтобы её показать: в ней %2 МБ, а странице помощи хватает меньше %3 МБ.
+
+Верните на место страницу помощи, которая пришла с Tessarino.</translation>
     </message>
     <message>
         <location filename="../src/base/picture_batch.cpp" line="+103"/>
@@ -1349,7 +1441,7 @@ Example:
         <translation>от имени &quot;%1&quot; не остаётся ничего для имени папки</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>--output needs a folder</source>
         <translation>--output требует папку</translation>
     </message>
@@ -1410,7 +1502,7 @@ Example:
     </message>
     <message>
         <location line="+18"/>
-        <location line="+36"/>
+        <location line="+38"/>
         <source> (see --help)</source>
         <translation> (см. --help)</translation>
     </message>
@@ -1420,7 +1512,7 @@ Example:
         <translation>Готово &quot;%1&quot;: %2 x %3 кусочков по %4 x %5 пикселей в %6</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-103"/>
         <source>Turns a picture (JPEG, HEIC, WebP, PNG, BMP or GIF) into a Tessarino puzzle folder.</source>
         <translation>Превращает картинку (JPEG, HEIC, WebP, PNG, BMP или GIF) в папку пазла Tessarino.</translation>
     </message>

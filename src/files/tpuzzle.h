@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QSize>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
+
+#include "files/board.h"
 
 // One puzzle's description as read from its puzzle.ini. A plain value: copying
 // it copies the texts.
@@ -34,4 +38,15 @@ inline int RowsOf(const TPuzzle& puzzle) {
 }
 inline int ColsOf(const TPuzzle& puzzle) {
   return static_cast<int>(static_cast<std::uint32_t>(puzzle.piece_cols));
+}
+
+// The size of a piece's picture: its cell less the 2 pixel gap. ReadPuzzle
+// checks the sizes only against the pieces in use, so a puzzle of no pieces
+// may carry any size at all; worked out in 64 bits, never below zero and
+// never beyond the board, they are safe to compute with on any thread.
+inline QSize PiecePictureSize(const TPuzzle& puzzle) {
+  const auto extent = [](std::int32_t cell, int board) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{cell} - 2, 0, board));
+  };
+  return {extent(puzzle.piece_width, kMaxBoardWidth), extent(puzzle.piece_height, kMaxBoardHeight)};
 }

@@ -40,6 +40,24 @@ void LoadPiecePictures(const TPuzzle& puzzle, const PieceImageGrid& PieceImages,
   }
 }
 
+std::vector<PictureRequest> EarlyPictureRequests(const TPuzzle& puzzle) {
+  // Drawn at one device pixel per pixel; on a scaled screen the window
+  // asks for other sizes and decodes its pictures itself.
+  std::vector<PictureRequest> requests;
+  requests.push_back(
+      {CompletePicturePath(puzzle),
+       QSize(std::max(puzzle.picture_display_width, 0), std::max(puzzle.picture_display_height, 0)),
+       Qt::KeepAspectRatio});
+  const QSize cell = PiecePictureSize(puzzle);
+  for (int row = 1; row <= RowsOf(puzzle); ++row) {
+    for (int col = 1; col <= ColsOf(puzzle); ++col) {
+      requests.push_back(
+          {PiecePicturePath(puzzle, PieceId(row, col)), cell, Qt::IgnoreAspectRatio});
+    }
+  }
+  return requests;
+}
+
 namespace {
 
 // Reads the default puzzle's description and starts its decodes, off the
@@ -54,21 +72,7 @@ void StartDecoding() {
     if (!description.isFile() || description.size() > 64 * 1024) return;
     TPuzzle puzzle;
     if (!ReadPuzzleFile(folder, puzzle).isEmpty()) return;
-    // Drawn at one device pixel per pixel; on a scaled screen the window
-    // asks for other sizes and decodes its pictures itself.
-    std::vector<PictureRequest> requests;
-    requests.push_back({CompletePicturePath(puzzle),
-                        QSize(std::max(puzzle.picture_display_width, 0),
-                              std::max(puzzle.picture_display_height, 0)),
-                        Qt::KeepAspectRatio});
-    const QSize cell(std::max(puzzle.piece_width - 2, 0), std::max(puzzle.piece_height - 2, 0));
-    for (int row = 1; row <= RowsOf(puzzle); ++row) {
-      for (int col = 1; col <= ColsOf(puzzle); ++col) {
-        requests.push_back(
-            {PiecePicturePath(puzzle, PieceId(row, col)), cell, Qt::IgnoreAspectRatio});
-      }
-    }
-    early_pictures::Start(std::move(requests));
+    early_pictures::Start(EarlyPictureRequests(puzzle));
   } catch (...) {
     // A description the window will report on.
   }

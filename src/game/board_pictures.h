@@ -3,7 +3,9 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
+#include "base/picture_batch.h"
 #include "files/tpuzzle.h"
 #include "game/piece_grids.h"
 
@@ -13,6 +15,12 @@
 // that fails throws there and leaves the cells after it as they were.
 void LoadPiecePictures(const TPuzzle& puzzle, const PieceImageGrid& PieceImages,
                        const std::function<QString(int row, int col)>& pieceOf);
+
+// What the early decode asks for a puzzle's description as ReadPuzzle left
+// it: the complete picture, then every piece row by row, each at the size the
+// board shows it at one device pixel per pixel. Throws PictureError for a
+// name that makes no picture path.
+std::vector<PictureRequest> EarlyPictureRequests(const TPuzzle& puzzle);
 
 // Starts decoding the pictures of the default puzzle in the current folder,
 // at the size the board will show them, while the window is built (its

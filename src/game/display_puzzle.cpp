@@ -40,7 +40,7 @@ void DisplayPuzzle(TPuzzle puzzle, const PieceImageGrid& PieceImages, PieceIdGri
   // control has or is about to get; each control takes its own when it is
   // reached, so a failure stops the routine where it always did.
   window.MakeCells(RowsOf(puzzle), ColsOf(puzzle));
-  const QSize cellSize(AtLeastEmpty(puzzle.piece_width - 2), AtLeastEmpty(puzzle.piece_height - 2));
+  const QSize cellSize = PiecePictureSize(puzzle);
   std::vector<PictureRequest> requests{
       preview.RequestFor(CompletePicturePath(puzzle), preview.size())};
   for (int row = 1; row <= RowsOf(puzzle); ++row) {

@@ -11,8 +11,11 @@
 
 namespace {
 
-// Below this the pieces would be too small to tell apart anyway.
-constexpr double kSmallestScale = 0.25;
+// However small the screen, the window is drawn at the scale that fits it, so
+// that Start and the board are on it; only a free area with no room at all
+// (a panel as large as the screen) gets this floor, to keep the scale above
+// zero.
+constexpr double kSmallestScale = 0.01;
 
 }  // namespace
 

@@ -111,6 +111,32 @@ inline constexpr char kCannotWriteSettings[] =
 inline constexpr char kCannotReadSettings[] =
     QT_TRANSLATE_NOOP("Tessarino", "Cannot read the settings file %1: %2");
 
+// Why the game cannot start, when the launcher could not make the player's
+// folder ready; each says what to do.
+inline constexpr char kStartNoHome[] = QT_TRANSLATE_NOOP(
+    "Tessarino",
+    "Tessarino cannot start: it cannot tell where your home folder is, because neither "
+    "XDG_DATA_HOME nor HOME is set.\n\nPlease start it from the desktop's menu, or set HOME to "
+    "your home folder.");
+inline constexpr char kStartNoFolder[] = QT_TRANSLATE_NOOP(
+    "Tessarino",
+    "Tessarino cannot start: it cannot make the folder %1 ready, where it keeps your puzzles, "
+    "settings and help page.\n\nPlease check that nothing else of that name is in the way (a "
+    "file, or a link that leads nowhere), that you may write there, and that the disk is not "
+    "full. Then start Tessarino again.");
+inline constexpr char kStartNoLink[] = QT_TRANSLATE_NOOP(
+    "Tessarino",
+    "Tessarino cannot start: it cannot make the link %1 to its own files.\n\nPlease check that "
+    "you may write in that folder and that the disk is not full. Then start Tessarino again.");
+inline constexpr char kStartNoInstallation[] = QT_TRANSLATE_NOOP(
+    "Tessarino",
+    "Tessarino cannot start: its own files are missing from %1.\n\nPlease install Tessarino "
+    "again.");
+inline constexpr char kStartProblem[] = QT_TRANSLATE_NOOP(
+    "Tessarino",
+    "Tessarino cannot start: its folder cannot be made ready.\n\nPlease start it from a "
+    "terminal with the command tessarino to read why.");
+
 // Names and descriptions that assistive technology (screen readers, switch
 // access) reads for the controls; the player never sees them on the window.
 inline constexpr char kAccessiblePiece[] =

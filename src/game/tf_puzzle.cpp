@@ -210,6 +210,8 @@ void TfPuzzle::BuildLayout() {
 
   stPuzzle = new QLabel(Text(kStoredPuzzleTitle), client_);
   stPuzzle->setObjectName(QStringLiteral("stPuzzle"));
+  // The puzzle's name comes from its file: shown as written, never as markup.
+  stPuzzle->setTextFormat(Qt::PlainText);
   stPuzzle->setGeometry(16, 16, 1200, 29);
   stPuzzle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   QFont titleFont = stPuzzle->font();

@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <memory>
 
+#include "base/dialog_history.h"
+#include "base/regular_file.h"
 #include "toolkit/dialog_file_types.h"
 #include "toolkit/error_guard.h"
 #include "toolkit/page_window.h"
@@ -76,6 +78,8 @@ QUrl DocumentUrl(const QString& nameOrAddress) {
   return file;
 }
 
+QtToolkit::QtToolkit() { KeepDialogHistoryIn(QDir::currentPath()); }
+
 QtToolkit::~QtToolkit() {
   // Openers still running end with the game, with nobody left to report to;
   // a browser one of them started stays open.
@@ -98,6 +102,8 @@ QString QtFilterFromPairs(const QString& pairs) {
 MsgAnswer QtToolkit::MessageBox(const MessageBoxRequest& request) {
   QMessageBox box(IconOf(request.kind), request.caption, request.text, QMessageBox::NoButton,
                   DialogParent());
+  // Names and paths in the text come from files: shown as written.
+  box.setTextFormat(Qt::PlainText);
   if (request.buttons == MsgButtons::Ok) {
     box.setStandardButtons(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
@@ -162,8 +168,21 @@ void QtToolkit::OpenDocument(const QString& nameOrAddress, std::function<void()>
 
 bool QtToolkit::ShowPage(const QString& nameOrFile) {
   const QUrl page = DocumentUrl(nameOrFile);
-  if (!page.isLocalFile() || !QFileInfo(page.toLocalFile()).isFile()) return false;
-  if (QFile file(page.toLocalFile()); !file.open(QIODevice::ReadOnly)) return false;
+  if (!page.isLocalFile()) return false;
+  const QString path = page.toLocalFile();
+  const ReadResult read = ReadWholeFile(path, kMaxPageBytes);
+  if (read.outcome == ReadOutcome::TooLarge) {
+    // The player asked for the page and sees why it is not shown.
+    constexpr double kMb = 1024.0 * 1024.0;
+    MessageBox({QApplication::applicationName(),
+                QCoreApplication::translate("Tessarino", kPageTooLarge)
+                    .arg(QDir::toNativeSeparators(path))
+                    .arg(QString::number(static_cast<double>(QFileInfo(path).size()) / kMb, 'f', 1))
+                    .arg(QString::number(static_cast<double>(kMaxPageBytes) / kMb)),
+                MsgKind::Warning, MsgButtons::Ok, MsgAnswer::Ok});
+    return true;
+  }
+  if (read.outcome != ReadOutcome::Read) return false;
   if (pageWindow_.isNull()) pageWindow_ = new PageWindow(DialogParent());
   pageWindow_->ShowPage(page);
   return true;
@@ -172,5 +191,6 @@ bool QtToolkit::ShowPage(const QString& nameOrFile) {
 void QtToolkit::ReportError(const QString& message) {
   QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message, QMessageBox::Ok,
                   DialogParent());
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }

@@ -14,7 +14,9 @@ class QWidget;
 // for documents and web addresses, a window of its own for pages.
 class QtToolkit : public Toolkit {
  public:
-  QtToolkit() = default;
+  // Qt's file dialog keeps its history beside the game's settings file, in
+  // the working folder, and nowhere else in the player's home.
+  QtToolkit();
   QtToolkit(const QtToolkit&) = delete;
   QtToolkit& operator=(const QtToolkit&) = delete;
   ~QtToolkit() override;

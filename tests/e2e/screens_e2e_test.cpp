@@ -220,6 +220,27 @@ TEST_F(ScreensTest, OnSmallScreensTheWholeWindowIsShownSmallerAndClicksLandWhere
   }
 }
 
+// The smallest screens too: the window is drawn as small as it must be, so
+// Start is on the screen and a click on it starts the game.
+TEST_F(ScreensTest, OnATinyScreenStartIsOnTheScreen) {
+  StartScreen(QStringLiteral("320x240"));
+  if (IsSkipped()) return;
+  StartGame();
+  if (HasFatalFailure()) return;
+  const QRect screen(QPoint(0, 0), x_->Screenshot().size());
+  EXPECT_TRUE(screen.contains(client_.marginsAdded(frame_))) << "the window sticks out";
+  EXPECT_TRUE(screen.contains(StartButtonCentre())) << "Start is off the screen";
+  x_->Click(StartButtonCentre());
+  EXPECT_TRUE(XSession::WaitFor(
+      [&] {
+        const std::optional<Board> shown = ShownBoard(x_->Screenshot());
+        return shown && *shown != HomeBoard();
+      },
+      kTimeoutMs))
+      << "a click on the Start button's centre did not start the game";
+  StopGame();
+}
+
 TEST_F(ScreensTest, WhereTheWindowFitsItIsTheStoredLayoutPixelForPixel) {
   std::map<QString, QImage> windows;
   for (const char* size : {"1600x900", "1920x1200"}) {

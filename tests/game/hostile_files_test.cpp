@@ -4,14 +4,19 @@
 // when it cannot be read, nothing waits, and the game goes on.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <chrono>
+#include <limits>
 #include <tuple>
 
+#include "files/puzzle_file.h"
+#include "game/board_pictures.h"
+#include "game/start_problem.h"
 #include "support/file_bytes.h"
 #include "support/qstring_print.h"
 #include "support/special_files.h"
@@ -230,5 +235,104 @@ TEST_P(HostileFileTest, IsRefusedWithoutWaitingAndTheGameGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPlace, HostileFileTest, ::testing::ValuesIn(AllCases()), CaseName);
+
+using HostileTextTest = WindowTest;
+
+// A name from a puzzle.ini that looks like markup is shown as written: the
+// tags appear on the title, nothing turns bold, no picture is pulled in.
+TEST_F(HostileTextTest, APuzzleNameThatLooksLikeMarkupShowsAsWritten) {
+  for (const QString& name : {QStringLiteral("Cats <b>and</b> Dogs"),
+                              QStringLiteral("<img src=\"/usr/share/pixmaps/debian-logo.png\">")}) {
+    SCOPED_TRACE(name.toStdString());
+    FixtureOptions options;
+    options.rows = 1;
+    options.cols = 2;
+    options.name = name;
+    AddDefaultPuzzle(options);
+    TfPuzzle& w = CreateWindow();
+    const QString title = QStringLiteral("Puzzle: %1 (2 pieces).").arg(name);
+    EXPECT_EQ(w.stPuzzle->text(), title);
+    // What a screen reader reads, and what is drawn: the text, tags and all.
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(w.stPuzzle);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(QAccessible::Name), title);
+    // Drawn markup would leave out the tags and be narrower than the text.
+    EXPECT_GE(w.stPuzzle->sizeHint().width(), w.stPuzzle->fontMetrics().horizontalAdvance(title));
+  }
+}
+
+// A puzzle of no pieces passes the reader whatever piece sizes it gives; the
+// decode that starts before the window exists, and the window, plan it
+// without computing beyond an int (the sanitizer build stops on that).
+TEST_F(HostileTextTest, ExtremePieceSizesOfAPuzzleWithoutPiecesAreHarmless) {
+  struct Case {
+    const char* what;
+    int rows, cols, width, height;
+  };
+  const Case cases[] = {
+      {"no columns, lowest width", 3, 0, std::numeric_limits<int>::min(), 100},
+      {"no rows, highest height", 0, 4, 150, std::numeric_limits<int>::max()},
+      {"no rows, lowest height", 0, 4, 150, std::numeric_limits<int>::min()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FixtureOptions options;
+    options.rows = c.rows;
+    options.cols = c.cols;
+    options.pieceWidth = c.width;
+    options.pieceHeight = c.height;
+    AddDefaultPuzzle(options);
+    TPuzzle puzzle;
+    ASSERT_EQ(ReadPuzzleFile(WorkDir() + QStringLiteral("/puzzles/P016 - Merry Xmas"), puzzle),
+              QString());
+    EXPECT_EQ(EarlyPictureRequests(puzzle).size(), 1u);  // the complete picture alone
+    // As the game starts: the decode begins before the window is made.
+    StartDefaultPuzzlePictures();
+    TfPuzzle& w = CreateWindow();
+    EndDefaultPuzzlePictures();
+    EXPECT_TRUE(toolkit.boxes.empty());
+    EXPECT_EQ(w.stPuzzle->text(), QStringLiteral("Puzzle: Test Puzzle (0 pieces)."));
+  }
+}
+
+// The game started only to say why the launcher could not start it: one box,
+// with the reason and what to do, and the path shown as written.
+TEST_F(HostileTextTest, TheStartProblemModeShowsWhyAndWhatToDo) {
+  struct Case {
+    QStringList arguments;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{"no-home"},
+       "Tessarino cannot start: it cannot tell where your home folder is, because neither "
+       "XDG_DATA_HOME nor HOME is set.\n\nPlease start it from the desktop's menu, or set HOME to "
+       "your home folder."},
+      {{"folder", "/home/ann/.local/share/<b>tessarino</b>"},
+       "Tessarino cannot start: it cannot make the folder /home/ann/.local/share/<b>tessarino</b> "
+       "ready, where it keeps your puzzles, settings and help page.\n\nPlease check that nothing "
+       "else of that name is in the way (a file, or a link that leads nowhere), that you may write "
+       "there, and that the disk is not full. Then start Tessarino again."},
+      {{"link", "/home/ann/.local/share/tessarino/help.html"},
+       "Tessarino cannot start: it cannot make the link "
+       "/home/ann/.local/share/tessarino/help.html to its own files.\n\nPlease check that you may "
+       "write in that folder and that the disk is not full. Then start Tessarino again."},
+      {{"installation", "/usr/share/tessarino"},
+       "Tessarino cannot start: its own files are missing from /usr/share/tessarino.\n\nPlease "
+       "install Tessarino again."},
+      {{"something new"},
+       "Tessarino cannot start: its folder cannot be made ready.\n\nPlease start it from a "
+       "terminal with the command tessarino to read why."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+    toolkit.ClearRecords();
+    EXPECT_EQ(ReportStartProblem(c.arguments), 1);
+    ASSERT_EQ(toolkit.boxes.size(), 1u);
+    EXPECT_EQ(toolkit.boxes[0].caption, QStringLiteral("Tessarino"));
+    EXPECT_EQ(toolkit.boxes[0].kind, MsgKind::Error);
+    EXPECT_EQ(toolkit.boxes[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(toolkit.boxes[0].text, QString::fromUtf8(c.text));
+  }
+}
 
 }  // namespace

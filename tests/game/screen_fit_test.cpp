@@ -27,7 +27,8 @@ TEST(ScreenFitTest, TheWindowIsScaledOnlyWhereItAndItsFrameDoNotFit) {
       {QRect(0, 0, 1506, 900), 0.999},                                   // one pixel short
       {QRect(0, 0, 1366, 768), 0.905},                                   // limited by the width
       {QRect(0, 0, 1024, 600), 0.676}, {QRect(0, 0, 1600, 600), 0.718},  // limited by the height
-      {QRect(0, 0, 200, 100), 0.25},                                     // the smallest scale
+      {QRect(0, 0, 320, 240), 0.203},  {QRect(0, 0, 200, 100), 0.067},   // tiny screens
+      {QRect(0, 0, 16, 40), 0.01},                                       // no room at all
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.available.width() << "x" << c.available.height());

@@ -149,4 +149,47 @@ grep -q 'neither XDG_DATA_HOME nor HOME is set' "$scratch/launcher.err" ||
   fail "no clear message without HOME: $(cat "$scratch/launcher.err")"
 [ ! -e "$report" ] || fail "the game was started without a folder to run in"
 
+note "started from the menu without HOME, the game only reports why"
+rm -f "$report"
+if env -u XDG_DATA_HOME -u HOME TESSARINO_TEST_REPORT="$report" "$launcher" --desktop \
+  2>"$scratch/launcher.err"; then
+  fail "the launcher succeeded without HOME"
+fi
+grep -q 'neither XDG_DATA_HOME nor HOME is set' "$scratch/launcher.err" ||
+  fail "no clear message without HOME from the menu: $(cat "$scratch/launcher.err")"
+[ "$(tail -n +2 "$report" 2>/dev/null)" = $'arg:--start-problem\narg:no-home' ] ||
+  fail "from the menu the game was not asked to report the missing home: $(cat "$report" 2>&1)"
+
+note "a data folder that cannot be made ready is reported, from the menu in the game's box"
+broken_cases=(
+  # what stands in the way | how it is made
+  "the data folder is a file|printf 'x' >\"\$work\""
+  "the data folder is a link that leads nowhere|ln -s /nowhere/at/all \"\$work\""
+  "the data folder is a link to itself|ln -s \"\$work\" \"\$work\""
+  "puzzles is a file|mkdir -p \"\$work\" && printf 'x' >\"\$work/puzzles\""
+)
+for case in "${broken_cases[@]}"; do
+  what=${case%%|*}
+  make=${case#*|}
+  rm -rf "$home/.local"
+  mkdir -p "$home/.local/share"
+  eval "$make"
+  before=$(snapshot "$home")
+  if run_launcher; then
+    fail "$what: the launcher succeeded"
+  fi
+  grep -q "^tessarino: cannot create the folder $work/puzzles\$" "$scratch/launcher.err" ||
+    fail "$what: the launcher did not say why on stderr: $(cat "$scratch/launcher.err")"
+  [ ! -e "$report" ] || fail "$what: from a terminal, the game was started: $(cat "$report")"
+  if run_launcher -- --desktop; then
+    fail "$what: started from the menu, the launcher succeeded"
+  fi
+  grep -q "^tessarino: cannot create the folder $work/puzzles\$" "$scratch/launcher.err" ||
+    fail "$what: from the menu the launcher's message is gone: $(cat "$scratch/launcher.err")"
+  printf 'arg:--start-problem\narg:folder\narg:%s\n' "$work" | cmp -s - <(tail -n +2 "$report") ||
+    fail "$what: from the menu the game was not asked to report it: $(cat "$report" 2>&1)"
+  [ "$(snapshot "$home")" = "$before" ] || fail "$what: the launcher changed the home folder"
+done
+rm -rf "$home/.local"
+
 finish

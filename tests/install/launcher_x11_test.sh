@@ -135,4 +135,40 @@ start_game "XDG_DATA_HOME=$data_home"
 expect_default_puzzle_on_board "$data_home/tessarino/puzzles/P016 - Merry Xmas"
 stop_game
 
+note "started from the menu with a data folder that cannot be made ready, a box says why"
+broken_home="$scratch/broken home"
+mkdir -p "$broken_home/.local/share"
+printf 'not a folder\n' >"$broken_home/.local/share/tessarino"
+env -u XDG_DATA_HOME HOME="$broken_home" "$launcher" --desktop >"$scratch/box.log" 2>&1 &
+launcher_pid=$!
+cleanup_steps+=("kill $launcher_pid 2>/dev/null")
+box=
+for ((i = 0; i < 300; i++)); do
+  box=$(find_window Tessarino)
+  [ -n "$box" ] && break
+  kill -0 "$launcher_pid" 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$box" ] || die "no box appeared within 30 seconds: $(cat "$scratch/box.log")"
+kill -0 "$launcher_pid" 2>/dev/null || fail "the launcher did not wait for the box to be read"
+eval "$(xdotool getwindowgeometry --shell "$box")"
+[ "$WIDTH" -lt 1000 ] && [ "$HEIGHT" -lt 500 ] ||
+  fail "the window titled Tessarino is ${WIDTH}x${HEIGHT}, not a box"
+import -window root "$scratch/box.png"
+xdotool windowfocus --sync "$box" key Return
+for ((i = 0; i < 100; i++)); do
+  kill -0 "$launcher_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$launcher_pid" 2>/dev/null; then
+  fail "the box did not close with Return"
+else
+  wait "$launcher_pid"
+  code=$?
+  [ "$code" = 1 ] || fail "the launcher ended with $code after the box, not 1"
+fi
+grep -qx "tessarino: cannot create the folder $broken_home/.local/share/tessarino/puzzles" \
+  "$scratch/box.log" || fail "the launcher's own message is gone: $(cat "$scratch/box.log")"
+[ -f "$broken_home/.local/share/tessarino" ] || fail "the file in the way was changed"
+
 finish

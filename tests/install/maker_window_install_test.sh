@@ -37,6 +37,13 @@ QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$scratch/data" timeout 3 "$maker" >"$sc
 code=$?
 [ "$code" = 124 ] || fail "the installed maker ended at once (exit $code): $(tail -n 5 "$scratch/maker.log")"
 
+# With neither HOME nor XDG_DATA_HOME it has no folder to make puzzles in: it
+# says so, as the launcher does, and waits in a box for the parent to read it.
+env -u HOME -u XDG_DATA_HOME QT_QPA_PLATFORM=offscreen timeout 3 "$maker" >"$scratch/homeless.log" 2>&1
+code=$?
+grep -qx 'tessarino-puzzle-maker: neither XDG_DATA_HOME nor HOME is set' "$scratch/homeless.log" ||
+  fail "without a home the maker did not refuse clearly (exit $code): $(tail -n 5 "$scratch/homeless.log")"
+
 # "Play it now" starts the launcher beside the maker with the puzzle folder's
 # full path; a stand-in game reports that it gets it as it was given.
 report="$scratch/report"

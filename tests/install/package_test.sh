@@ -88,7 +88,7 @@ done
 # The menu entry starts the launcher the package installs.
 dpkg-deb -x "$deb" "$scratch/unpacked"
 unpacked="$scratch/unpacked"
-grep -qx 'Exec=tessarino-launcher' "$unpacked/usr/share/applications/$app_id.desktop" ||
+grep -qx 'Exec=tessarino-launcher --desktop' "$unpacked/usr/share/applications/$app_id.desktop" ||
   fail "the desktop entry does not start tessarino-launcher"
 [ -x "$unpacked/usr/games/tessarino-launcher" ] || fail "the launcher is not executable"
 file -b "$unpacked/usr/libexec/tessarino/tessarino" | grep -q 'stripped' ||

@@ -6,7 +6,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -16,36 +18,9 @@
 #include <set>
 
 #include "support/qstring_print.h"
+#include "support/when_shown.h"
 
 namespace {
-
-// Acts on the modal widget of type T as soon as the toolkit shows it, so the
-// test plays the player's part; a box left open after two seconds is closed
-// and fails the test, so nothing can hang.
-template <typename T>
-void WhenShown(std::function<void(T*)> act) {
-  auto* poll = new QTimer;
-  auto* deadline = new QTimer;
-  deadline->setSingleShot(true);
-  QObject::connect(poll, &QTimer::timeout, [poll, deadline, act] {
-    if (auto* widget = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      poll->stop();
-      deadline->stop();
-      poll->deleteLater();
-      deadline->deleteLater();
-      act(widget);
-    }
-  });
-  QObject::connect(deadline, &QTimer::timeout, [poll, deadline] {
-    ADD_FAILURE() << "the expected box or dialog did not appear";
-    poll->stop();
-    poll->deleteLater();
-    deadline->deleteLater();
-    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-  });
-  poll->start(5);
-  deadline->start(2000);
-}
 
 // Assistive technology announces a box as an alert and reads its text.
 TEST(QtToolkitTest, ABoxIsAnAlertThatCarriesItsText) {
@@ -64,6 +39,59 @@ TEST(QtToolkitTest, ABoxIsAnAlertThatCarriesItsText) {
   EXPECT_EQ(role, QAccessible::AlertMessage);
   EXPECT_TRUE(texts.contains(QStringLiteral("Puzzle \"Snow\" successfully completed!")))
       << texts.toStdString();
+}
+
+// A name or path that looks like markup is read out, and drawn, as written:
+// in a box's text and in the error report.
+TEST(QtToolkitTest, TextsThatLookLikeMarkupShowAsWritten) {
+  QtToolkit toolkit;
+  const QString completed =
+      QStringLiteral("Puzzle \"Cats <b>and</b> Dogs\" successfully completed!");
+  const QString error =
+      QStringLiteral("Cannot read the state file /home/a/<img src=\"/etc/x.png\">.tqs: Not found");
+  const auto readTexts = [](QString& texts) {
+    return [&texts](QMessageBox* box) {
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+      for (int i = 0; i < face->childCount(); ++i) texts += face->child(i)->text(QAccessible::Name);
+      box->button(QMessageBox::Ok)->click();
+    };
+  };
+  QString boxTexts;
+  WhenShown<QMessageBox>(readTexts(boxTexts));
+  toolkit.MessageBox({QStringLiteral("Tessarino"), completed, MsgKind::Information, MsgButtons::Ok,
+                      MsgAnswer::Ok});
+  EXPECT_TRUE(boxTexts.contains(completed)) << boxTexts.toStdString();
+  QString errorTexts;
+  WhenShown<QMessageBox>(readTexts(errorTexts));
+  toolkit.ReportError(error);
+  EXPECT_TRUE(errorTexts.contains(error)) << errorTexts.toStdString();
+}
+
+// Qt's file dialog keeps its history in a file of Qt's own, by default in the
+// player's ~/.config; the game keeps it beside its settings file instead.
+TEST(QtToolkitTest, TheFileDialogsHistoryStaysInTheWorkingFolder) {
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  const QString home = root.filePath(QStringLiteral("home"));
+  const QString work = root.filePath(QStringLiteral("work"));
+  ASSERT_TRUE(QDir().mkpath(home) && QDir().mkpath(work));
+  // Before Qt's settings are first asked where they live.
+  qputenv("HOME", QFile::encodeName(home));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(work));
+  {
+    QtToolkit toolkit;
+    WhenShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    EXPECT_EQ(toolkit.OpenFile({{QStringLiteral("Load puzzle state from file"), {}, {}}, work}),
+              std::nullopt);
+  }
+  QDir::setCurrent(previous);
+  EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/.config/QtProject.conf")));
+  EXPECT_EQ(QDir(home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{})
+      << "the dialog wrote into the home folder";
+  EXPECT_TRUE(QFileInfo(work + QStringLiteral("/QtProject.conf")).isFile());
 }
 
 MessageBoxRequest YesNo(MsgAnswer defaultButton) {
@@ -195,8 +223,10 @@ TEST(QtToolkitTest, TheOpenAndFolderDialogs) {
     EXPECT_EQ(dialog->windowTitle(), "Select puzzle directory");
     EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
     EXPECT_EQ(dialog->directory().absolutePath(), dir.path());
-    dialog->selectFile(dir.path());
-    static_cast<QDialog*>(dialog)->accept();  // as the Save or Choose button does
+    // Choose with the folder shown and nothing typed takes that folder. (Typing
+    // its full path instead depends on the dialog's history: with none, Qt
+    // takes the folder above it.)
+    static_cast<QDialog*>(dialog)->accept();  // as the Choose button does
   });
   EXPECT_EQ(toolkit.SelectFolder({folder, dir.path()}), dir.path());
 }

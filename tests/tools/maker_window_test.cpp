@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -712,6 +713,122 @@ TEST(PictureDialog, StartsWhereItCanAndPreviewsThePicture) {
   EXPECT_EQ(shownFolder, dir.path());
   EXPECT_TRUE(previewed);
   EXPECT_EQ(chosen, picture);
+}
+
+}  // namespace
+
+namespace {
+
+// Every piece of the puzzle shows its own block of a 2 x 3 block picture.
+void ExpectBlocks(const QString& folder) {
+  TPuzzle puzzle;
+  ASSERT_EQ(ReadPuzzleFile(folder, puzzle), QString());
+  for (int row = 1; row <= 2; ++row) {
+    for (int col = 1; col <= 3; ++col) {
+      const QImage piece = LoadPicture(PiecePicturePath(puzzle, PieceId(row, col)));
+      const Nearest nearest =
+          NearestBlock(piece.pixelColor(piece.width() / 2, piece.height() / 2), 2, 3);
+      EXPECT_EQ(nearest.id, PieceId(row, col));
+      EXPECT_LE(nearest.difference, 8);
+    }
+  }
+}
+
+// A photo replaced on the disk after it was opened (an editor saving over it,
+// a sync tool) changes nothing: the puzzle is the picture on show.
+TEST_F(MakerWindowTest, MakesThePictureItShowsThoughTheFileIsReplaced) {
+  MakerWindow& maker = Maker();
+  const QString photo = Source(QStringLiteral("beach.png"));
+  SavePicture(BlockPicture({900, 600}, 2, 3, {0, 0, 900, 600}), photo);
+  Open(photo, OpenBy::Drop);
+  QTest::mouseClick(maker.btPresets[0], Qt::LeftButton);
+  QImage replacement(600, 900, QImage::Format_RGB32);
+  replacement.fill(Qt::black);
+  SavePicture(replacement, photo);
+  ASSERT_TRUE(PushMake()) << (services.boxes.empty() ? "" : services.boxes[0].text.toStdString());
+  ExpectBlocks(maker.MadeFolder());
+  EXPECT_TRUE(services.boxes.empty());
+
+  // Even with the file gone.
+  ASSERT_TRUE(QFile::remove(photo));
+  TypeInto(maker.edName, QStringLiteral("Beach again"));
+  ASSERT_TRUE(PushMake());
+  ExpectBlocks(maker.MadeFolder());
+}
+
+// Names come from the parent's typing: markup is shown as typed, and the
+// controls that turn the writing direction are left out of the folder name
+// and the title, where they would make the name read backwards.
+TEST_F(MakerWindowTest, NamesShowAsTypedWithoutDirectionControls) {
+  MakerWindow& maker = Maker();
+  SavePicture(BlockPicture({900, 600}, 2, 3, {0, 0, 900, 600}), Source(QStringLiteral("a.png")));
+  Open(Source(QStringLiteral("a.png")), OpenBy::Drop);
+  QTest::mouseClick(maker.btPresets[0], Qt::LeftButton);
+  TypeInto(maker.edName, QStringLiteral("Cats <b>and</b> Dogs"));
+  const QString markupFolder = QStringLiteral("Folder: Cats b and b Dogs");
+  EXPECT_EQ(maker.lbFolder->text(), markupFolder);
+  QAccessibleInterface* folderLabel = QAccessible::queryAccessibleInterface(maker.lbFolder);
+  EXPECT_EQ(folderLabel->text(QAccessible::Name), markupFolder);
+  ASSERT_TRUE(PushMake());
+  const QString made = MakerText(MakerTexts::kMade).arg(QStringLiteral("Cats <b>and</b> Dogs"));
+  EXPECT_EQ(maker.lbStatus->text(), made);
+  QAccessibleInterface* statusLabel = QAccessible::queryAccessibleInterface(maker.lbStatus);
+  EXPECT_EQ(statusLabel->text(QAccessible::Name), made);
+
+  for (const char16_t control : {u'\u202E', u'\u202D', u'\u202A', u'\u202B', u'\u202C', u'\u2066',
+                                 u'\u2067', u'\u2068', u'\u2069'}) {
+    SCOPED_TRACE(static_cast<int>(control));
+    TypeInto(maker.edName, QStringLiteral("Our "));
+    QTest::sendKeyEvent(QTest::Click, maker.edName, Qt::Key_unknown, QString(QChar(control)),
+                        Qt::NoModifier);
+    QTest::keyClicks(maker.edName, QStringLiteral("tac.exe"));
+    ASSERT_EQ(maker.edName->text().size(), 12);  // as typed, the control in it
+    EXPECT_EQ(maker.lbFolder->text(), QStringLiteral("Folder: P006 - Our tac.exe"));
+  }
+  ASSERT_TRUE(PushMake());
+  EXPECT_EQ(maker.MadeFolder(), Puzzles() + QStringLiteral("/P006 - Our tac.exe"));
+  TPuzzle puzzle;
+  ASSERT_EQ(ReadPuzzleFile(maker.MadeFolder(), puzzle), QString());
+  EXPECT_EQ(puzzle.name, QStringLiteral("Our tac.exe"));
+  EXPECT_EQ(maker.lbStatus->text(),
+            MakerText(MakerTexts::kMade).arg(QStringLiteral("Our tac.exe")));
+}
+
+// A name taken by a puzzle that comes with the game (the launcher links those
+// into the puzzles folder) is named as such, not as "not a puzzle".
+TEST_F(MakerWindowTest, ANameOfAShippedPuzzleIsSaidToBeOne) {
+  MakerWindow& maker = Maker();
+  const QString shipped = WorkDir() + QStringLiteral("/share/puzzles/P006 - Sunny Day");
+  MakeFixturePuzzle(shipped, {});
+  QDir().mkpath(Puzzles());
+  ASSERT_TRUE(QFile::link(shipped, Puzzles() + QStringLiteral("/P006 - Sunny Day")));
+  const QStringList before = EntriesOf(shipped);
+  SavePicture(BlockPicture({900, 600}, 2, 3, {0, 0, 900, 600}), Source(QStringLiteral("a.png")));
+  Open(Source(QStringLiteral("a.png")), OpenBy::Drop);
+  QTest::mouseClick(maker.btPresets[0], Qt::LeftButton);
+  TypeInto(maker.edName, QStringLiteral("Sunny Day"));
+  EXPECT_FALSE(PushMake());
+  EXPECT_EQ(services.Texts(),
+            std::vector<QString>{QStringLiteral(
+                "There is already a puzzle called \"P006 - Sunny Day\" in your puzzles folder. It "
+                "comes with the game (or is kept in another folder), so it cannot be "
+                "replaced.\n\nPlease give the puzzle another name.")});
+  EXPECT_EQ(EntriesOf(shipped), before);
+  EXPECT_TRUE(QFileInfo(Puzzles() + QStringLiteral("/P006 - Sunny Day")).isSymLink());
+}
+
+// With no folder of the player's to make puzzles in (neither XDG_DATA_HOME nor
+// HOME is set), nothing is made anywhere.
+TEST_F(MakerWindowTest, WithoutAPuzzlesFolderNothingIsMade) {
+  auto maker = std::make_unique<MakerWindow>(services, QString());
+  maker->show();
+  SavePicture(BlockPicture({900, 600}, 2, 3, {0, 0, 900, 600}), Source(QStringLiteral("a.png")));
+  services.pictures.push_back(Source(QStringLiteral("a.png")));
+  QTest::mouseClick(maker->btOpen, Qt::LeftButton);
+  QTest::mouseClick(maker->btMake, Qt::LeftButton);
+  EXPECT_FALSE(maker->Making());
+  EXPECT_EQ(services.Texts(), std::vector<QString>{MakerText(MakerTexts::kNoDataFolder)});
+  EXPECT_EQ(EntriesOf(QDir::currentPath()), QStringList{QStringLiteral("photos")});
 }
 
 }  // namespace

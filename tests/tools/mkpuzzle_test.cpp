@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMap>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTransform>
 #include <cstdlib>
@@ -419,12 +420,29 @@ TEST_F(MakerTest, ReplacesOnlyPuzzleFolders) {
   WriteTextFile(elsewhere + QStringLiteral("/puzzle.ini"), "[Puzzle]\r\n");
   ASSERT_TRUE(QFile::link(elsewhere, Output() + QStringLiteral("/Linked")));
 
-  for (const char* name : {"Photos", "Linked"}) {
-    SCOPED_TRACE(name);
-    const ProcessRun run = Make({"--name", name, "--replace", "--output", Output(), picture});
+  // A link to a puzzle elsewhere (the launcher links the shipped ones) is
+  // said to be one.
+  const struct {
+    const char* name;
+    QStringList options;
+    const char* message;
+  } cases[] = {
+      {"Photos", {"--replace"}, "will not replace %1/Photos: it is not a puzzle folder"},
+      {"Linked",
+       {"--replace"},
+       "will not replace %1/Linked: it is a link to a puzzle kept elsewhere, such as one that "
+       "comes with the game"},
+      {"Linked",
+       {},
+       "%1/Linked is a link to a puzzle kept elsewhere, such as one that comes with the game; "
+       "choose another --name"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProcessRun run = Make(QStringList{"--name", c.name} + c.options +
+                                QStringList{"--output", Output(), picture});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("will not replace %1/%2: it is not a puzzle folder")
-                                     .arg(Output(), QLatin1String(name))))
+    EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message).arg(Output())))
         << run.err.toStdString();
   }
   EXPECT_EQ(EntriesOf(photos), QStringList{QStringLiteral("beach.jpg")});
@@ -561,6 +579,16 @@ TEST_F(MakerTest, NamesBecomeSafeFolderNames) {
        {},
        QStringLiteral("Straße am Meer"),
        QStringLiteral("Straße am Meer")},
+      // Controls that turn the writing direction would make the name read
+      // backwards from them on.
+      {QStringLiteral("Our \u202Etac.exe"),
+       {},
+       QStringLiteral("Our tac.exe"),
+       QStringLiteral("Our tac.exe")},
+      {QStringLiteral("\u2067Zoo\u2069 \u202Aand\u202C \u202Bfarm\u202C \u202Dyard\u2068\u2066"),
+       {},
+       QStringLiteral("Zoo and farm yard"),
+       QStringLiteral("Zoo and farm yard")},
   };
   const QString picture = AnyPicture();
   const QStringList workBefore = EntriesOf(WorkDir());
@@ -612,6 +640,69 @@ TEST_F(MakerTest, GoesToTheGamesPuzzlesFolderByDefault) {
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_TRUE(run.err.isEmpty());
   }
+}
+
+// With neither XDG_DATA_HOME nor HOME there is no folder of the player's:
+// the maker refuses as the launcher does, and writes nothing anywhere (Qt
+// would take the root folder for the home). --output still works.
+TEST_F(MakerTest, WithoutAHomeItRefusesAsTheLauncherDoes) {
+  const QString picture = AnyPicture();
+  const QString name = QStringLiteral("Homeless %1").arg(QCoreApplication::applicationPid());
+  const QString underRoot = QStringLiteral("/.local/share/tessarino/puzzles/") + name;
+  for (const QString& xdg : {QString(), QStringLiteral("relative/data")}) {
+    SCOPED_TRACE(xdg.toStdString());
+    const ProcessRun run =
+        Make({"--name", name, "--quiet", picture},
+             {{QStringLiteral("HOME"), QString()}, {QStringLiteral("XDG_DATA_HOME"), xdg}});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err,
+              QStringLiteral("tessarino-mkpuzzle: neither XDG_DATA_HOME nor HOME is set\n"));
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(underRoot));
+  }
+  const ProcessRun run = Make({"--name", name, "--quiet", "--output", Output(), picture},
+                              {{QStringLiteral("HOME"), QString()}});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(Output() + u'/' + name + QStringLiteral("/puzzle.ini")));
+}
+
+// A disk with no room left says so, whether it fills at the first piece or
+// later, and nothing is left behind. A small file system of its own needs a
+// mount namespace of the test's own; where the system allows none, the case
+// cannot be set up.
+TEST_F(MakerTest, AFullDiskIsSaidToBeFull) {
+  if (QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
+    GTEST_SKIP() << "no unshare to make a small file system with";
+  const QString picture = Source(QStringLiteral("beach.jpg"));
+  SavePicture(BlockPicture({900, 600}, 2, 3, {0, 0, 900, 600}), picture);
+  const QString disk = WorkDir() + QStringLiteral("/disk");
+  QDir().mkpath(disk);
+  // Filled to the brim, or with room for the first piece or so only.
+  for (const char* room : {"0", "6000"}) {
+    SCOPED_TRACE(room);
+    const QString script = QStringLiteral(
+        "mount -t tmpfs -o size=64k tmpfs \"$1\" || exit 77\n"
+        "if [ \"$2\" = 0 ]; then cat /dev/zero >\"$1/fill\" 2>/dev/null; "
+        "else head -c $((65536 - $2)) /dev/zero >\"$1/fill\"; fi\n"
+        "shift 2\nexec \"$@\"\n");
+    const ProcessRun run = RunProgram(
+        QStringLiteral("unshare"),
+        {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), script,
+         QStringLiteral("sh"), disk, QString::fromLatin1(room), kMaker, QStringLiteral("--rows"),
+         QStringLiteral("2"), QStringLiteral("--cols"), QStringLiteral("3"),
+         QStringLiteral("--name"), QStringLiteral("Full"), QStringLiteral("--quiet"),
+         QStringLiteral("--output"), disk + QStringLiteral("/puzzles"), picture},
+        {{QStringLiteral("LANGUAGE"), QString()},
+         {QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")}});
+    if (run.exitCode == 77) GTEST_SKIP() << "no mount namespace here: " << run.err.toStdString();
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(
+        run.err.contains(QStringLiteral("tessarino-mkpuzzle: the disk is full: there is "
+                                        "no room for full")))
+        << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("cannot open"))) << run.err.toStdString();
+  }
+  EXPECT_EQ(EntriesOf(disk), QStringList{}) << "the small disk was this test's own";
 }
 
 // Runs a program that makes the test's input; the test fails when it fails.

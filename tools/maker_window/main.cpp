@@ -2,9 +2,12 @@
 // tessarino-puzzle-maker: turns a photo into a puzzle from the desktop.
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
+#include <cstdio>
 
+#include "base/dialog_history.h"
 #include "base/language.h"
 #include "base/version.h"
 #include "maker_services.h"
@@ -32,7 +35,18 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TESSARINO_MAKER_ID)));
   QImageReader::setAllocationLimit(kSourceAllocationLimitMb);
   QtMakerServices services;
-  MakerWindow window(services, DefaultOutputDir());
+  const QString puzzles = DefaultOutputDir();
+  // With no folder of the player's to write into, nothing is made anywhere.
+  if (puzzles.isEmpty()) {
+    std::fprintf(stderr, "tessarino-puzzle-maker: %s\n",
+                 NoDataFolderReason().toLocal8Bit().constData());
+    services.Tell(nullptr, BoxKind::Error, MakerText(MakerTexts::kTitle),
+                  MakerText(MakerTexts::kNoDataFolder));
+    return 1;
+  }
+  // The file dialog's history goes to the game's data folder, beside the puzzles.
+  KeepDialogHistoryIn(QFileInfo(puzzles).absolutePath());
+  MakerWindow window(services, puzzles);
   window.resize(1100, 640);
   window.show();
   // The desktop entry hands over a picture dropped on its icon.

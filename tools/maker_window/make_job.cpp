@@ -32,6 +32,9 @@ void MakeJob::Start(const MakeRequest& request) {
     } catch (const ReplaceRefused& error) {
       outcome.error = error.Message();
       outcome.refusedToReplace = true;
+    } catch (const DiskFull& error) {
+      outcome.error = error.Message();
+      outcome.diskFull = true;
     } catch (const MakerError& error) {
       outcome.error = error.Message();
     } catch (const std::exception& error) {

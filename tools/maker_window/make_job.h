@@ -15,6 +15,7 @@ struct MakeOutcome {
   MadePuzzle puzzle;
   QString error;                  // the maker's own words when nothing was made
   bool refusedToReplace = false;  // the folder to replace is not only a puzzle
+  bool diskFull = false;          // the disk had no room for it
 };
 
 // Makes one puzzle on a thread of its own, so that the window stays alive

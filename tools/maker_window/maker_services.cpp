@@ -31,11 +31,14 @@ bool IsProgram(const QString& path) {
 void QtMakerServices::Tell(QWidget* parent, BoxKind kind, const QString& title,
                            const QString& text) {
   QMessageBox box(IconOf(kind), title, text, QMessageBox::Ok, parent);
+  // File and puzzle names in the text are shown as written, never as markup.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
 bool QtMakerServices::Ask(QWidget* parent, const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+  box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;

@@ -70,6 +70,11 @@ inline constexpr char kNotAPuzzle[] = QT_TRANSLATE_NOOP(
     "MakerWindow",
     "There is already a folder called \"%1\" in your puzzles folder, and it is not a "
     "puzzle.\n\nPlease give the puzzle another name.");
+inline constexpr char kShippedPuzzle[] = QT_TRANSLATE_NOOP(
+    "MakerWindow",
+    "There is already a puzzle called \"%1\" in your puzzles folder. It comes with the game (or "
+    "is kept in another folder), so it cannot be replaced.\n\nPlease give the puzzle another "
+    "name.");
 inline constexpr char kNotReplaced[] = QT_TRANSLATE_NOOP(
     "MakerWindow",
     "The folder \"%1\" in your puzzles folder holds other files besides a puzzle, so it is "
@@ -78,6 +83,11 @@ inline constexpr char kNoRoom[] = QT_TRANSLATE_NOOP(
     "MakerWindow",
     "There is not enough room on the disk for the puzzle.\n\nPlease make some room, for example "
     "by emptying the wastebasket, and push \"Make puzzle\" again.");
+inline constexpr char kNoDataFolder[] = QT_TRANSLATE_NOOP(
+    "MakerWindow",
+    "Tessarino Puzzle Maker cannot tell where your puzzles folder is: neither XDG_DATA_HOME nor "
+    "HOME is set, so it makes no puzzle.\n\nPlease start it from the desktop's menu, or set HOME "
+    "to your home folder.");
 inline constexpr char kNotMade[] =
     QT_TRANSLATE_NOOP("MakerWindow", "The puzzle could not be made.\n\n%1");
 inline constexpr char kGameNotStarted[] = QT_TRANSLATE_NOOP(

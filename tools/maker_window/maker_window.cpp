@@ -125,6 +125,7 @@ void MakerWindow::BuildLayout() {
   lbPlan = new QLabel(piecesGroup);
   lbPlan->setObjectName(QStringLiteral("lbPlan"));
   lbPlan->setWordWrap(true);
+  lbPlan->setTextFormat(Qt::PlainText);
   auto* counts = new QFormLayout;
   counts->addRow(MakerText(MakerTexts::kRows), sbRows);
   counts->addRow(MakerText(MakerTexts::kColumns), sbCols);
@@ -142,6 +143,8 @@ void MakerWindow::BuildLayout() {
   lbFolder = new QLabel(nameGroup);
   lbFolder->setObjectName(QStringLiteral("lbFolder"));
   lbFolder->setWordWrap(true);
+  // The folder and puzzle names are the parent's typing: shown as typed.
+  lbFolder->setTextFormat(Qt::PlainText);
   auto* nameLayout = new QVBoxLayout(nameGroup);
   nameLayout->addWidget(edName);
   nameLayout->addWidget(lbFolder);
@@ -155,6 +158,7 @@ void MakerWindow::BuildLayout() {
   lbStatus = new QLabel(this);
   lbStatus->setObjectName(QStringLiteral("lbStatus"));
   lbStatus->setWordWrap(true);
+  lbStatus->setTextFormat(Qt::PlainText);
   btPlay = BigButton(MakerText(MakerTexts::kPlay), "btPlay", this);
   btPlay->setEnabled(false);
 
@@ -197,6 +201,7 @@ void MakerWindow::OpenPicture(const QString& path) {
   }
   picturePath_ = QFileInfo(path).absoluteFilePath();
   lastFolder_ = QFileInfo(path).absolutePath();
+  picture_ = opened.image;
   pictureSize_ = opened.image.size();
   cutView->SetPicture(opened.image);
   lbStatus->clear();
@@ -276,9 +281,16 @@ void MakerWindow::Make() {
   const std::optional<PuzzleNames> names = Names();
   const std::optional<BoardPlan> plan = Plan();
   if (Making() || !names || !plan) return;
+  if (puzzlesFolder_.isEmpty()) {
+    services_.Tell(this, BoxKind::Error, MakerText(MakerTexts::kTitle),
+                   MakerText(MakerTexts::kNoDataFolder));
+    return;
+  }
 
   MakeRequest request;
   request.picturePath = picturePath_;
+  // Made from the picture on show: a file replaced since changes nothing.
+  request.picture = picture_;
   request.rows = plan->rows;
   request.cols = plan->cols;
   request.names = *names;
@@ -287,6 +299,11 @@ void MakerWindow::Make() {
 
   const QString target = puzzlesFolder_ + u'/' + names->folder;
   if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+    if (IsLinkedPuzzle(target)) {
+      services_.Tell(this, BoxKind::Warning, MakerText(MakerTexts::kTitle),
+                     MakerText(MakerTexts::kShippedPuzzle).arg(names->folder));
+      return;
+    }
     if (!Replaceable(target)) {
       services_.Tell(this, BoxKind::Warning, MakerText(MakerTexts::kTitle),
                      MakerText(MakerTexts::kNotAPuzzle).arg(names->folder));
@@ -325,7 +342,7 @@ void MakerWindow::MakeDone(const MakeOutcome& outcome) {
     const std::optional<BoardPlan> plan = Plan();
     // A full disk shows itself as a file that could not be written; the
     // free space afterwards tells it from other failures.
-    if (plan && !EnoughRoom(*plan)) {
+    if (outcome.diskFull || (plan && !EnoughRoom(*plan))) {
       services_.Tell(this, BoxKind::Error, MakerText(MakerTexts::kTitle),
                      MakerText(MakerTexts::kNoRoom));
     } else if (outcome.refusedToReplace) {

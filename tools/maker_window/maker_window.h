@@ -93,6 +93,7 @@ class MakerWindow : public QWidget {
   MakeJob* job_ = nullptr;
   QButtonGroup* presetGroup_ = nullptr;
   QString picturePath_;
+  QImage picture_;  // as decoded at Open: the puzzle is made from it
   QSize pictureSize_;
   QString madeFolder_;
   QString makingFolder_;  // the folder name of the puzzle being made

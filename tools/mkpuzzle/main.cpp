@@ -135,6 +135,8 @@ MakeRequest RequestFrom(const QCommandLineParser& parser) {
   request.outputDir = parser.isSet(QStringLiteral("output"))
                           ? parser.value(QStringLiteral("output"))
                           : DefaultOutputDir();
+  if (request.outputDir.isEmpty() && !parser.isSet(QStringLiteral("output")))
+    throw MakerError(NoDataFolderReason());
   if (request.outputDir.isEmpty())
     throw UsageError(QCoreApplication::translate("tessarino-mkpuzzle", "--output needs a folder"));
   request.replace = parser.isSet(QStringLiteral("replace"));
@@ -225,12 +227,14 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
   if (parser.isSet(QStringLiteral("help"))) {
-    std::printf("%s%s", parser.helpText().toLocal8Bit().constData(),
-                QCoreApplication::translate("tessarino-mkpuzzle", kMoreHelp)
-                    .arg(kDefaultPieces)
-                    .arg(DefaultOutputDir())
-                    .toLocal8Bit()
-                    .constData());
+    std::printf(
+        "%s%s", parser.helpText().toLocal8Bit().constData(),
+        QCoreApplication::translate("tessarino-mkpuzzle", kMoreHelp)
+            .arg(kDefaultPieces)
+            .arg(DefaultOutputDir().isEmpty() ? QStringLiteral("~/.local/share/tessarino/puzzles")
+                                              : DefaultOutputDir())
+            .toLocal8Bit()
+            .constData());
     return 0;
   }
   if (parser.isSet(QStringLiteral("version"))) {

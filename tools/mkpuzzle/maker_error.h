@@ -23,3 +23,9 @@ class ReplaceRefused : public MakerError {
  public:
   using MakerError::MakerError;
 };
+
+// The disk has no room for the puzzle: a window says so in its own words.
+class DiskFull : public MakerError {
+ public:
+  using MakerError::MakerError;
+};

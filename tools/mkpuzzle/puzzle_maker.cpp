@@ -3,13 +3,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <future>
+#include <optional>
 #include <vector>
 
 #include "base/errors.h"
@@ -43,8 +46,24 @@ QString ColourText(std::int32_t colour) {
       .toUpper();
 }
 
+// Written straight to the file, unbuffered: a disk with no room left makes
+// the write fail here, where it can be told for what it is, and never leaves
+// a cut-off picture to be found unreadable later.
 void SavePicture(const QImage& image, const QString& path, const QString& ext) {
-  if (!image.save(path, WriterFormat(ext).constData(), ext == u"jpg" ? kJpegQuality : -1)) {
+  QFile file(path);
+  bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
+  if (written) {
+    QImageWriter writer(&file, WriterFormat(ext));
+    if (ext == u"jpg") writer.setQuality(kJpegQuality);
+    written = writer.write(image) && file.error() == QFileDevice::NoError;
+  }
+  // Qt reports "no space left on the device" as a resource error.
+  if (file.error() == QFileDevice::ResourceError) {
+    throw DiskFull(
+        QCoreApplication::translate("PuzzleMaker", "the disk is full: there is no room for %1")
+            .arg(QFileInfo(path).fileName()));
+  }
+  if (!written) {
     throw MakerError(
         QCoreApplication::translate("PuzzleMaker", "cannot write the picture %1").arg(path));
   }
@@ -180,6 +199,13 @@ IniReader ReadOldDescription(const QString& target, const QFileInfo& ini) {
 // refused and nothing changes. Returns the names to remove.
 QStringList ReplaceableFiles(const QString& target) {
   const QFileInfo info(target);
+  if (IsLinkedPuzzle(target)) {
+    throw ReplaceRefused(
+        QCoreApplication::translate("PuzzleMaker",
+                                    "will not replace %1: it is a link to a puzzle kept elsewhere, "
+                                    "such as one that comes with the game")
+            .arg(target));
+  }
   if (info.isSymLink() || !info.isDir()) {
     throw ReplaceRefused(
         QCoreApplication::translate("PuzzleMaker", "will not replace %1: it is not a puzzle folder")
@@ -235,6 +261,11 @@ void Move(const QString& from, const QString& to) {
 }  // namespace
 
 void CheckPictureFile(const QString& path) { CheckRegularFile(path); }
+
+bool IsLinkedPuzzle(const QString& folder) {
+  return QFileInfo(folder).isSymLink() &&
+         QFileInfo(folder + QStringLiteral("/puzzle.ini")).isFile();
+}
 
 QImage ReadSourcePicture(const QString& path) { return SourcePicture(path).Read(); }
 
@@ -318,12 +349,21 @@ QImage BoardPicture(const QImage& source, const BoardPlan& plan) {
 
 MadePuzzle MakePuzzle(const MakeRequest& request,
                       const std::function<void(const QString&)>& progress) {
-  SourcePicture picture(request.picturePath);
-  const BoardPlan plan = PlanForRequest(picture.Size(), request);
+  std::optional<SourcePicture> picture;
+  if (request.picture.isNull()) picture.emplace(request.picturePath);
+  const QSize size = picture ? picture->Size() : request.picture.size();
+  const BoardPlan plan = PlanForRequest(size, request);
 
   const QString outputDir = QDir::cleanPath(QDir(request.outputDir).absolutePath());
   const QString target = outputDir + u'/' + request.names.folder;
   const bool exists = QFileInfo::exists(target) || QFileInfo(target).isSymLink();
+  if (exists && !request.replace && IsLinkedPuzzle(target)) {
+    throw ReplaceRefused(
+        QCoreApplication::translate("PuzzleMaker",
+                                    "%1 is a link to a puzzle kept elsewhere, such as one that "
+                                    "comes with the game; choose another --name")
+            .arg(target));
+  }
   if (exists && !request.replace) {
     throw MakerError(QCoreApplication::translate(
                          "PuzzleMaker", "%1 already exists; choose another --name or add --replace")
@@ -331,7 +371,8 @@ MadePuzzle MakePuzzle(const MakeRequest& request,
   }
   if (exists) ReplaceableFiles(target);
   // Decoded before anything is written: a damaged picture leaves no trace.
-  const QImage board = BoardPicture(picture.Read(SizeForBoard(picture.Size(), plan)), plan);
+  const QImage board =
+      BoardPicture(picture ? picture->Read(SizeForBoard(size, plan)) : request.picture, plan);
   if (!QDir().mkpath(outputDir))
     throw MakerError(
         QCoreApplication::translate("PuzzleMaker", "cannot make the folder %1").arg(outputDir));
@@ -414,7 +455,16 @@ MadePuzzle MakePuzzle(const MakeRequest& request,
 QString DefaultOutputDir() {
   QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
   // Relative values are to be ignored, as the XDG base directory rules say.
-  if (dataHome.isEmpty() || QDir::isRelativePath(dataHome))
-    dataHome = QDir::homePath() + QStringLiteral("/.local/share");
+  if (dataHome.isEmpty() || QDir::isRelativePath(dataHome)) {
+    // Qt would take the root folder for a missing home: nothing of the
+    // player's is there.
+    const QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty()) return {};
+    dataHome = home + QStringLiteral("/.local/share");
+  }
   return dataHome + QStringLiteral("/tessarino/puzzles");
+}
+
+QString NoDataFolderReason() {
+  return QCoreApplication::translate("PuzzleMaker", "neither XDG_DATA_HOME nor HOME is set");
 }

@@ -14,6 +14,10 @@
 
 struct MakeRequest {
   QString picturePath;
+  // The picture as already decoded from picturePath (upright, as
+  // ReadSourcePicture gives it): when set, the puzzle is made from it and
+  // the file is not read again, so what was shown is what is made.
+  QImage picture;
   std::optional<int> rows;
   std::optional<int> cols;
   std::optional<int> pieces;  // used when neither rows nor cols are given
@@ -68,5 +72,13 @@ QImage BoardPicture(const QImage& source, const BoardPlan& plan);
 MadePuzzle MakePuzzle(const MakeRequest& request,
                       const std::function<void(const QString&)>& progress);
 
-// $XDG_DATA_HOME/tessarino/puzzles, ~/.local/share/tessarino/puzzles when unset.
+// A link to a puzzle folder kept elsewhere: in the player's puzzles folder,
+// one of the puzzles that come with the game, which the launcher links there.
+// It is a puzzle, but not one to replace.
+bool IsLinkedPuzzle(const QString& folder);
+
+// $XDG_DATA_HOME/tessarino/puzzles, ~/.local/share/tessarino/puzzles when unset;
+// empty when HOME is not set either, as the launcher finds no folder then.
 QString DefaultOutputDir();
+// Why there is no default output folder, in the launcher's words.
+QString NoDataFolderReason();

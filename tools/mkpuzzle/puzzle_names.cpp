@@ -36,11 +36,21 @@ QString FileBaseFor(const QString& title) {
   return base.isEmpty() ? QStringLiteral("puzzle") : base;
 }
 
+// The controls that make text run the other way or nest (embeddings,
+// overrides, isolates and their ends): one in a name reverses what follows
+// it, in the folder name and the title alike, so that a name reads other
+// than it is.
+bool IsDirectionControl(QChar ch) {
+  return (ch.unicode() >= 0x202A && ch.unicode() <= 0x202E) ||
+         (ch.unicode() >= 0x2066 && ch.unicode() <= 0x2069);
+}
+
 }  // namespace
 
 QString CleanTitle(const QString& name) {
   QString title;
   for (const QChar ch : name) {
+    if (IsDirectionControl(ch)) continue;
     title += (ch.unicode() < 32 || ch.unicode() == 127 || ch.category() == QChar::Other_Control)
                  ? QChar(u' ')
                  : ch;

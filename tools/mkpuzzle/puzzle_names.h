@@ -22,7 +22,8 @@ inline constexpr int kMaxTitleLength = 60;
 std::optional<PuzzleNames> NamesFor(const QString& name, std::optional<int> number);
 
 // The title for a name as given: control characters become blanks, runs of
-// blanks one, and at most kMaxTitleLength characters are kept.
+// blanks one, characters that turn the writing direction are left out, and
+// at most kMaxTitleLength characters are kept.
 QString CleanTitle(const QString& name);
 
 // A readable title from a picture's file name: "summer_beach" -> "summer beach".
