@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QBackingStore>
+#include <QGuiApplication>
 #include <QImage>
 #include <QWidget>
 #include <algorithm>
@@ -12,6 +13,10 @@
 #include <cstdint>
 
 namespace {
+
+// Only X11's backing store is a picture from the moment it is made; Wayland's,
+// for one, has no buffer until its first paint and must not be asked for one.
+bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 #ifdef MADV_POPULATE_WRITE
 // Maps the pages that hold [begin, begin + size) in, writable, without
@@ -37,6 +42,7 @@ void MapIn(std::uintptr_t begin, std::uintptr_t size) {
 }  // namespace
 
 const QImage* PaintBufferPicture(const QWidget& window) {
+  if (!OnX11()) return nullptr;
   QBackingStore* store = window.backingStore();
   if (store == nullptr) return nullptr;
   QPaintDevice* device = store->paintDevice();
@@ -46,7 +52,7 @@ const QImage* PaintBufferPicture(const QWidget& window) {
 
 PaintBufferWarmUp::PaintBufferWarmUp([[maybe_unused]] QWidget& window) {
 #ifdef MADV_POPULATE_WRITE
-  if (!window.isWindow()) return;
+  if (!window.isWindow() || !OnX11()) return;
   window.winId();  // the native window, and with it the backing store
   QBackingStore* store = window.backingStore();
   if (store == nullptr) return;

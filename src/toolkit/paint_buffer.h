@@ -6,8 +6,8 @@
 class QImage;
 class QWidget;
 
-// The top-level window's paint buffer as a picture: null before the window
-// is made, or where the platform paints into something else.
+// The top-level window's paint buffer as a picture, on X11: null before the
+// window is made, and on every other window system.
 const QImage* PaintBufferPicture(const QWidget& window);
 
 // Gets a top-level window's paint buffer ready while the window is still
@@ -20,7 +20,8 @@ const QImage* PaintBufferPicture(const QWidget& window);
 // has the kernel map the buffer's memory in on a thread of its own. The
 // pixels are not touched, and the first paint uses the same buffer as long
 // as the size stays. Waits for the thread when it ends, so it must end
-// before the window does.
+// before the window does. Only on X11: elsewhere (Wayland) it leaves the
+// window alone, and the first paint makes its buffer as it would anyway.
 class PaintBufferWarmUp {
  public:
   explicit PaintBufferWarmUp(QWidget& window);

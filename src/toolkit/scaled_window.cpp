@@ -8,6 +8,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -16,16 +18,35 @@ class Stage : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Stage(qreal factor) : factor_(factor) {
+  Stage(qreal factor, QWidget* menu, QWidget* central)
+      : fitted_(factor), factor_(factor), menu_(menu), central_(central) {
     setObjectName(QStringLiteral("stage"));
     // The stage is a top-level widget that only the view shows; closing the
     // window must end the program as before.
     setAttribute(Qt::WA_QuitOnClose, false);
   }
   qreal Factor() const { return factor_; }
+  qreal Fitted() const { return fitted_; }
+  QSize Stored() const { return stored_; }
+  void SetStored(const QSize& stored) { stored_ = stored; }
+
+  // Drawn at this factor on this much room: the stage grows past the
+  // stored layout to fill what is left, as the window's client area does
+  // at the stored size when it is made larger.
+  void Refit(qreal factor, const QSize& size) {
+    factor_ = factor;
+    resize(size);
+    const int menuHeight = menu_ != nullptr ? menu_->height() : 0;
+    if (menu_ != nullptr) menu_->resize(size.width(), menuHeight);
+    if (central_ != nullptr) central_->resize(size.width(), size.height() - menuHeight);
+  }
 
  private:
+  qreal fitted_;
   qreal factor_;
+  QSize stored_;
+  QWidget* menu_;
+  QWidget* central_;
 };
 
 // The view is the window's only focusable child, so the keys reach the
@@ -49,6 +70,34 @@ class StageView : public QGraphicsView {
   }
   QWidget* StageWidget() const { return stage_; }
   void SetStage(QWidget* stage) { stage_ = stage; }
+
+ protected:
+  // A window made some other size than the one fitted (a compositor that
+  // maximises it, a player who drags its edge) shows the whole stored layout
+  // drawn to fit the new size, and the stage fills the room left over, so
+  // there is no blank strip; at the fitted size the factor is exactly the one
+  // fitted.
+  void resizeEvent(QResizeEvent* event) override {
+    QGraphicsView::resizeEvent(event);
+    auto* stage = static_cast<Stage*>(stage_);
+    if (stage == nullptr || stage->Stored().isEmpty()) return;
+    const QSize stored = stage->Stored();
+    const QSize now = viewport()->size();
+    const QSize fitted(qRound(stored.width() * stage->Fitted()),
+                       qRound(stored.height() * stage->Fitted()));
+    qreal factor = stage->Fitted();
+    QSize room = stored;
+    if (now != fitted && !now.isEmpty()) {
+      factor = std::min(static_cast<qreal>(now.width()) / stored.width(),
+                        static_cast<qreal>(now.height()) / stored.height());
+      room = QSize(
+          std::max(stored.width(), static_cast<int>(std::ceil(now.width() / factor - 1e-6))),
+          std::max(stored.height(), static_cast<int>(std::ceil(now.height() / factor - 1e-6))));
+    }
+    stage->Refit(factor, room);
+    scene()->setSceneRect(QRectF(QPointF(0, 0), QSizeF(room)));
+    setTransform(QTransform::fromScale(factor, factor));
+  }
 
  private:
   QWidget* stage_ = nullptr;
@@ -128,7 +177,8 @@ void DrawScaled(QMainWindow& window, qreal factor) {
   QWidget* central = window.takeCentralWidget();
   const QSize stored(window.width(), menuHeight + (central != nullptr ? central->height() : 0));
 
-  auto* stage = new Stage(factor);
+  auto* stage = new Stage(factor, menu, central);
+  stage->SetStored(stored);
   stage->setFont(window.font());
   stage->setPalette(window.palette());
   stage->resize(stored);

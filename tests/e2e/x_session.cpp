@@ -163,6 +163,11 @@ void XSession::Click(QPoint screenPos) const {
        QString::number(screenPos.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
+void XSession::MovePointer(QPoint screenPos) const {
+  Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                  QString::number(screenPos.x()), QString::number(screenPos.y())});
+}
+
 void XSession::Key(const QString& key) const {
   Run(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
 }

@@ -44,6 +44,7 @@ class XSession {
 
   QImage Screenshot() const;
   void Click(QPoint screenPos) const;
+  void MovePointer(QPoint screenPos) const;
   void Key(const QString& key) const;
   // What a window manager sends when the window's close button is clicked:
   // the WM_DELETE_WINDOW request of the window's WM_PROTOCOLS.

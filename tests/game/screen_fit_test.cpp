@@ -91,6 +91,37 @@ TEST_F(ScaledWindowTest, EverythingIsDrawnSmallerAndClicksLandWhereTheyAreSeen) 
   }
 }
 
+// A window made larger than it was fitted (maximised by the compositor, or
+// dragged by its edge) draws the whole layout to fit the new size, and the
+// room left over is the window's own background, not a blank strip; made its
+// fitted size again, it is drawn at exactly the fitted factor.
+TEST_F(ScaledWindowTest, AWindowMadeLargerShowsTheWholeGameDrawnToFit) {
+  AddDefaultPuzzle({});
+  TfPuzzle& w = CreateWindow({0.676, {0, 0}});
+  const QSize fitted = w.size();
+  w.resize(1200, 740);
+  QApplication::processEvents();
+  const double factor = 1200.0 / kWindowWidth;  // the narrower way
+  EXPECT_DOUBLE_EQ(DrawnScale(Cell(2, 3)), factor);
+  const QImage shown = w.grab().toImage();
+  ASSERT_EQ(shown.size(), QSize(1200, 740));
+  const QPointF centre = QPointF(Cell(2, 3).geometry().center() + QPoint(0, 25)) * factor;
+  EXPECT_EQ(shown.pixelColor(centre.toPoint()), PieceColor(2, 3));
+  // Below the stored layout the client area goes on, in its own colour.
+  const QColor background = w.ClientArea()->palette().color(QPalette::Window);
+  EXPECT_EQ(shown.pixelColor(600, 738), background);
+  EXPECT_EQ(shown.pixelColor(1198, 738), background);
+  EXPECT_EQ(w.ClientWidth(), kWindowWidth);
+  QueueScramble(3, 4, {{1, 1, 2, 2}});
+  ClickSeen(w.btAction->geometry().center(), factor);
+  EXPECT_EQ(w.CurrentPhase(), Phase::Playing) << "the Start button took no click";
+
+  w.resize(fitted);
+  QApplication::processEvents();
+  EXPECT_EQ(DrawnScale(Cell(2, 3)), 0.676);
+  EXPECT_EQ(w.ClientArea()->height(), kClientHeight);
+}
+
 // Assistive technology finds the pieces from the window down, and the window
 // from a piece up, at the places where they are seen.
 TEST_F(ScaledWindowTest, AssistiveTechnologyReachesTheControlsOnTheStage) {
@@ -120,6 +151,9 @@ TEST_F(ScaledWindowTest, AssistiveTechnologyReachesTheControlsOnTheStage) {
 // The window's paint buffer is made while the window is built, at the size it
 // is shown at (stored or scaled), and its first paint draws into that buffer.
 TEST_F(GameTest, TheFirstPaintUsesThePaintBufferMadeWhileTheWindowWasBuilt) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    GTEST_SKIP() << "the buffer is made ahead on X11 only";
+  }
   for (const double scale : {1.0, 0.676}) {
     SCOPED_TRACE(scale);
     AddDefaultPuzzle({});

@@ -79,9 +79,10 @@ field() { dpkg-deb --field "$deb" "$1"; }
 # the puzzle maker reads HEIC photos with libheif and WebP with Qt's plugins.
 depends=$(field Depends)
 depended=$(tr '|,' '\n\n' <<<"$depends" | awk '{ print $1 }')
-# Qt's own texts in the game's languages, and a font for Chinese, Japanese and Korean.
+# Qt's own texts in the game's languages, a font for Chinese, Japanese and
+# Korean, and Qt's Wayland plugin for Wayland sessions.
 for library in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 libheif1 qt6-image-formats-plugins \
-  qt6-translations-l10n fonts-noto-cjk; do
+  qt6-translations-l10n fonts-noto-cjk qt6-wayland; do
   grep -qxF "$library" <<<"$depended" || fail "Depends does not name $library: $depends"
 done
 

@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
@@ -38,7 +39,10 @@ class SolidWindow : public QWidget {
   }
 };
 
+bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
 TEST(PaintBufferWarmUpTest, TheBufferIsInMemoryBeforeThePaintThatFillsIt) {
+  if (!OnX11()) GTEST_SKIP() << "the buffer is made ahead on X11 only";
   SolidWindow window;
   { const PaintBufferWarmUp warmUp(window); }  // its end waits for the thread
   const QImage* buffer = PaintBufferPicture(window);
@@ -60,6 +64,20 @@ TEST(PaintBufferWarmUpTest, TheBufferIsInMemoryBeforeThePaintThatFillsIt) {
   for (const QPoint at : {QPoint(0, 0), QPoint(512, 300), QPoint(1023, 599)}) {
     EXPECT_EQ(buffer->pixelColor(at), QColor(12, 34, 56)) << at.x() << "," << at.y();
   }
+}
+
+// Off X11 (Wayland's buffer does not exist before the first paint) the window
+// is neither made early nor asked for its buffer, and it paints as usual.
+TEST(PaintBufferWarmUpTest, AWindowOffX11IsLeftAlone) {
+  if (OnX11()) GTEST_SKIP() << "on X11 the buffer is made ahead";
+  SolidWindow window;
+  { const PaintBufferWarmUp warmUp(window); }
+  EXPECT_FALSE(window.testAttribute(Qt::WA_WState_Created));
+  EXPECT_EQ(PaintBufferPicture(window), nullptr);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(PaintBufferPicture(window), nullptr);
+  EXPECT_EQ(window.grab().toImage().pixelColor(512, 300), QColor(12, 34, 56));
 }
 
 TEST(PaintBufferWarmUpTest, AControlInsideAWindowIsLeftAlone) {
