@@ -10,9 +10,9 @@
 
 // Reaches the window's board state, as the game's routines get it.
 struct TfPuzzleProbe {
-  static TPuzzle& Puzzle(TfPuzzle& w) { return w.Puzzle; }
+  static TPuzzle& Puzzle(TfPuzzle& w) { return w.board_.Puzzle; }
   static PieceImageGrid& PieceImages(TfPuzzle& w) { return w.PieceImages; }
-  static PieceIdGrid& PieceIds(TfPuzzle& w) { return w.PieceIds; }
+  static PieceIdGrid& PieceIds(TfPuzzle& w) { return w.board_.PieceIds; }
 };
 
 // What every benchmark works on: an offscreen application, a temporary

@@ -62,11 +62,7 @@ void BM_StartPush(benchmark::State& state) {
 void BM_ShufflePieces(benchmark::State& state) {
   TfPuzzle& window = bench::Window();
   bench::TimeSteps(
-      state, [] {},
-      [&] {
-        ShufflePieces(TfPuzzleProbe::Puzzle(window), TfPuzzleProbe::PieceImages(window),
-                      TfPuzzleProbe::PieceIds(window));
-      });
+      state, [] {}, [&] { ShufflePieces(window.Board(), window); });
 }
 
 // Show puts every piece home; Restore brings back the arrangement in

@@ -47,11 +47,8 @@ void BM_DisplayPuzzle(benchmark::State& state) {
         window.SetPhase(Phase::Ready);
         window.btAction->click();
       },
-      [&] {
-        DisplayPuzzle(TfPuzzleProbe::Puzzle(window), TfPuzzleProbe::PieceImages(window),
-                      TfPuzzleProbe::PieceIds(window));
-      },
-      bench::kRows, bench::kCols, [] { return bench::PieceColor(bench::kRows, bench::kCols); });
+      [&] { DisplayPuzzle(window.Board(), window); }, bench::kRows, bench::kCols,
+      [] { return bench::PieceColor(bench::kRows, bench::kCols); });
 }
 
 // The floor of that work: each picture decoded at the size it is drawn, the

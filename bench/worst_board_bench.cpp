@@ -104,7 +104,8 @@ QString Show(const QString& folder) {
   QString errorText;
   ReadPuzzle(folder, puzzle, errorText);
   try {
-    DisplayPuzzle(puzzle, TfPuzzleProbe::PieceImages(window), TfPuzzleProbe::PieceIds(window));
+    window.Board().Puzzle = puzzle;
+    DisplayPuzzle(window.Board(), window);
   } catch (const PictureError& error) {
     return error.Message();
   }

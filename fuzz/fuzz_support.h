@@ -37,8 +37,8 @@ class QuietToolkit : public Toolkit, public Randomness {
 
 // Reads the board state the fuzzers check.
 struct TfPuzzleProbe {
-  static PieceIdGrid& PieceIds(TfPuzzle& w) { return w.PieceIds; }
-  static TPuzzle& Puzzle(TfPuzzle& w) { return w.Puzzle; }
+  static PieceIdGrid& PieceIds(TfPuzzle& w) { return w.board_.PieceIds; }
+  static TPuzzle& Puzzle(TfPuzzle& w) { return w.board_.Puzzle; }
 };
 
 // Installs the quiet toolkit and starts a widget application on the

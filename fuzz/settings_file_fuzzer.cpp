@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const QString path = SettingsPath();
   WriteBytes(path, bytes);
-  LoadSettings();
+  LoadSettings(window.Options());
 
   qsizetype lineEnd = 0;
   while (lineEnd < bytes.size() && bytes[lineEnd] != '\n' && bytes[lineEnd] != '\r') ++lineEnd;
@@ -56,10 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(Marks(window) == expected, QString::fromLatin1(Marks(window)));
   FUZZ_CHECK(FileBytes(path) == bytes, {});
 
-  SaveSettings();
+  SaveSettings(window.Options());
   FUZZ_CHECK(FileBytes(path) == expected + "\r\n", {});
   for (QAction* item : items) item->setChecked(!item->isChecked());
-  LoadSettings();
+  LoadSettings(window.Options());
   FUZZ_CHECK(Marks(window) == expected, QString::fromLatin1(Marks(window)));
   return 0;
 }

@@ -60,9 +60,10 @@ int main(int argc, char** argv) {
   Pcg32Randomness randomness;
   SetRandomness(&randomness);
 
-  TfPuzzle window(FitToScreen(), startFolder, TfPuzzle::SpareCells::AfterFirstPaint);
+  // The one window of the process.
+  TfPuzzle fPuzzle(FitToScreen(), startFolder, TfPuzzle::SpareCells::AfterFirstPaint);
   EndDefaultPuzzlePictures();
-  window.show();
+  fPuzzle.show();
   const int code = TessarinoApplication::exec();
   SetRandomness(nullptr);
   SetToolkit(nullptr);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/accessible_names.h"
 
-#include <QEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -23,8 +22,11 @@ AccessibleNames::AccessibleNames(TfPuzzle& window) : QObject(&window), window_(w
   window.edHelp->setAccessibleName(Text(kAccessibleHelp));
   window.shSelect->setAccessibleName(Text(kAccessibleMarker));
   window.btAction->setAccessibleDescription(Text(kAccessibleActionDescription));
-  window.shSelect->installEventFilter(this);
-  connect(&window, &TfPuzzle::PhaseChanged, this, &AccessibleNames::Refresh);
+  const BoardModel& board = window.Board();
+  connect(&board, &BoardModel::PiecePicked, this, &AccessibleNames::Refresh);
+  connect(&board, &BoardModel::PiecePutDown, this, &AccessibleNames::Refresh);
+  connect(&board, &BoardModel::PiecesExchanged, this, &AccessibleNames::Refresh);
+  connect(&board, &BoardModel::PhaseChanged, this, &AccessibleNames::Refresh);
 }
 
 void AccessibleNames::NamePiece(int row, int col, bool pickedUp) {
@@ -32,19 +34,8 @@ void AccessibleNames::NamePiece(int row, int col, bool pickedUp) {
       Text(pickedUp ? kAccessiblePiecePickedUp : kAccessiblePiece).arg(row).arg(col));
 }
 
-// The marker is shown before the routine that shows it has finished its
-// bookkeeping, so the names follow once it has returned.
-bool AccessibleNames::eventFilter(QObject*, QEvent* event) {
-  if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && !refreshDue_) {
-    refreshDue_ = true;
-    QMetaObject::invokeMethod(this, &AccessibleNames::Refresh, Qt::QueuedConnection);
-  }
-  return false;
-}
-
 void AccessibleNames::Refresh() {
-  refreshDue_ = false;
-  const auto picked = window_.PickedUpPiece();
+  const auto picked = window_.Board().PickedUpPiece();
   if (picked == named_) return;
   if (named_) NamePiece(named_->first, named_->second, false);
   if (picked) NamePiece(picked->first, picked->second, true);

@@ -9,7 +9,8 @@ class TfPuzzle;
 
 // Gives the window's controls the names and roles assistive technology reads
 // ("Piece, row 2, column 3", with "picked up" while that piece is), and keeps
-// the picked-up piece's name current as the marker comes and goes.
+// the picked-up piece's name current as the board says a piece was picked
+// up, put down or exchanged, or a new phase began.
 class AccessibleNames : public QObject {
   Q_OBJECT
 
@@ -19,13 +20,9 @@ class AccessibleNames : public QObject {
   // Names a cell as a piece, picked up or not.
   void NamePiece(int row, int col, bool pickedUp);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void Refresh();
 
   TfPuzzle& window_;
   std::optional<std::pair<int, int>> named_;  // the cell named as picked up
-  bool refreshDue_ = false;
 };

@@ -8,8 +8,8 @@
 #include <random>
 
 #include "files/tpuzzle.h"
+#include "game/board_model.h"
 #include "game/layout.h"
-#include "game/tf_puzzle.h"
 
 namespace {
 
@@ -144,9 +144,11 @@ void Celebration::paintEvent(QPaintEvent*) {
   }
 }
 
-void CelebrateCompletion(const TPuzzle& puzzle) {
-  TfPuzzle& window = *fPuzzle;
-  const QRect board(kBoardLeft, kBoardTop, ColsOf(puzzle) * puzzle.piece_width,
-                    RowsOf(puzzle) * puzzle.piece_height);
-  Celebration::PlayOver(window.ClientArea(), board);
+void CelebrateCompletions(const BoardModel& board, QWidget* client) {
+  QObject::connect(&board, &BoardModel::Completed, client, [&board, client] {
+    const TPuzzle& puzzle = board.Puzzle;
+    const QRect area(kBoardLeft, kBoardTop, ColsOf(puzzle) * puzzle.piece_width,
+                     RowsOf(puzzle) * puzzle.piece_height);
+    Celebration::PlayOver(client, area);
+  });
 }

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <vector>
 
-struct TPuzzle;
+class BoardModel;
 
 // A short shower of confetti and sparkles over the finished board, drawn by
 // our own code. It lets every click through, and while it is not playing it
@@ -49,6 +49,6 @@ class Celebration : public QWidget {
   double seconds_ = 0;
 };
 
-// The celebration over the board of a puzzle just completed in the game's
-// window.
-void CelebrateCompletion(const TPuzzle& puzzle);
+// From now on, each puzzle the board completes is celebrated over its board
+// in the client area.
+void CelebrateCompletions(const BoardModel& board, QWidget* client);

@@ -21,7 +21,7 @@ KeyboardCursor::KeyboardCursor(TfPuzzle& window)
   frame_->hide();
   // Above the pictures, below the marker: the marker stays readable on it.
   frame_->stackUnder(window.shSelect);
-  connect(&window, &TfPuzzle::PhaseChanged, this, &KeyboardCursor::Hide);
+  connect(&window.Board(), &BoardModel::PhaseChanged, this, &KeyboardCursor::Hide);
   // The keys go to the focus widget (the action button), which would take
   // the arrow keys to move the focus; the application sees them first.
   qApp->installEventFilter(this);
@@ -58,7 +58,7 @@ bool KeyboardCursor::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool KeyboardCursor::HandleKey(int key, bool autoRepeat) {
-  const bool playing = window_.CurrentPhase() == Phase::Playing;
+  const bool playing = window_.Board().CurrentPhase() == Phase::Playing;
   switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -88,7 +88,7 @@ bool KeyboardCursor::HandleKey(int key, bool autoRepeat) {
       Guarded([this] { window_.PieceControlClick(row_, col_); });
       return true;
     case Qt::Key_Escape: {
-      const auto picked = window_.PickedUpPiece();
+      const auto picked = window_.Board().PickedUpPiece();
       if (!playing || !picked || autoRepeat) return false;
       Guarded([this, picked] { window_.PieceControlClick(picked->first, picked->second); });
       return true;

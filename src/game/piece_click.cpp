@@ -1,42 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QPushButton>
-
-#include "files/piece_id.h"
-#include "game/celebration.h"
 #include "game/game.h"
-#include "game/layout.h"
 #include "game/texts.h"
-#include "game/tf_puzzle.h"
-#include "toolkit/shape_control.h"
 #include "toolkit/toolkit.h"
 
-void PieceClick(TPuzzle puzzle, const PieceImageGrid& PieceImages, PieceIdGrid& PieceIds, int Row,
-                int Col, bool& NoPieceSelected, std::int32_t& SelRow, std::int32_t& SelCol,
-                bool& StateSaved) {
-  TfPuzzle& window = *fPuzzle;
-  if (window.CurrentPhase() != Phase::Playing) return;
+void PieceClick(BoardModel& board, BoardScreen& screen, int Row, int Col) {
+  if (board.CurrentPhase() != Phase::Playing) return;
+  const TPuzzle puzzle = board.Puzzle;
 
-  if (NoPieceSelected) {
-    SelRow = Row;
-    SelCol = Col;
-    window.shSelect->move(puzzle.piece_width * (Col - 1) + kMarkerLeft,
-                          puzzle.piece_height * (Row - 1) + kMarkerTop);
-    window.shSelect->SetFillColor(puzzle.selcolor);
-    window.shSelect->show();
-    NoPieceSelected = false;
+  if (board.NoPieceSelected) {
+    board.SelRow = Row;
+    board.SelCol = Col;
+    screen.ShowMarker(puzzle, Row, Col);
+    board.NoPieceSelected = false;
+    board.TellPicked(Row, Col);
     return;
   }
 
-  if (Row != SelRow || Col != SelCol) {
-    ExchangeCells(PieceImages, PieceIds, Row, Col, SelRow, SelCol);
-    StateSaved = false;
+  const bool exchanged = Row != board.SelRow || Col != board.SelCol;
+  if (exchanged) {
+    ExchangeCells(board, screen, Row, Col, board.SelRow, board.SelCol);
+    board.StateSaved = false;
   }
-  window.shSelect->hide();
-  NoPieceSelected = true;
-  if (PuzzleDone(puzzle, PieceIds)) {
-    CelebrateCompletion(puzzle);
+  screen.HideMarker();
+  board.NoPieceSelected = true;
+  if (exchanged) {
+    board.TellExchanged(Row, Col, board.SelRow, board.SelCol);
+  } else {
+    board.TellPutDown(Row, Col);
+  }
+  if (PuzzleDone(puzzle, board.PieceIds)) {
+    board.TellCompleted();
     ShowMessage(Text(kCaptionGame), Text(kPuzzleCompleted).arg(ShownName(puzzle)),
                 MsgKind::Information, MsgButtons::Ok, MsgAnswer::Ok);
-    window.SetPhase(Phase::Completed);
+    SetPhase(board, screen, Phase::Completed);
   }
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QAction>
+#include "game/puzzle_menu.h"
+
 #include <QFile>
-#include <QPushButton>
 
 #include "base/paths.h"
 #include "files/puzzle_state.h"
@@ -10,7 +10,6 @@
 #include "game/read_puzzle.h"
 #include "game/settings.h"
 #include "game/texts.h"
-#include "game/tf_puzzle.h"
 #include "toolkit/toolkit.h"
 
 namespace {
@@ -25,71 +24,75 @@ void Tell(const char* text) {
 
 }  // namespace
 
-void TfPuzzle::mPuzzleNewClick(QObject*) {
-  const auto chosen = TheToolkit().SelectFolder({dgPuzzleSelect, PuzzlesDir});
+void NewPuzzle(BoardModel& board, BoardScreen& screen, const DialogSettings& dialog,
+               QString& PuzzlesDir) {
+  const auto chosen = TheToolkit().SelectFolder({dialog, PuzzlesDir});
   if (!chosen) return;
   const QString folder = *chosen;
   TPuzzle read;
   QString errorText;
   ReadPuzzle(folder, read, errorText);
   if (!errorText.isEmpty()) return;
-  Puzzle = read;
-  DisplayPuzzle(Puzzle, PieceImages, PieceIds);
-  StateSaved = true;
+  board.Puzzle = read;
+  DisplayPuzzle(board, screen);
+  board.StateSaved = true;
   PuzzlesDir = FolderOf(folder);
 }
 
-void TfPuzzle::mPuzzleOpenClick(QObject*) {
-  const auto chosen = TheToolkit().OpenFile({dlgPuzzleOpen, DocumentsDir});
+void OpenGame(BoardModel& board, BoardScreen& screen, const DialogSettings& dialog,
+              QString& DocumentsDir, const OptionItems& options) {
+  const auto chosen = TheToolkit().OpenFile({dialog, DocumentsDir});
   if (!chosen) return;
   const QString fileName = *chosen;
   DocumentsDir = FolderOf(fileName);
-  ReadState(fileName, PuzzleState);
+  ReadState(fileName, board.PuzzleState);
 
   TPuzzle read;
   QString errorText;
-  ReadPuzzle(PuzzleState.Dir(), read, errorText);
+  ReadPuzzle(board.PuzzleState.Dir(), read, errorText);
   if (!errorText.isEmpty()) return;
-  Puzzle = read;
-  DisplayPuzzle(Puzzle, PieceImages, PieceIds);
-  for (int row = 1; row <= RowsOf(Puzzle); ++row) {
-    for (int col = 1; col <= ColsOf(Puzzle); ++col) PieceIds(row, col) = PuzzleState.Cell(row, col);
+  board.Puzzle = read;
+  DisplayPuzzle(board, screen);
+  for (int row = 1; row <= RowsOf(board.Puzzle); ++row) {
+    for (int col = 1; col <= ColsOf(board.Puzzle); ++col)
+      board.PieceIds(row, col) = board.PuzzleState.Cell(row, col);
   }
-  SetPhase(Phase::Viewing);
-  btActionClick(btAction);
+  SetPhase(board, screen, Phase::Viewing);
+  btActionClick(board, screen);
 
   bool deleteFile = true;
-  if (mOptionsDeleteNo->isChecked()) {
+  if (Marked(options, kDeleteNo)) {
     deleteFile = false;
-  } else if (mOptionsDeleteAsk->isChecked()) {
+  } else if (Marked(options, kDeleteAsk)) {
     deleteFile = Ask(kAskDeleteState, MsgKind::Confirmation, MsgAnswer::Yes) == MsgAnswer::Yes;
   }
   if (deleteFile) {
     QFile::remove(ToPlatformPath(fileName));  // a failed delete is not reported
-    StateSaved = false;
+    board.StateSaved = false;
   } else {
-    StateSaved = true;
+    board.StateSaved = true;
   }
 }
 
-void TfPuzzle::mPuzzleSaveClick(QObject*) {
-  const auto chosen = TheToolkit().SaveFile({dlgPuzzleSave, DocumentsDir});
+void SaveGame(BoardModel& board, const DialogSettings& dialog, QString& DocumentsDir,
+              const OptionItems& options) {
+  const auto chosen = TheToolkit().SaveFile({dialog, DocumentsDir});
   if (!chosen) return;
   const QString fileName = *chosen;
   DocumentsDir = FolderOf(fileName);
-  SaveNotRefused = true;
+  board.SaveNotRefused = true;
 
   // A state file holds at most 255 bytes of folder path; a longer one could
   // never be opened again, so such a save is refused instead of written.
-  if (Puzzle.dir.toUtf8().size() > kStateDirCapacity) {
+  if (board.Puzzle.dir.toUtf8().size() > kStateDirCapacity) {
     Tell(kPathTooLong);
-    SaveNotRefused = false;
+    board.SaveNotRefused = false;
     return;
   }
 
   bool write = true;
-  const bool ask = mOptionsOverrideAsk->isChecked();
-  const bool never = mOptionsOverrideNo->isChecked();
+  const bool ask = Marked(options, kOverrideAsk);
+  const bool never = Marked(options, kOverrideNo);
   if ((ask || never) && FileExists(ToPlatformPath(fileName))) {
     if (ask) {
       write = Ask(kAskOverride, MsgKind::Warning, MsgAnswer::No) == MsgAnswer::Yes;
@@ -97,37 +100,32 @@ void TfPuzzle::mPuzzleSaveClick(QObject*) {
       Tell(kNeverOverride);
       write = false;
     }
-    if (!write) SaveNotRefused = false;
+    if (!write) board.SaveNotRefused = false;
   }
   if (!write) return;
 
-  PuzzleState.SetDir(Puzzle.dir);
+  board.PuzzleState.SetDir(board.Puzzle.dir);
   for (int row = 1; row <= kMaxRows; ++row) {
     for (int col = 1; col <= kMaxCols; ++col) {
-      const bool inside = row <= RowsOf(Puzzle) && col <= ColsOf(Puzzle);
-      PuzzleState.SetCell(row, col, inside ? PieceIds(row, col).left(4) : QStringLiteral("0000"));
+      const bool inside = row <= RowsOf(board.Puzzle) && col <= ColsOf(board.Puzzle);
+      board.PuzzleState.SetCell(row, col,
+                                inside ? board.PieceIds(row, col).left(4) : QStringLiteral("0000"));
     }
   }
-  WriteState(fileName, PuzzleState);
-  StateSaved = true;
+  WriteState(fileName, board.PuzzleState);
+  board.StateSaved = true;
 }
 
-void TfPuzzle::mPuzzleExitClick(QObject*) {
-  if (PrepareExit()) {
-    exitPrepared_ = true;  // the close event this sends asks nothing again
-    close();
-    exitPrepared_ = false;
-  }
-}
-
-bool TfPuzzle::PrepareExit() {
-  SaveNotRefused = true;
-  if (mOptionsAskForSave->isChecked() && !PuzzleDone(Puzzle, PieceIds) && !StateSaved) {
+bool PrepareExit(BoardModel& board, const DialogSettings& saveDialog, QString& DocumentsDir,
+                 const OptionItems& options) {
+  board.SaveNotRefused = true;
+  if (Marked(options, kAskForSave) && !PuzzleDone(board.Puzzle, board.PieceIds) &&
+      !board.StateSaved) {
     if (Ask(kAskSaveOnExit, MsgKind::Warning, MsgAnswer::Yes) == MsgAnswer::Yes) {
-      mPuzzleSaveClick(mPuzzleSave);  // its failure ends Exit too
+      SaveGame(board, saveDialog, DocumentsDir, options);  // its failure ends Exit too
     }
   }
-  if (!SaveNotRefused) return false;
-  SaveSettings();
+  if (!board.SaveNotRefused) return false;
+  SaveSettings(options);
   return true;
 }

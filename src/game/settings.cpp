@@ -10,26 +10,18 @@
 #include "base/paths.h"
 #include "base/regular_file.h"
 #include "game/texts.h"
-#include "game/tf_puzzle.h"
 
-namespace {
-
-// The seven option items in the order of the settings line.
-std::array<QAction*, 7> OptionItems() {
-  const TfPuzzle& w = *fPuzzle;
-  return {w.mOptionsOverrideAsk, w.mOptionsOverrideAuto, w.mOptionsOverrideNo, w.mOptionsDeleteAsk,
-          w.mOptionsDeleteAuto,  w.mOptionsDeleteNo,     w.mOptionsAskForSave};
+bool Marked(const OptionItems& items, OptionItem item) {
+  return items[static_cast<std::size_t>(item)]->isChecked();
 }
-
-}  // namespace
 
 QString SettingsPath() {
   return ToPlatformPath(CurrentDir() + u'/' + QString::fromLatin1(kSettingsFileName));
 }
 
-void SaveSettings() {
+void SaveSettings(const OptionItems& items) {
   QByteArray line;
-  for (const QAction* item : OptionItems()) line += item->isChecked() ? '1' : '0';
+  for (const QAction* item : items) line += item->isChecked() ? '1' : '0';
   line += "\r\n";
   // A failed write never leaves a damaged settings file behind.
   const QString path = SettingsPath();
@@ -39,12 +31,12 @@ void SaveSettings() {
   }
 }
 
-void LoadSettings() {
+void LoadSettings(const OptionItems& items) {
   const QString path = SettingsPath();
   QFile file(path);
   const OpenResult opened = OpenRegularFile(path, file);
   if (opened.outcome == OpenOutcome::Missing || opened.outcome == OpenOutcome::Folder) {
-    SaveSettings();
+    SaveSettings(items);
     return;
   }
   // A pipe, socket or device of that name is refused unopened.
@@ -60,7 +52,6 @@ void LoadSettings() {
     throw InOutError(Text(kCannotReadSettings).arg(path, file.errorString()));
   }
   // A line shorter than seven characters leaves the missing items as they were.
-  const auto items = OptionItems();
   for (qsizetype p = 0; p < static_cast<qsizetype>(items.size()) && p < line.size(); ++p) {
     items[static_cast<std::size_t>(p)]->setChecked(line[p] != '0');
   }

@@ -19,10 +19,12 @@
 #include "files/piece_id.h"
 #include "files/puzzle_file.h"
 #include "game/accessible_names.h"
+#include "game/board_listeners.h"
 #include "game/display_puzzle.h"
 #include "game/game.h"
 #include "game/keyboard_cursor.h"
 #include "game/layout.h"
+#include "game/puzzle_menu.h"
 #include "game/read_puzzle.h"
 #include "game/settings.h"
 #include "game/start_folder.h"
@@ -33,8 +35,6 @@
 #include "toolkit/randomness.h"
 #include "toolkit/scaled_window.h"
 #include "toolkit/shape_control.h"
-
-TfPuzzle* fPuzzle = nullptr;
 
 namespace {
 
@@ -125,8 +125,6 @@ QString InitialDocumentsDir() {
 
 TfPuzzle::TfPuzzle(const ScreenFit& fit, const QString& startFolder, SpareCells spareCells)
     : startFolder_(startFolder) {
-  // The routines FormCreate calls reach the controls through fPuzzle.
-  fPuzzle = this;
   // Before any control exists: Qt keeps the first accessibility interface
   // it makes for a control.
   InstallAccessibleControls();
@@ -148,23 +146,28 @@ TfPuzzle::TfPuzzle(const ScreenFit& fit, const QString& startFolder, SpareCells 
     paintBuffer_ = std::make_unique<PaintBufferWarmUp>(*this);
   }
   cursor_ = new KeyboardCursor(*this);
+  AttachBoardListeners(board_, *this);
   Guarded([this] { FormCreate(this); });
   accessibleNames_ = new AccessibleNames(*this);
 }
 
+// The listeners that read the board go before it does.
 TfPuzzle::~TfPuzzle() {
-  if (fPuzzle == this) fPuzzle = nullptr;
+  delete accessibleNames_;
+  delete cursor_;
 }
 
 int TfPuzzle::ClientWidth() const { return client_->width(); }
 
-int TfPuzzle::BoardRows() const { return RowsOf(Puzzle); }
-int TfPuzzle::BoardCols() const { return ColsOf(Puzzle); }
+int TfPuzzle::BoardRows() const { return RowsOf(board_.Puzzle); }
+int TfPuzzle::BoardCols() const { return ColsOf(board_.Puzzle); }
 
-std::optional<std::pair<int, int>> TfPuzzle::PickedUpPiece() const {
-  if (phase_ != Phase::Playing || NoPieceSelected) return std::nullopt;
-  return std::make_pair(static_cast<int>(SelRow), static_cast<int>(SelCol));
+OptionItems TfPuzzle::Options() const {
+  return {mOptionsOverrideAsk, mOptionsOverrideAuto, mOptionsOverrideNo, mOptionsDeleteAsk,
+          mOptionsDeleteAuto,  mOptionsDeleteNo,     mOptionsAskForSave};
 }
+
+void TfPuzzle::SetPhase(Phase phase) { ::SetPhase(board_, *this, phase); }
 
 void TfPuzzle::PlaceWindow() {
   setObjectName(QStringLiteral("fPuzzle"));
@@ -388,7 +391,7 @@ void TfPuzzle::FormCreate(QObject*) {
     }
   }
   TheRandomness().SeedRandom(TheRandomness().TickCount());
-  LoadSettings();
+  LoadSettings(Options());
   PuzzlesDir = ToPlatformPath(CurrentDir() + QStringLiteral("/puzzles"));
   DocumentsDir = InitialDocumentsDir();
   const QString defaultFolder = StartPuzzleFolder(PuzzlesDir, startFolder_);
@@ -396,10 +399,10 @@ void TfPuzzle::FormCreate(QObject*) {
   QString errorText;
   ReadPuzzle(defaultFolder, read, errorText);
   if (errorText.isEmpty()) {
-    Puzzle = read;
-    DisplayPuzzle(Puzzle, PieceImages, PieceIds);
+    board_.Puzzle = read;
+    DisplayPuzzle(board_, *this);
   }
-  StateSaved = true;
+  board_.StateSaved = true;
 }
 
 void TfPuzzle::closeEvent(QCloseEvent* event) {
@@ -411,10 +414,28 @@ void TfPuzzle::closeEvent(QCloseEvent* event) {
   // like any handler's, and the window stays.
   event->ignore();
   Guarded([this, event] {
-    if (PrepareExit()) event->accept();
+    if (PrepareExit(board_, dlgPuzzleSave, DocumentsDir, Options())) event->accept();
   });
 }
 
-void TfPuzzle::PieceControlClick(int row, int col) {
-  PieceClick(Puzzle, PieceImages, PieceIds, row, col, NoPieceSelected, SelRow, SelCol, StateSaved);
+void TfPuzzle::btActionClick(QObject*) { ::btActionClick(board_, *this); }
+
+void TfPuzzle::mPuzzleNewClick(QObject*) { NewPuzzle(board_, *this, dgPuzzleSelect, PuzzlesDir); }
+
+void TfPuzzle::mPuzzleOpenClick(QObject*) {
+  OpenGame(board_, *this, dlgPuzzleOpen, DocumentsDir, Options());
 }
+
+void TfPuzzle::mPuzzleSaveClick(QObject*) {
+  SaveGame(board_, dlgPuzzleSave, DocumentsDir, Options());
+}
+
+void TfPuzzle::mPuzzleExitClick(QObject*) {
+  if (PrepareExit(board_, dlgPuzzleSave, DocumentsDir, Options())) {
+    exitPrepared_ = true;  // the close event this sends asks nothing again
+    close();
+    exitPrepared_ = false;
+  }
+}
+
+void TfPuzzle::PieceControlClick(int row, int col) { PieceClick(board_, *this, row, col); }

@@ -2,17 +2,15 @@
 #pragma once
 
 #include <QMainWindow>
-#include <cstdint>
+#include <functional>
 #include <memory>
-#include <optional>
-#include <utility>
 
 #include "files/board.h"
-#include "files/puzzle_state.h"
-#include "files/tpuzzle.h"
-#include "game/phase.h"
+#include "game/board_model.h"
+#include "game/board_screen.h"
 #include "game/piece_grids.h"
 #include "game/screen_fit.h"
+#include "game/settings.h"
 #include "game/texts.h"
 #include "toolkit/toolkit.h"
 
@@ -30,11 +28,21 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
-// The game's one window. Every control is a fixed member made at creation
-// (the program's start may leave the cells its board does not use until the
-// window is on the screen); every piece of game state is a private field,
-// reached by the routines the handlers call.
-class TfPuzzle : public QMainWindow {
+// The game's one window: the form. Every control is a fixed member made at
+// creation (the program's start may leave the cells its board does not use
+// until the window is on the screen). The board's state lives in its
+// BoardModel; the window is the screen the rules show it on, and each
+// handler calls the routine that does its work.
+//
+// Where the handlers are, and the routines they call:
+//   tf_puzzle.cpp      FormCreate, btActionClick, PieceControlClick (the
+//                      cells' clicks), mPuzzle...Click, the close box; they
+//                      call the rules (game.h, display_puzzle.h) and the
+//                      Puzzle menu's commands (puzzle_menu.h)
+//   options_menu.cpp   mOptions...Click
+//   help_commands.cpp  mUpdateDownloadClick, mHelpHelpClick, mHelpAboutClick
+//   window_screen.cpp  what the rules show, through BoardScreen
+class TfPuzzle : public QMainWindow, public BoardScreen {
   Q_OBJECT
 
  public:
@@ -88,10 +96,16 @@ class TfPuzzle : public QMainWindow {
   QWidget* ClientArea() const { return client_; }
   int ClientWidth() const;
 
-  // The game's phase. SetPhase shows it on the action button: its caption,
-  // and whether it can be pushed.
-  Phase CurrentPhase() const { return phase_; }
+  // The board the window shows; its listeners connect to it.
+  BoardModel& Board() { return board_; }
+  const BoardModel& Board() const { return board_; }
+
+  // The game's phase. SetPhase shows it on the action button (its caption,
+  // and whether it can be pushed) and tells the board's listeners.
+  Phase CurrentPhase() const { return board_.CurrentPhase(); }
   void SetPhase(Phase phase);
+  // The seven option items, in the order of the settings file.
+  OptionItems Options() const;
 
   // What the keyboard cursor and assistive technology read of the board.
   int BoardRows() const;
@@ -102,8 +116,6 @@ class TfPuzzle : public QMainWindow {
   void MakeCells(int rows, int cols);
   // Hides every cell, made or not yet made, until the board shows it.
   void HideCells();
-  // The cell of the picked-up piece while one is picked up during play.
-  std::optional<std::pair<int, int>> PickedUpPiece() const;
   KeyboardCursor* Cursor() const { return cursor_; }
 
   // Event handlers.
@@ -126,9 +138,6 @@ class TfPuzzle : public QMainWindow {
   // imP0101Click ... imP0815Click: each calls PieceClick with its own cell.
   void PieceControlClick(int row, int col);
 
- signals:
-  void PhaseChanged();
-
  protected:
   // The window's close box (or the desktop's close command) takes the same
   // path as Puzzle > Exit: the save question, the settings file, and the
@@ -145,14 +154,20 @@ class TfPuzzle : public QMainWindow {
   void BuildMenus();
   void ConnectHandlers();
   void MakeCell(int row, int col);
-  // Exit's work before the window closes: asks to save an unfinished,
-  // unsaved game when the option says so, then writes the settings file.
-  // False when that save was refused or failed; a failed settings write
-  // throws.
-  bool PrepareExit();
 
+  // BoardScreen, in window_screen.cpp.
+  void ShowCaption(const QString& text, int width) override;
+  std::unique_ptr<BoardLayOut> LayOutBoard(const TPuzzle& puzzle) override;
+  void ShowPieces(const TPuzzle& puzzle,
+                  const std::function<QString(int row, int col)>& pieceOf) override;
+  void ExchangePictures(int row1, int col1, int row2, int col2) override;
+  void ShowMarker(const TPuzzle& puzzle, int row, int col) override;
+  void HideMarker() override;
+  void ShowHelp(const QString& text, HelpPlace place) override;
+  void ShowPhase(Phase phase) override;
+
+  BoardModel board_;
   QWidget* client_ = nullptr;
-  Phase phase_ = Phase::Ready;
   KeyboardCursor* cursor_ = nullptr;
   AccessibleNames* accessibleNames_ = nullptr;
   std::unique_ptr<PaintBufferWarmUp> paintBuffer_;
@@ -163,19 +178,9 @@ class TfPuzzle : public QMainWindow {
   // The cell controls as they were made (null until then), for FormCreate to find.
   PieceImageGrid cells_;
 
-  // Board state, in declaration order; all zero until FormCreate.
-  std::int32_t SelRow = 0;
-  std::int32_t SelCol = 0;
+  // Where the dialogs start; empty until FormCreate.
   QString PuzzlesDir;
   QString DocumentsDir;
-  bool StateSaved = false;
-  bool SaveNotRefused = false;
-  bool NoPieceSelected = false;
-  TPuzzle Puzzle;
-  TPuzzleState PuzzleState{};
-  PieceIdGrid PieceIds;
+  // The cells as the rules place them (FormCreate sets them).
   PieceImageGrid PieceImages;
 };
-
-// The one window of the process, valid from the start of its construction.
-extern TfPuzzle* fPuzzle;

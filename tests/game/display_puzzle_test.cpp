@@ -326,7 +326,7 @@ TEST_F(DisplayTest, DamagedPieceFilesAreReportedByNameAndPlayGoesOn) {
       folder = AddPuzzle(name, options);
       c.spoil(folder + QStringLiteral("/pic0201.") + ext);
     }
-    if (!fPuzzle) {
+    if (!HasWindow()) {
       AddDefaultPuzzle({});
       CreateWindow();
     }
@@ -359,7 +359,7 @@ TEST_F(DisplayTest, TinyPiecesAreLaidOutWithoutFault) {
     options.pieceWidth = size.width;
     options.pieceHeight = size.height;
     AddDefaultPuzzle(options);
-    if (!fPuzzle) CreateWindow();
+    if (!HasWindow()) CreateWindow();
     TfPuzzle& w = Window();
     NewPuzzle(WorkDir() + QStringLiteral("/puzzles/") + QString::fromLatin1(kDefaultPuzzleFolder));
     EXPECT_TRUE(toolkit.errors.empty());
@@ -383,7 +383,7 @@ TEST_F(DisplayTest, PreviewOfNoOrNegativeSizeIsPlacedWithoutFault) {
     options.previewWidth = size.width;
     options.previewHeight = size.height;
     AddDefaultPuzzle(options);
-    if (!fPuzzle) CreateWindow();
+    if (!HasWindow()) CreateWindow();
     TfPuzzle& w = Window();
     NewPuzzle(WorkDir() + QStringLiteral("/puzzles/") + QString::fromLatin1(kDefaultPuzzleFolder));
     EXPECT_TRUE(toolkit.errors.empty());

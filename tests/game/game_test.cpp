@@ -11,10 +11,11 @@ namespace {
 class ButtonWatchingToolkit : public ScriptedToolkit {
  public:
   MsgAnswer MessageBox(const MessageBoxRequest& request) override {
-    buttonEnabledAtBox.push_back(fPuzzle->btAction->isEnabled());
+    buttonEnabledAtBox.push_back(window->btAction->isEnabled());
     return ScriptedToolkit::MessageBox(request);
   }
   std::vector<bool> buttonEnabledAtBox;
+  const TfPuzzle* window = nullptr;  // the window whose boxes these are
 };
 
 class WholeGameTest : public GameTest {
@@ -33,7 +34,7 @@ TEST_F(WholeGameTest, PlayedToCompletionByClicks) {
   options.cols = 2;
   options.name = QStringLiteral("Snow & Ice");
   AddDefaultPuzzle(options);
-  CreateWindow();
+  watcher.window = &CreateWindow();
   EXPECT_TRUE(watcher.boxes.empty());
   // Start swaps (1, 1) with (2, 2) and (1, 2) with (2, 1); the other 38 exchanges change nothing.
   watcher.draws = {0, 0, 1, 1, 0, 1, 1, 0};
@@ -90,7 +91,7 @@ TEST_F(WholeGameTest, AlreadySolvedBoardIsAnnouncedAtTheFirstSecondClick) {
     options.rows = board.rows;
     options.cols = board.cols;
     AddDefaultPuzzle(options);
-    CreateWindow();
+    watcher.window = &CreateWindow();
     watcher.ClearRecords();
     watcher.draws.assign(static_cast<std::size_t>(board.rows) * 10 * board.cols * 4, 0);
     PushAction();

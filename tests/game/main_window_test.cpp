@@ -92,7 +92,6 @@ TEST_F(MainWindowTest, PieceControlsStandAtTheirStoredPlacesUntilAPuzzleIsShown)
 TEST_F(MainWindowTest, WindowAndControlsAsStored) {
   TfPuzzle& w = CreateWindow();
   EXPECT_EQ(w.objectName(), "fPuzzle");
-  EXPECT_EQ(fPuzzle, &w);
   EXPECT_EQ(w.windowTitle(), "Tessarino");
   EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(6, 9));
   EXPECT_EQ(w.size(), QSize(1491, 768));

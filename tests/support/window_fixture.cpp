@@ -70,8 +70,8 @@ void WindowTest::DisplayFolder(TfPuzzle& w, const QString& folder) {
   QString errorText;
   ReadPuzzle(folder, read, errorText);
   ASSERT_TRUE(errorText.isEmpty()) << errorText.toStdString();
-  TfPuzzleProbe::Puzzle(w) = read;
-  DisplayPuzzle(read, TfPuzzleProbe::PieceImages(w), TfPuzzleProbe::PieceIds(w));
+  w.Board().Puzzle = read;
+  DisplayPuzzle(w.Board(), w);
 }
 
 std::optional<QString> WindowTest::Shown(int row, int col) {

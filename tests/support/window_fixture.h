@@ -11,18 +11,18 @@
 #include "support/fixture_puzzle.h"
 #include "support/scripted_toolkit.h"
 
-// Read and write access to the window's board state for tests.
+// Read and write access to the board state and the window's own fields for tests.
 struct TfPuzzleProbe {
-  static std::int32_t& SelRow(TfPuzzle& w) { return w.SelRow; }
-  static std::int32_t& SelCol(TfPuzzle& w) { return w.SelCol; }
+  static std::int32_t& SelRow(TfPuzzle& w) { return w.board_.SelRow; }
+  static std::int32_t& SelCol(TfPuzzle& w) { return w.board_.SelCol; }
   static QString& PuzzlesDir(TfPuzzle& w) { return w.PuzzlesDir; }
   static QString& DocumentsDir(TfPuzzle& w) { return w.DocumentsDir; }
-  static bool& StateSaved(TfPuzzle& w) { return w.StateSaved; }
-  static bool& SaveNotRefused(TfPuzzle& w) { return w.SaveNotRefused; }
-  static bool& NoPieceSelected(TfPuzzle& w) { return w.NoPieceSelected; }
-  static TPuzzle& Puzzle(TfPuzzle& w) { return w.Puzzle; }
-  static TPuzzleState& PuzzleState(TfPuzzle& w) { return w.PuzzleState; }
-  static PieceIdGrid& PieceIds(TfPuzzle& w) { return w.PieceIds; }
+  static bool& StateSaved(TfPuzzle& w) { return w.board_.StateSaved; }
+  static bool& SaveNotRefused(TfPuzzle& w) { return w.board_.SaveNotRefused; }
+  static bool& NoPieceSelected(TfPuzzle& w) { return w.board_.NoPieceSelected; }
+  static TPuzzle& Puzzle(TfPuzzle& w) { return w.board_.Puzzle; }
+  static TPuzzleState& PuzzleState(TfPuzzle& w) { return w.board_.PuzzleState; }
+  static PieceIdGrid& PieceIds(TfPuzzle& w) { return w.board_.PieceIds; }
   static PieceImageGrid& PieceImages(TfPuzzle& w) { return w.PieceImages; }
 };
 
@@ -45,6 +45,7 @@ class WindowTest : public ::testing::Test {
   // The game as started with startFolder as its argument.
   TfPuzzle& CreateWindowStartedWith(const QString& startFolder);
   TfPuzzle& Window() { return *window_; }
+  bool HasWindow() const { return window_ != nullptr; }
 
   // A real left click where the player points, in client-area coordinates:
   // delivered to whatever widget lies under that point.

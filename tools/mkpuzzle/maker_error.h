@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
-#include <stdexcept>
+#include "base/errors.h"
 
 // What the maker refuses or fails at, with the sentence the user reads, in
-// the language the program speaks.
-class MakerError : public std::runtime_error {
+// the language the program speaks. One of the game's failures in kind, its
+// own in type: a catch of the game's failures inside the maker passes it on.
+class MakerError : public TessarinoError {
  public:
-  explicit MakerError(const QString& message)
-      : std::runtime_error(message.toStdString()), message_(message) {}
-  const QString& Message() const { return message_; }
-
- private:
-  QString message_;
+  using TessarinoError::TessarinoError;
 };
 
 // The maker will not replace an existing folder: it is no puzzle folder, or

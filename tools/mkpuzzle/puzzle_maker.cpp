@@ -168,6 +168,8 @@ void CheckWithTheGame(const QString& folder, const MakeRequest& request, const B
       throw MakerError(QCoreApplication::translate(
           "PuzzleMaker", "the game reads the puzzle differently from how it was written"));
     LoadPicture(CompletePicturePath(puzzle));
+  } catch (const MakerError&) {
+    throw;  // already says what is wrong
   } catch (const TessarinoError& error) {
     throw CannotOpen(error.Message());
   }

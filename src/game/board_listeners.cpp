@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/board_listeners.h"
+
+#include "game/celebration.h"
+#include "game/tf_puzzle.h"
+
+void AttachBoardListeners(BoardModel& board, TfPuzzle& window) {
+  CelebrateCompletions(board, window.ClientArea());
+}
