@@ -887,7 +887,7 @@ Please verify the correct file name was given.</source>
         <location line="+111"/>
         <location line="+30"/>
         <source>Cannot read the picture %1 (%2)</source>
-        <translation>无法读取图片 %1（%2）</translation>
+        <translation>无法读取图片 %1 (%2)</translation>
     </message>
     <message>
         <location line="-42"/>
@@ -1053,7 +1053,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+1"/>
         <source>Click a puzzle piece to select it for moving (to unselect it, click it again). Then click at the position, where you think, it fits correctly (the piece, that was there, being placed at its old position). You may view the completed puzzle with the SHOW button and restore it as it is now, later.</source>
-        <translation>点一块拼图块，选中它（再点一下就不选了）。然后点你觉得它该放的地方，原来在那里的拼图块会换到它原来的位置。点“看图”可以看完整的图画，点“继续”可以接着玩。</translation>
+        <translation>点一块拼图块，选中它（再点一下就取消）。再点它该去的地方，那里的拼图块会换到它原来的位置。点“看图”能看完整的图画，点“继续”能接着玩。</translation>
     </message>
     <message>
         <location line="+7"/>
