@@ -875,7 +875,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location filename="../src/base/picture_batch.cpp" line="+103"/>
         <source>The picture %1 would bring this puzzle&apos;s pictures beyond %2 megapixels to decode, more than a puzzle may use</source>
-        <translation>读取图片 %1 会使这个拼图要解码的图片超过 %2 百万像素，超出了一个拼图可以使用的量</translation>
+        <translation>读取图片 %1 后，这个拼图要解码的图片将超过 %2 百万像素，超出了一个拼图能用的上限</translation>
     </message>
     <message>
         <location filename="../src/base/picture_file.cpp" line="+36"/>
@@ -1229,7 +1229,7 @@ Please verify the correct file name was given.</source>
 Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <translation>给小朋友玩的经典拼图游戏。<byte value="xd"/>
 <byte value="xd"/>
-版本 %1，Tessarino 开发者满怀爱心制作，2025-2026</translation>
+版本 %1。Tessarino 开发者在2025—2026年满怀爱心制作。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1347,7 +1347,7 @@ Please start it from a terminal with the command tessarino to read why.</source>
         <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
 
 Please put the help page that came with Tessarino back in its place.</source>
-        <translation>帮助页面 %1 太大，无法显示：它有 %2 MB，而帮助页面用不到 %3 MB。
+        <translation>帮助页面 %1 太大，无法显示：它有 %2 MB，而帮助页面只需要不到 %3 MB。
 
 请把 Tessarino 自带的帮助页面放回原处。</translation>
     </message>
