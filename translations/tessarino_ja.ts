@@ -48,13 +48,13 @@
         <source>%1 pieces: %2 rows of %3</source>
         <extracomment>Under the rows and columns: &quot;12 pieces: 3 rows of 4&quot;. Say the count of pieces with %n (it stands for %1) in your plural forms, and the rows (%2) and pieces per row (%3) so that they read right for any number, 1 too.</extracomment>
         <translation>
-            <numerusform>%n ピース (%2 × %3)</numerusform>
+            <numerusform>%n ピース：%2 行 × %3 列</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 piece: the whole picture</source>
-        <translation>1 ピース: 画像全体</translation>
+        <translation>1 ピース：画像全体</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -69,7 +69,7 @@
     <message>
         <location line="+1"/>
         <source>Folder: %1</source>
-        <translation>フォルダ: %1</translation>
+        <translation>フォルダ：%1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -128,7 +128,7 @@
 Please choose a photo or another picture, such as a JPEG or PNG file.</source>
         <translation>「%1」は画像ではありません。
 
-写真などの画像 (JPEG や PNG のファイルなど) を選んでください。</translation>
+写真などの画像（JPEG や PNG のファイルなど）を選んでください。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -151,7 +151,7 @@ Please choose a smaller picture.</source>
     <message>
         <location line="+4"/>
         <source>Replace puzzle?</source>
-        <translation>パズルをうわがきしますか?</translation>
+        <translation>パズルを置き換えますか？</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -160,7 +160,7 @@ Please choose a smaller picture.</source>
 Do you want to replace it with the new one?</source>
         <translation>パズルフォルダに「%1」というパズルがもうあります。
 
-新しいパズルでうわがきしますか?</translation>
+新しいパズルで置き換えますか？</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -256,12 +256,12 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
     <message>
         <location line="+32"/>
         <source>cannot write %1: %2</source>
-        <translation>%1 に書き込めません: %2</translation>
+        <translation>%1 に書き込めません：%2</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>the game cannot open the puzzle: %1</source>
-        <translation>ゲームでこのパズルを開けません: %1</translation>
+        <translation>ゲームでこのパズルを開けません：%1</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -271,23 +271,23 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
     <message>
         <location line="+14"/>
         <source>will not replace %1: its puzzle.ini is not a puzzle description</source>
-        <translation>%1 は置き換えません: その puzzle.ini はパズルの説明ファイルではありません</translation>
+        <translation>%1 は置き換えません：その puzzle.ini はパズルの説明ファイルではありません</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>will not replace %1: cannot read %2</source>
-        <translation>%1 は置き換えません: %2 を読み込めません</translation>
+        <translation>%1 は置き換えません：%2 を読み込めません</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+10"/>
         <source>will not replace %1: it is not a puzzle folder</source>
-        <translation>%1 は置き換えません: パズルのフォルダではありません</translation>
+        <translation>%1 は置き換えません：パズルのフォルダではありません</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>will not replace %1: it holds %2, which is not part of the puzzle; move it away first</source>
-        <translation>%1 は置き換えません: パズルのものではない %2 が入っています。先にほかの場所へ移してください</translation>
+        <translation>%1 は置き換えません：パズルのものではない %2 が入っています。先にほかの場所へ移してください</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -297,17 +297,17 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
     <message>
         <location line="+31"/>
         <source>a puzzle has 1 to %1 rows, not %2</source>
-        <translation>パズルの行の数は 1 から %1 です (%2 ではなく)</translation>
+        <translation>パズルの行の数は 1 から %1 です（%2 ではなく）</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>a puzzle has 1 to %1 columns, not %2</source>
-        <translation>パズルの列の数は 1 から %1 です (%2 ではなく)</translation>
+        <translation>パズルの列の数は 1 から %1 です（%2 ではなく）</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>a puzzle has 1 to %1 pieces, not %2</source>
-        <translation>パズルのピースの数は 1 から %1 です (%2 ではなく)</translation>
+        <translation>パズルのピースの数は 1 から %1 です（%2 ではなく）</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -323,12 +323,12 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
     <message>
         <location line="-6"/>
         <source>cannot write into %1: %2</source>
-        <translation>%1 の中に書き込めません: %2</translation>
+        <translation>%1 の中に書き込めません：%2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>making %1 x %2 pieces of %3 x %4 pixels</source>
-        <translation>%1 x %2 ピース (1 ピース %3 x %4 ピクセル) を作っています</translation>
+        <translation>%1 x %2 ピース（1 ピース %3 x %4 ピクセル）を作っています</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -343,7 +343,7 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
     <message>
         <location line="+15"/>
         <source>will not replace %1: something was put into it meanwhile</source>
-        <translation>%1 は置き換えません: その間にフォルダに何かが入れられました</translation>
+        <translation>%1 は置き換えません：その間にフォルダに何かが入れられました</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -358,12 +358,12 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
     <message>
         <location filename="../tools/mkpuzzle/source_picture.cpp" line="+30"/>
         <source>%1 is not a picture that can be read (%2); give a JPEG, PNG, HEIC, WebP, BMP or GIF file</source>
-        <translation>%1 は読み込める画像ではありません (%2)。JPEG、PNG、HEIC、WebP、BMP、GIF のファイルを指定してください</translation>
+        <translation>%1 は読み込める画像ではありません（%2）。JPEG、PNG、HEIC、WebP、BMP、GIF のファイルを指定してください</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 is damaged or incomplete (%2); nothing was made from it</source>
-        <translation>%1 は壊れているか、途中までしかありません (%2)。何も作っていません</translation>
+        <translation>%1 は壊れているか、途中までしかありません（%2）。何も作っていません</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -401,7 +401,7 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
         <location line="+17"/>
         <location line="+356"/>
         <source>cannot read %1: %2</source>
-        <translation>%1 を読み込めません: %2</translation>
+        <translation>%1 を読み込めません：%2</translation>
     </message>
     <message>
         <location line="-349"/>
@@ -411,7 +411,7 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
     <message>
         <location line="+259"/>
         <source>%1 is too large to read: %2 x %3 pixels</source>
-        <translation>画像 %1 は大きすぎて読み込めません: %2 x %3 ピクセル</translation>
+        <translation>画像 %1 は大きすぎて読み込めません：%2 x %3 ピクセル</translation>
     </message>
     <message>
         <location line="+60"/>
@@ -442,12 +442,12 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
     <message>
         <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-382"/>
         <source>the disk is full: there is no room for %1</source>
-        <translation>ディスクがいっぱいです: %1 を書き込む空きがありません</translation>
+        <translation>ディスクがいっぱいです：%1 を書き込む空きがありません</translation>
     </message>
     <message>
         <location line="+141"/>
         <source>will not replace %1: it is a link to a puzzle kept elsewhere, such as one that comes with the game</source>
-        <translation>%1 は置き換えません: ほかの場所にあるパズル（ゲームについてきたパズルなど）へのリンクです</translation>
+        <translation>%1 は置き換えません：ほかの場所にあるパズル（ゲームについてきたパズルなど）へのリンクです</translation>
     </message>
     <message>
         <location line="+158"/>
@@ -648,7 +648,7 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
     <message>
         <location line="+1"/>
         <source>Are you sure you want to delete &apos;%1&apos;?</source>
-        <translation>&apos;%1&apos; を本当に削除しますか?</translation>
+        <translation>「%1」を本当に削除しますか？</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -689,7 +689,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+1"/>
         <source>Type</source>
-        <translation>タイプ</translation>
+        <translation>種類</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -875,12 +875,12 @@ Please verify the correct file name was given.</source>
     <message>
         <location filename="../src/base/picture_file.cpp" line="+138"/>
         <source>Unknown picture file extension &quot;%1&quot;: %2</source>
-        <translation>知らない画像の拡張子「%1」: %2</translation>
+        <translation>不明な画像の拡張子「%1」：%2</translation>
     </message>
     <message>
         <location line="-102"/>
         <source>Picture file not found: %1</source>
-        <translation>画像ファイルが見つかりません: %1</translation>
+        <translation>画像ファイルが見つかりません：%1</translation>
     </message>
     <message>
         <location line="+129"/>
@@ -897,12 +897,12 @@ Please verify the correct file name was given.</source>
     <message>
         <location filename="../src/files/ini_reader.cpp" line="+46"/>
         <source>Cannot open %1: %2</source>
-        <translation>%1 を開けません: %2</translation>
+        <translation>%1 を開けません：%2</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Cannot read %1: %2</source>
-        <translation>%1 を読み込めません: %2</translation>
+        <translation>%1 を読み込めません：%2</translation>
     </message>
     <message>
         <location filename="../src/files/int_text.cpp" line="+66"/>
@@ -912,12 +912,12 @@ Please verify the correct file name was given.</source>
     <message>
         <location filename="../src/files/piece_id.cpp" line="+29"/>
         <source>Invalid piece id &quot;%1&quot;: no picture can be loaded for it</source>
-        <translation>ピースの番号「%1」が正しくありません: その画像はありません</translation>
+        <translation>ピースの番号「%1」が正しくありません：その番号の画像を読み込めません</translation>
     </message>
     <message>
         <location filename="../src/files/puzzle_file.cpp" line="+19"/>
         <source>Invalid configuration file: </source>
-        <translation>パズルの説明ファイルのエラー: </translation>
+        <translation>パズルの説明ファイルのエラー： </translation>
     </message>
     <message>
         <location line="+46"/>
@@ -957,12 +957,12 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+20"/>
         <source>Default puzzle configuration file not found!</source>
-        <translation>最初のパズルの説明ファイルが見つかりません!</translation>
+        <translation>最初のパズルの説明ファイルが見つかりません！</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Puzzle configuration file not found!</source>
-        <translation>パズルの説明ファイルが見つかりません!</translation>
+        <translation>パズルの説明ファイルが見つかりません！</translation>
     </message>
     <message>
         <location filename="../src/files/puzzle_state.cpp" line="+53"/>
@@ -1000,14 +1000,14 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="-61"/>
         <source>Puzzle: Easter (12 pieces).</source>
-        <translation>パズル: イースター (12 ピース)</translation>
+        <translation>パズル：イースター（12 ピース）</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>Puzzle: %1 (%2 pieces).</source>
         <extracomment>The title above the board: the puzzle&apos;s name and its count of pieces. Say the count with %n in the language&apos;s plural forms (%n stands for %2).</extracomment>
         <translation>
-            <numerusform>パズル: %1 (%n ピース)</numerusform>
+            <numerusform>パズル：%1（%n ピース）</numerusform>
         </translation>
     </message>
     <message>
@@ -1033,7 +1033,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+1"/>
         <source>Click a puzzle piece to select it for moving (to unselect it, click it again). Then click at the position, where you think, it fits correctly (the piece, that was there, being placed at its old position). You may view the completed puzzle with the SHOW button and restore it as it is now, later.</source>
-        <translation>ピースを クリックして えらんでね (もう いちど クリックすると やめられるよ)。つぎに、その ピースが はいる ばしょを クリックすると、ふたつの ピースが いれかわるよ。「みる」で えの ぜんたいが みられて、「つづける」で ゲームに もどれるよ。</translation>
+        <translation>ピースを クリックして えらんでね（もう いちど クリックすると やめられるよ）。つぎに、その ピースが はいる ばしょを クリックすると、ふたつの ピースが いれかわるよ。「みる」で えの ぜんたいが みられて、「つづける」で ゲームに もどれるよ。</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1170,12 +1170,12 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+2"/>
         <source>Puzzle &quot;%1&quot; successfully completed!</source>
-        <translation>やったね! パズル「%1」が かんせいしたよ!</translation>
+        <translation>やったね！ パズル「%1」が かんせいしたよ！</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Puzzle state file no more needed. Do you want to delete it?</source>
-        <translation>この セーブファイルは もう いらないよ。けしても いい?</translation>
+        <translation>この セーブファイルは もう いらないよ。けしても いい？</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1185,17 +1185,17 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+5"/>
         <source>File already exists. Do you want to override it?</source>
-        <translation>おなじ なまえの ファイルが あるよ。うわがきする?</translation>
+        <translation>おなじ なまえの ファイルが あるよ。うわがきする？</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>File already exists. Please, choose another filename!</source>
-        <translation>おなじ なまえの ファイルが あるよ。べつの なまえに してね!</translation>
+        <translation>おなじ なまえの ファイルが あるよ。べつの なまえに してね！</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Puzzle state not saved. Do you want to save it before exiting?</source>
-        <translation>まだ セーブして いないよ。おわる まえに セーブする?</translation>
+        <translation>まだ セーブして いないよ。おわる まえに セーブする？</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1207,19 +1207,19 @@ Please verify the correct file name was given.</source>
         <source>Classic puzzle game for kids.<byte value="xd"/>
 <byte value="xd"/>
 Version %1, made with love by the Tessarino developers, 2025-2026</source>
-        <translation>こどもの ための クラシックな パズルゲーム。<byte value="xd"/>
+        <translation>こ⁠ど⁠も⁠の た⁠め⁠の ク⁠ラ⁠シ⁠ッ⁠ク⁠な パ⁠ズ⁠ル⁠ゲ⁠ー⁠ム⁠。<byte value="xd"/>
 <byte value="xd"/>
-バージョン %1、Tessarino の かいはつしゃが あいを こめて つくりました、2025-2026</translation>
+バ⁠ー⁠ジ⁠ョ⁠ン %1⁠。2025⁠〜⁠2026⁠ね⁠ん⁠に Tessarino の か⁠い⁠は⁠つ⁠し⁠ゃ⁠が あ⁠い⁠を こ⁠め⁠て つ⁠く⁠り⁠ま⁠し⁠た⁠。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cannot write the settings file %1: %2</source>
-        <translation>設定ファイル %1 に書き込めません: %2</translation>
+        <translation>設定ファイル %1 に書き込めません：%2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot read the settings file %1: %2</source>
-        <translation>設定ファイル %1 を読み込めません: %2</translation>
+        <translation>設定ファイル %1 を読み込めません：%2</translation>
     </message>
     <message>
         <location filename="../src/toolkit/error_guard.h" line="+22"/>
@@ -1279,12 +1279,12 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
     <message>
         <location filename="../src/files/ini_reader.cpp" line="-31"/>
         <source>Cannot read %1: the file is larger than 1 MB, more than any puzzle description needs</source>
-        <translation>%1 を読み込めません: ファイルが 1 MB より大きく、パズルの説明ファイルには大きすぎます</translation>
+        <translation>%1 を読み込めません：ファイルが 1 MB より大きく、パズルの説明ファイルには大きすぎます</translation>
     </message>
     <message>
         <location filename="../src/files/puzzle_state.cpp" line="-62"/>
         <source>Cannot read the state file %1: %2</source>
-        <translation>セーブファイル %1 を読み込めません: %2</translation>
+        <translation>セーブファイル %1 を読み込めません：%2</translation>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+10"/>
