@@ -42,6 +42,7 @@ QStringList Keys(const QString& language) {
       {"pl", {"Spacja", "Strzałki", "Enter", "Esc"}},
       {"ru", {"Пробел", "Стрелки", "Enter", "Esc"}},
       {"ja", {"スペース", "やじるしキー", "エンター", "エスケープ"}},
+      {"zh_CN", {"空格键", "方向键", "回车键", "Esc 键"}},
   };
   const auto found = keys.find(language);
   return found == keys.end()

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/menu_bar_fit.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QMainWindow>
 #include <QMenuBar>
-
-#include "toolkit/menu_bar_fit.h"
 
 namespace {
 
