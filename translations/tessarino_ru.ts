@@ -330,7 +330,7 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
     <message>
         <location line="+8"/>
         <source>making %1 x %2 pieces of %3 x %4 pixels</source>
-        <translation>создаю %1 x %2 кусочков по %3 x %4 пикселей</translation>
+        <translation>режу картинку на кусочки %1 x %2, каждый %3 x %4 пикс.</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -413,7 +413,7 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
     <message>
         <location line="+259"/>
         <source>%1 is too large to read: %2 x %3 pixels</source>
-        <translation>картинка %1 слишком большая, чтобы её прочитать: %2 x %3 пикселей</translation>
+        <translation>картинка %1 слишком большая, чтобы её прочитать: %2 x %3 пикс.</translation>
     </message>
     <message>
         <location line="+60"/>
@@ -500,7 +500,7 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
     <message>
         <location line="+1"/>
         <source>Directory:</source>
-        <translation>Каталог:</translation>
+        <translation>Папка:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -535,7 +535,7 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
     <message>
         <location line="+1"/>
         <source>Find Directory</source>
-        <translation>Найти каталог</translation>
+        <translation>Найти папку</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -550,7 +550,7 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
     <message>
         <location line="+1"/>
         <source>Parent Directory</source>
-        <translation>Родительский каталог</translation>
+        <translation>Родительская папка</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -580,7 +580,7 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
     <message>
         <location line="+1"/>
         <source>Go to the parent directory</source>
-        <translation>Перейти в родительский каталог</translation>
+        <translation>Перейти в родительскую папку</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -615,7 +615,7 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
     <message>
         <location line="+1"/>
         <source>Recent Places</source>
-        <translation>Недавние документы</translation>
+        <translation>Недавние места</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -655,7 +655,7 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
     <message>
         <location line="+1"/>
         <source>Could not delete directory.</source>
-        <translation>Не удалось удалить каталог.</translation>
+        <translation>Не удалось удалить папку.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -663,8 +663,8 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
 Directory not found.
 Please verify the correct directory name was given.</source>
         <translation>%1
-Каталог не найден.
-Проверьте правильность указанного имени каталога.</translation>
+Папка не найдена.
+Проверьте, правильно ли указано имя папки.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -673,7 +673,7 @@ File not found.
 Please verify the correct file name was given.</source>
         <translation>%1
 Файл не найден.
-Проверьте правильность указанного имени файла.</translation>
+Проверьте, правильно ли указано имя файла.</translation>
     </message>
 </context>
 <context>
@@ -803,7 +803,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+3"/>
         <source>Filename refers to a directory</source>
-        <translation>Имя файла ссылается на каталог</translation>
+        <translation>Имя файла указывает на папку</translation>
     </message>
 </context>
 <context>
@@ -887,7 +887,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+129"/>
         <source>The picture %1 claims %2 x %3 pixels, more than a puzzle may use</source>
-        <translation>Картинка %1 указывает размер %2 x %3 пикселей, больше, чем можно для пазла</translation>
+        <translation>Картинка %1 заявляет размер %2 x %3 пикс. — больше, чем можно для пазла</translation>
     </message>
     <message>
         <location line="-126"/>
@@ -1002,7 +1002,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="-61"/>
         <source>Puzzle: Easter (12 pieces).</source>
-        <translation>Пазл: Пасха (кусочков: 12).</translation>
+        <translation>Пазл: Пасха (12 кусочков).</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
@@ -1213,7 +1213,7 @@ Please verify the correct file name was given.</source>
 Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <translation>Классическая игра-пазл для детей.<byte value="xd"/>
 <byte value="xd"/>
-Версия %1, сделано с любовью разработчиками Tessarino, 2025-2026</translation>
+Версия %1. Игру с любовью сделали разработчики Tessarino, 2025-2026</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1283,7 +1283,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
     <message>
         <location filename="../src/files/ini_reader.cpp" line="-31"/>
         <source>Cannot read %1: the file is larger than 1 MB, more than any puzzle description needs</source>
-        <translation>Не удаётся прочитать %1: файл больше 1 МБ, больше, чем нужно описанию пазла</translation>
+        <translation>Не удаётся прочитать %1: файл больше 1 МБ, а описанию пазла столько никогда не нужно</translation>
     </message>
     <message>
         <location filename="../src/files/puzzle_state.cpp" line="-62"/>
@@ -1340,14 +1340,14 @@ Please start it from a terminal with the command tessarino to read why.</source>
         <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
 
 Please put the help page that came with Tessarino back in its place.</source>
-        <translation>Страница помощи %1 слишком большая, чтобы её показать: в ней %2 МБ, а странице помощи хватает меньше %3 МБ.
+        <translation>Страница помощи %1 слишком большая, чтобы её показать: в ней %2 МБ, а странице помощи нужно меньше %3 МБ.
 
-Верните на место страницу помощи, которая пришла с Tessarino.</translation>
+Верните на место страницу помощи, которая была установлена вместе с Tessarino.</translation>
     </message>
     <message>
         <location filename="../src/base/picture_batch.cpp" line="+103"/>
         <source>The picture %1 would bring this puzzle&apos;s pictures beyond %2 megapixels to decode, more than a puzzle may use</source>
-        <translation>Из-за картинки %1 картинки этого пазла превысили бы %2 мегапикселей для чтения — больше, чем можно одному пазлу</translation>
+        <translation>С картинкой %1 картинки этого пазла заняли бы при чтении больше %2 Мп — больше, чем можно одному пазлу</translation>
     </message>
     <message>
         <location filename="../src/toolkit/dialog_file_types.cpp" line="+10"/>
@@ -1509,7 +1509,7 @@ Example:
     <message>
         <location line="-11"/>
         <source>Made &quot;%1&quot;: %2 x %3 pieces of %4 x %5 pixels in %6</source>
-        <translation>Готово &quot;%1&quot;: %2 x %3 кусочков по %4 x %5 пикселей в %6</translation>
+        <translation>Готово &quot;%1&quot;: кусочки %2 x %3, каждый %4 x %5 пикс., в %6</translation>
     </message>
     <message>
         <location line="-103"/>
