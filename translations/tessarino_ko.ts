@@ -151,7 +151,7 @@ Please choose a smaller picture.</source>
     <message>
         <location line="+4"/>
         <source>Replace puzzle?</source>
-        <translation>퍼즐을 바꿀까요?</translation>
+        <translation>퍼즐 바꾸기</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -307,17 +307,17 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
     <message>
         <location line="+31"/>
         <source>a puzzle has 1 to %1 rows, not %2</source>
-        <translation>퍼즐의 행은 1~%1개여야 합니다(%2개가 아니라)</translation>
+        <translation>퍼즐의 행 수는 1~%1이어야 합니다(지정한 값: %2)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>a puzzle has 1 to %1 columns, not %2</source>
-        <translation>퍼즐의 열은 1~%1개여야 합니다(%2개가 아니라)</translation>
+        <translation>퍼즐의 열 수는 1~%1이어야 합니다(지정한 값: %2)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>a puzzle has 1 to %1 pieces, not %2</source>
-        <translation>퍼즐의 조각은 1~%1개여야 합니다(%2개가 아니라)</translation>
+        <translation>퍼즐의 조각 수는 1~%1이어야 합니다(지정한 값: %2)</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -388,7 +388,7 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
     <message>
         <location line="+12"/>
         <source>%1 is not a regular file, not a picture file</source>
-        <translation>%1은(는) 일반 파일이 아니므로 그림 파일이 아닙니다</translation>
+        <translation>%1은(는) 일반 파일이 아니어서 그림 파일로 쓸 수 없습니다</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -827,7 +827,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location filename="../src/base/system_error.cpp" line="+10"/>
         <source>No such file or directory</source>
-        <translation>그런 파일이나 폴더가 없습니다</translation>
+        <translation>파일이나 폴더가 없습니다</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -972,7 +972,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+20"/>
         <source>Default puzzle configuration file not found!</source>
-        <translation>처음 퍼즐의 설명 파일을 찾을 수 없습니다!</translation>
+        <translation>기본 퍼즐의 설명 파일을 찾을 수 없습니다!</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1160,7 +1160,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+4"/>
         <source>Select puzzle directory</source>
-        <translation>퍼즐 폴더를 골라요</translation>
+        <translation>퍼즐 폴더 고르기</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1170,7 +1170,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+2"/>
         <source>Tessarino state file (.tqs)|*.tqs</source>
-        <translation>Tessarino 저장한 게임 (.tqs)|*.tqs</translation>
+        <translation>Tessarino에서 저장한 게임 (.tqs)|*.tqs</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1180,7 +1180,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+2"/>
         <source>Tessarino state file|*.tqs|All files|*.*</source>
-        <translation>Tessarino 저장한 게임|*.tqs|모든 파일|*.*</translation>
+        <translation>Tessarino에서 저장한 게임|*.tqs|모든 파일|*.*</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1304,7 +1304,7 @@ Please start it from a terminal with the command tessarino to read why.</source>
     <message>
         <location line="+2"/>
         <source>Piece, row %1, column %2, picked up</source>
-        <translation>조각, %1행 %2열, 골랐음</translation>
+        <translation>조각, %1행 %2열, 선택됨</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1394,12 +1394,12 @@ Example:
     <message>
         <location line="+25"/>
         <source>--%1 needs a whole number, not &quot;%2&quot;</source>
-        <translation>--%1에는 정수가 필요합니다(&quot;%2&quot;이(가) 아니라)</translation>
+        <translation>--%1에는 정수가 필요합니다(지정한 값: &quot;%2&quot;)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>--name-lang needs a language and a name, such as de=&quot;Frohe Weihnachten&quot;, not &quot;%1&quot;</source>
-        <translation>--name-lang에는 de=&quot;Frohe Weihnachten&quot;처럼 언어와 이름이 필요합니다(&quot;%1&quot;이(가) 아니라)</translation>
+        <translation>--name-lang에는 de=&quot;Frohe Weihnachten&quot;처럼 언어와 이름이 필요합니다(지정한 값: &quot;%1&quot;)</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1409,7 +1409,7 @@ Example:
     <message>
         <location line="+12"/>
         <source>--format must be jpg, png or bmp, not &quot;%1&quot;</source>
-        <translation>--format은 jpg, png, bmp 중 하나여야 합니다(&quot;%1&quot;이(가) 아니라)</translation>
+        <translation>--format은 jpg, png, bmp 중 하나여야 합니다(지정한 값: &quot;%1&quot;)</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1429,7 +1429,7 @@ Example:
     <message>
         <location line="+6"/>
         <source>--number must be 0 to 999, not %1</source>
-        <translation>--number는 0~999여야 합니다(%1이(가) 아니라)</translation>
+        <translation>--number는 0~999여야 합니다(지정한 값: %1)</translation>
     </message>
     <message>
         <location line="+9"/>
