@@ -234,7 +234,7 @@ Start Tessarino vanuit het menu en kies de puzzel via Puzzel &gt; Nieuwe puzzel 
     <message>
         <location line="+1"/>
         <source>Medium</source>
-        <translation>Gemiddeld</translation>
+        <translation>Normaal</translation>
     </message>
     <message>
         <location line="+1"/>
