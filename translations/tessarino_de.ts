@@ -244,7 +244,7 @@ Bitte gib dem Puzzle einen anderen Namen.</translation>
 Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
         <translation>Der Tessarino Puzzle-Macher weiß nicht, wo dein Puzzle-Ordner ist: Weder XDG_DATA_HOME noch HOME ist gesetzt, darum macht er kein Puzzle.
 
-Bitte starte ihn über das Menü des Desktops, oder setze HOME auf deinen Home-Ordner.</translation>
+Bitte starte ihn über das Menü des Desktops, oder setz HOME auf deinen Home-Ordner.</translation>
     </message>
 </context>
 <context>
@@ -438,7 +438,7 @@ Bitte starte ihn über das Menü des Desktops, oder setze HOME auf deinen Home-O
     <message>
         <location line="+29"/>
         <source>a HEIF kind this system cannot decode</source>
-        <translation>eine HEIF-Art, die dieses System nicht dekodieren kann</translation>
+        <translation>eine HEIF-Variante, die dieses System nicht dekodieren kann</translation>
     </message>
     <message>
         <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-382"/>
@@ -476,7 +476,7 @@ Bitte starte ihn über das Menü des Desktops, oder setze HOME auf deinen Home-O
     <message>
         <location line="+1"/>
         <source>Shortcut</source>
-        <translation>Symbolischer Link</translation>
+        <translation>Verknüpfung</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -499,12 +499,12 @@ Bitte starte ihn über das Menü des Desktops, oder setze HOME auf deinen Home-O
     <message>
         <location line="+1"/>
         <source>Directory:</source>
-        <translation>Verzeichnis:</translation>
+        <translation>Ordner:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Files of type:</source>
-        <translation>Dateien des Typs:</translation>
+        <translation>Dateityp:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -534,7 +534,7 @@ Bitte starte ihn über das Menü des Desktops, oder setze HOME auf deinen Home-O
     <message>
         <location line="+1"/>
         <source>Find Directory</source>
-        <translation>Verzeichnis suchen</translation>
+        <translation>Ordner suchen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -549,7 +549,7 @@ Bitte starte ihn über das Menü des Desktops, oder setze HOME auf deinen Home-O
     <message>
         <location line="+1"/>
         <source>Parent Directory</source>
-        <translation>Übergeordnetes Verzeichnis</translation>
+        <translation>Übergeordneter Ordner</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -579,7 +579,7 @@ Bitte starte ihn über das Menü des Desktops, oder setze HOME auf deinen Home-O
     <message>
         <location line="+1"/>
         <source>Go to the parent directory</source>
-        <translation>Gehe zum übergeordneten Verzeichnis</translation>
+        <translation>Zum übergeordneten Ordner gehen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -589,12 +589,12 @@ Bitte starte ihn über das Menü des Desktops, oder setze HOME auf deinen Home-O
     <message>
         <location line="+1"/>
         <source>Change to list view mode</source>
-        <translation>Wechsle zu Listenansicht</translation>
+        <translation>Zur Listenansicht wechseln</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change to detail view mode</source>
-        <translation>Wechsle zu Detailansicht</translation>
+        <translation>Zur Detailansicht wechseln</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -619,12 +619,12 @@ Bitte starte ihn über das Menü des Desktops, oder setze HOME auf deinen Home-O
     <message>
         <location line="+1"/>
         <source>New Folder</source>
-        <translation>Neues Verzeichnis</translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;New Folder</source>
-        <translation>&amp;Neues Verzeichnis</translation>
+        <translation>&amp;Neuer Ordner</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -649,12 +649,12 @@ Bitte starte ihn über das Menü des Desktops, oder setze HOME auf deinen Home-O
     <message>
         <location line="+1"/>
         <source>Are you sure you want to delete &apos;%1&apos;?</source>
-        <translation>Sind Sie sicher, dass Sie &apos;%1&apos; löschen möchten?</translation>
+        <translation>Willst du „%1“ wirklich löschen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not delete directory.</source>
-        <translation>Das Verzeichnis konnte nicht gelöscht werden.</translation>
+        <translation>Der Ordner konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -662,8 +662,8 @@ Bitte starte ihn über das Menü des Desktops, oder setze HOME auf deinen Home-O
 Directory not found.
 Please verify the correct directory name was given.</source>
         <translation>%1
-Das Verzeichnis konnte nicht gefunden werden.
-Stellen Sie sicher, dass der Verzeichnisname richtig ist.</translation>
+Der Ordner wurde nicht gefunden.
+Bitte prüfe, ob der Name des Ordners stimmt.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -671,8 +671,8 @@ Stellen Sie sicher, dass der Verzeichnisname richtig ist.</translation>
 File not found.
 Please verify the correct file name was given.</source>
         <translation>%1
-Die Datei konnte nicht gefunden werden.
-Stellen Sie sicher, dass der Dateiname richtig ist.</translation>
+Die Datei wurde nicht gefunden.
+Bitte prüfe, ob der Dateiname stimmt.</translation>
     </message>
 </context>
 <context>
@@ -797,12 +797,12 @@ Stellen Sie sicher, dass der Dateiname richtig ist.</translation>
     <message>
         <location filename="../src/base/file_replace.cpp" line="+21"/>
         <source>Existing file %1 is not writable</source>
-        <translation>Die existierende Datei %1 ist nicht schreibbar</translation>
+        <translation>In die vorhandene Datei %1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Filename refers to a directory</source>
-        <translation>Dateiname bezeichnet ein Verzeichnis</translation>
+        <translation>Der Dateiname ist der Name eines Ordners</translation>
     </message>
 </context>
 <context>
@@ -1295,7 +1295,7 @@ Version %1, mit Liebe gemacht von den Tessarino-Entwicklern, 2025-2026</translat
 Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
         <translation>Tessarino kann nicht starten: Es weiß nicht, wo dein Home-Ordner ist, weil weder XDG_DATA_HOME noch HOME gesetzt ist.
 
-Bitte starte es über das Menü des Desktops, oder setze HOME auf deinen Home-Ordner.</translation>
+Bitte starte es über das Menü des Desktops, oder setz HOME auf deinen Home-Ordner.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1304,7 +1304,7 @@ Bitte starte es über das Menü des Desktops, oder setze HOME auf deinen Home-Or
 Please check that nothing else of that name is in the way (a file, or a link that leads nowhere), that you may write there, and that the disk is not full. Then start Tessarino again.</source>
         <translation>Tessarino kann nicht starten: Es kann den Ordner %1 nicht vorbereiten, in dem es deine Puzzles, Einstellungen und die Hilfeseite aufbewahrt.
 
-Bitte prüfe, dass dort nichts anderes mit diesem Namen im Weg ist (eine Datei oder eine Verknüpfung, die ins Leere führt), dass du dort schreiben darfst und dass die Festplatte nicht voll ist. Dann starte Tessarino noch einmal.</translation>
+Bitte sorg dafür, dass dort nichts anderes mit diesem Namen im Weg ist (eine Datei oder eine Verknüpfung, die ins Leere führt), dass du dort schreiben darfst und dass auf der Festplatte noch Platz ist. Dann starte Tessarino noch einmal.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1313,7 +1313,7 @@ Bitte prüfe, dass dort nichts anderes mit diesem Namen im Weg ist (eine Datei o
 Please check that you may write in that folder and that the disk is not full. Then start Tessarino again.</source>
         <translation>Tessarino kann nicht starten: Es kann die Verknüpfung %1 zu seinen eigenen Dateien nicht anlegen.
 
-Bitte prüfe, dass du in diesem Ordner schreiben darfst und dass die Festplatte nicht voll ist. Dann starte Tessarino noch einmal.</translation>
+Bitte sorg dafür, dass du in diesem Ordner schreiben darfst und dass auf der Festplatte noch Platz ist. Dann starte Tessarino noch einmal.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1340,7 +1340,7 @@ Bitte starte es in einem Terminal mit dem Befehl tessarino, um zu lesen, warum.<
 Please put the help page that came with Tessarino back in its place.</source>
         <translation>Die Hilfeseite %1 ist zu groß, um sie zu zeigen: Sie hat %2 MB, und eine Hilfeseite braucht weniger als %3 MB.
 
-Bitte lege die Hilfeseite, die mit Tessarino gekommen ist, wieder an ihren Platz.</translation>
+Bitte leg die Hilfeseite, die mit Tessarino gekommen ist, wieder an ihren Platz.</translation>
     </message>
     <message>
         <location filename="../src/base/picture_batch.cpp" line="+103"/>
