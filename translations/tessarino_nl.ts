@@ -476,7 +476,7 @@ Start Tessarino vanuit het menu en kies de puzzel via Puzzel &gt; Nieuwe puzzel 
     <message>
         <location line="+1"/>
         <source>Shortcut</source>
-        <translation>Snelkoppeling</translation>
+        <translation>Koppeling</translation>
     </message>
     <message>
         <location line="+1"/>
