@@ -339,7 +339,7 @@ Lancez-la depuis le menu du bureau, ou définissez HOME sur votre dossier person
     <message>
         <location line="+3"/>
         <source>checking that the game opens it</source>
-        <translation>vérification que le jeu l&apos;ouvre</translation>
+        <translation>vérification que le jeu l&apos;ouvre bien</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -534,7 +534,7 @@ Lancez-la depuis le menu du bureau, ou définissez HOME sur votre dossier person
     <message>
         <location line="+1"/>
         <source>Find Directory</source>
-        <translation>Chercher dans le dossier</translation>
+        <translation>Choisir un dossier</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -574,27 +574,27 @@ Lancez-la depuis le menu du bureau, ou définissez HOME sur votre dossier person
     <message>
         <location line="+1"/>
         <source>Go forward</source>
-        <translation>Va à l&apos;élément suivant</translation>
+        <translation>Aller à l&apos;élément suivant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go to the parent directory</source>
-        <translation>Va au dossier parent</translation>
+        <translation>Aller au dossier parent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create a New Folder</source>
-        <translation>Crée un nouveau dossier</translation>
+        <translation>Créer un nouveau dossier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change to list view mode</source>
-        <translation>Affiche la vue sous forme de liste</translation>
+        <translation>Afficher la vue en liste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change to detail view mode</source>
-        <translation>Affichage la vue sous forme détaillée</translation>
+        <translation>Afficher la vue détaillée</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -649,7 +649,7 @@ Lancez-la depuis le menu du bureau, ou définissez HOME sur votre dossier person
     <message>
         <location line="+1"/>
         <source>Are you sure you want to delete &apos;%1&apos;?</source>
-        <translation>Êtes-vous sûr de vouloir supprimer &quot;%1&quot; ?</translation>
+        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -746,7 +746,7 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
     <message>
         <location line="-10"/>
         <source>Show Details...</source>
-        <translation>Montrer les détails...</translation>
+        <translation>Afficher les détails...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -802,7 +802,7 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
     <message>
         <location line="+3"/>
         <source>Filename refers to a directory</source>
-        <translation>Le nom de fichier est associé à un répertoire</translation>
+        <translation>Ce nom de fichier désigne un dossier</translation>
     </message>
 </context>
 <context>
@@ -1035,7 +1035,7 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
     <message>
         <location line="+1"/>
         <source>Click a puzzle piece to select it for moving (to unselect it, click it again). Then click at the position, where you think, it fits correctly (the piece, that was there, being placed at its old position). You may view the completed puzzle with the SHOW button and restore it as it is now, later.</source>
-        <translation>Clique sur une pièce pour la choisir (clique encore dessus pour la laisser). Puis clique sur la place où elle va : les deux pièces changent de place. Avec VOIR, tu vois toute l&apos;image, puis avec RETOUR tu reviens à ta partie.</translation>
+        <translation>Clique sur une pièce pour la choisir (clique encore dessus pour la reposer). Puis clique sur la place où elle va : les deux pièces changent de place. Avec VOIR, tu vois toute l&apos;image, puis avec RETOUR tu reviens à ta partie.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1261,7 +1261,7 @@ Version %1, faite avec amour par l&apos;équipe de Tessarino, 2025-2026</transla
     <message>
         <location line="+3"/>
         <source>Arrow keys move the keyboard cursor over the pieces, Enter picks up or puts down the piece under it, Escape puts a picked-up piece down</source>
-        <translation>Les flèches déplacent le cadre sur les pièces, Entrée choisit ou pose la pièce dessous, Échap laisse la pièce choisie</translation>
+        <translation>Les flèches déplacent le cadre sur les pièces, Entrée prend ou pose la pièce dessous, Échap repose la pièce choisie</translation>
     </message>
     <message>
         <location line="-51"/>

@@ -953,22 +953,22 @@ Kontrollera att filnamnet är rätt.</translation>
     <message>
         <location line="+22"/>
         <source>Invalid number of puzzle piece rows</source>
-        <translation>Felaktigt antal rader</translation>
+        <translation>felaktigt antal rader</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid number of puzzle piece columns</source>
-        <translation>Felaktigt antal kolumner</translation>
+        <translation>felaktigt antal kolumner</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Invalid puzzle height</source>
-        <translation>Felaktig höjd på pusslet</translation>
+        <translation>felaktig höjd på pusslet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid puzzle width</source>
-        <translation>Felaktig bredd på pusslet</translation>
+        <translation>felaktig bredd på pusslet</translation>
     </message>
     <message>
         <location line="+20"/>
