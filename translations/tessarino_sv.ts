@@ -453,7 +453,7 @@ Starta Tessarino från menyn och välj pusslet med Pussel &gt; Nytt pussel ... (
     <message>
         <location line="+5"/>
         <source>it is shorter than its header says</source>
-        <translation>filen är kortare än dess huvud anger</translation>
+        <translation>filen är kortare än filhuvudet anger</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -534,7 +534,7 @@ Starta Tessarino från menyn och välj pusslet med Pussel &gt; Nytt pussel ... (
     <message>
         <location line="+1"/>
         <source>Find Directory</source>
-        <translation>Hitta mapp</translation>
+        <translation>Välj mapp</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1010,7 +1010,7 @@ Kontrollera att filnamnet är rätt.</translation>
     <message>
         <location line="+11"/>
         <source>Disk write error</source>
-        <translation>Fel när disken skulle skrivas</translation>
+        <translation>Fel vid skrivning till disken</translation>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+19"/>
@@ -1135,7 +1135,7 @@ Kontrollera att filnamnet är rätt.</translation>
     <message>
         <location line="+2"/>
         <source>Automatically delete files</source>
-        <translation>Ta bort av sig själv</translation>
+        <translation>Ta bort utan att fråga</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1326,7 +1326,7 @@ Starta det från en terminal med kommandot tessarino för att läsa varför.</tr
     <message>
         <location line="+1"/>
         <source>Start scrambles the pieces, Show shows the finished picture, Restore brings the game back</source>
-        <translation>Starta blandar bitarna, Visa visar hela bilden, Fortsätt tar tillbaka spelet</translation>
+        <translation>Starta blandar bitarna, Visa visar hela bilden, Fortsätt tar fram spelet igen</translation>
     </message>
     <message>
         <location line="+3"/>
