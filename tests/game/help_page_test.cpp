@@ -45,6 +45,7 @@ QStringList Keys(const QString& language) {
       {"zh_CN", {"空格键", "方向键", "回车键", "Esc 键"}},
       {"ko", {"스페이스바", "방향키", "Enter", "Esc"}},
       {"nl", {"Spatiebalk", "pijltjestoetsen", "Enter", "Esc"}},
+      {"sv", {"Mellanslag", "piltangenterna", "Enter", "Esc"}},
   };
   const auto found = keys.find(language);
   return found == keys.end()
