@@ -47,19 +47,18 @@ class BenchToolkit : public QtToolkit {
   }
 };
 
-// An X server of the benchmark's own, on a free display above the ones
-// people and tests pick by hand.
+// An X server of the benchmark's own, on a display it picks itself: beside
+// the test suites' servers and another benchmark, never on theirs.
 struct XServer {
   pid_t pid = 0;
 
-  // Starts Xvfb on the display; true once it accepts clients.
-  bool TryDisplay(int display) {
+  // Starts Xvfb; returns once it accepts clients.
+  void Start() {
     int fds[2];
     if (pipe(fds) != 0) std::exit(1);
-    const std::string name = ":" + std::to_string(display);
     const std::string fd = std::to_string(fds[1]);
-    const char* argv[] = {"Xvfb",        name.c_str(), "-displayfd", fd.c_str(), "-screen", "0",
-                          "1600x900x24", "-nolisten",  "tcp",        "-noreset", nullptr};
+    const char* argv[] = {"Xvfb",        "-displayfd", fd.c_str(), "-screen",  "0",
+                          "1600x900x24", "-nolisten",  "tcp",      "-noreset", nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
@@ -73,8 +72,7 @@ struct XServer {
       std::fprintf(stderr, "cannot start Xvfb\n");
       std::exit(1);
     }
-    // Xvfb writes the display number once it is ready, and nothing when it
-    // cannot have that display.
+    // Xvfb writes the number of the display it took once it is ready.
     std::string reply;
     char buffer[16];
     ssize_t got = 0;
@@ -83,22 +81,15 @@ struct XServer {
       reply.append(buffer, static_cast<std::size_t>(got));
     }
     close(fds[0]);
-    if (reply.find('\n') != std::string::npos && std::atoi(reply.c_str()) == display) {
-      setenv("DISPLAY", name.c_str(), 1);
-      setenv("QT_QPA_PLATFORM", "xcb", 1);
-      return true;
+    if (reply.find('\n') == std::string::npos) {
+      std::fprintf(stderr, "Xvfb did not start a display\n");
+      waitpid(pid, nullptr, 0);
+      pid = 0;
+      std::exit(1);
     }
-    waitpid(pid, nullptr, 0);
-    pid = 0;
-    return false;
-  }
-
-  void Start() {
-    for (int n = 0; n < 100; ++n) {
-      if (TryDisplay(100 + (getpid() + n) % 100)) return;
-    }
-    std::fprintf(stderr, "no free display for Xvfb\n");
-    std::exit(1);
+    const std::string name = ":" + std::to_string(std::atoi(reply.c_str()));
+    setenv("DISPLAY", name.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
   }
 
   void Stop() {

@@ -31,6 +31,9 @@ class QtToolkit : public Toolkit {
 
   // The window ShowPage uses, while it is open.
   PageWindow* OpenPageWindow() const { return pageWindow_; }
+  // True while a desktop opener started by OpenDocument runs, or its end has
+  // not been dealt with yet.
+  bool OpenersRunning() const { return !openers_.children().isEmpty(); }
 
  private:
   // Parent of the desktop's openers still running.

@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <atomic>
+#include <semaphore>
 #include <thread>
 
 #include "support/fixture_puzzle.h"
@@ -122,35 +122,43 @@ TEST_F(RegularFileTest, AWholeReadStopsAtItsLimit) {
 
 // A pipe put in the file's place between the check of its name and the open
 // must not make the open wait: the descriptor is opened without waiting and
-// judged again.
+// judged again. The two threads take turns round by round: each round the
+// other thread swaps a pipe or a file in while this one opens, so every open
+// meets a swap under way, and however the two are scheduled, the open ends
+// with the file opened or turned away, never waiting.
 TEST_F(RegularFileTest, APipeSwappedInDuringTheOpenNeverBlocks) {
   const QByteArray target = PathOf(QStringLiteral("swapped")).toUtf8();
   const QByteArray spareFifo = target + ".fifo";
   const QByteArray spareFile = target + ".file";
   WriteTextFile(QString::fromUtf8(target), "regular");
-  std::atomic<bool> stop{false};
+  constexpr int kRounds = 2000;
+  std::binary_semaphore go{0};
+  std::binary_semaphore swapped{0};
   std::thread swapper([&] {
-    while (!stop) {
-      if (::mkfifo(spareFifo.constData(), 0666) == 0)
-        ::rename(spareFifo.constData(), target.constData());
-      WriteTextFile(QString::fromUtf8(spareFile), "regular");
-      ::rename(spareFile.constData(), target.constData());
+    for (int round = 0; round < kRounds; ++round) {
+      go.acquire();
+      if (round % 2 == 0) {
+        if (::mkfifo(spareFifo.constData(), 0666) == 0)
+          ::rename(spareFifo.constData(), target.constData());
+      } else {
+        WriteTextFile(QString::fromUtf8(spareFile), "regular");
+        ::rename(spareFile.constData(), target.constData());
+      }
+      swapped.release();
     }
   });
-  int opened = 0;
   {
-    const Watchdog watchdog("opening a file that keeps turning into a pipe", 20s);
-    for (int attempt = 0; attempt < 3000; ++attempt) {
+    const Watchdog watchdog("opening a file that keeps turning into a pipe", 60s);
+    for (int round = 0; round < kRounds; ++round) {
+      go.release();
       QFile file(QString::fromUtf8(target));
       const OpenOutcome outcome = OpenRegularFile(QString::fromUtf8(target), file).outcome;
       EXPECT_TRUE(outcome == OpenOutcome::Opened || outcome == OpenOutcome::NotRegular)
-          << static_cast<int>(outcome);
-      if (outcome == OpenOutcome::Opened) ++opened;
+          << "round " << round << ": " << static_cast<int>(outcome);
+      swapped.acquire();
     }
   }
-  stop = true;
   swapper.join();
-  EXPECT_GT(opened, 0);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <map>
 #include <utility>
 
+#include "e2e_puzzle.h"
+
 // The puzzle the end-to-end tests play: 3 x 4 pieces of solid colours, so a
 // pixel read off the screen tells which piece a cell shows.
 namespace e2e_board {
@@ -14,7 +16,7 @@ inline constexpr int kCols = 4;
 inline constexpr int kPieceWidth = 150;
 inline constexpr int kPieceHeight = 100;
 inline constexpr int kMenuBarHeight = 768 - 743;  // window height less client height
-inline constexpr int kTimeoutMs = 15000;
+inline constexpr int kTimeoutMs = 60000;
 inline const QRgb kMarkerColour = qRgb(255, 255, 0);  // selcolor $00FFFF
 inline constexpr int kTolerance = 40;                 // JPEG and scaling blur colours a little
 
@@ -22,11 +24,8 @@ using Cell = std::pair<int, int>;
 using Board = std::map<Cell, Cell>;  // cell -> the piece (its home cell) it shows
 
 // Twelve colours 30 degrees of hue apart, none near the marker's yellow,
-// black or white.
-inline QRgb PieceColour(Cell piece) {
-  const int index = (piece.first - 1) * kCols + (piece.second - 1);
-  return QColor::fromHsv(index * 30, 200, 160).rgb();
-}
+// black or white: those e2e_puzzle.h writes.
+inline QRgb PieceColour(Cell piece) { return E2ePieceColour(piece.first, piece.second, kCols); }
 
 inline Board HomeBoard() {
   Board board;

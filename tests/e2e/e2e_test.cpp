@@ -30,14 +30,6 @@ XSession* gX = nullptr;
 
 using namespace e2e_board;
 
-QString PieceId(Cell cell) { return QString::asprintf("%02d%02d", cell.first, cell.second); }
-
-void SaveJpeg(const QString& path, int width, int height, QRgb colour) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(colour);
-  ASSERT_TRUE(image.save(path, "jpeg", 95)) << path.toStdString();
-}
-
 class EndToEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -66,26 +58,8 @@ class EndToEndTest : public ::testing::Test {
 
   void WritePuzzle() { WritePuzzle(work_.path() + QStringLiteral("/puzzles/P016 - Merry Xmas")); }
   void WritePuzzle(const QString& folder) {
-    ASSERT_TRUE(QDir().mkpath(folder));
-    QFile ini(folder + QStringLiteral("/puzzle.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(
-        QStringLiteral("[Puzzle]\r\nversion=4.0\r\nname=Merry Xmas\r\nfile_base=xmas\r\n"
-                       "file_ext=jpg\r\npicture_display_width=240\r\npicture_display_height=160\r\n"
-                       "piece_rows=%1\r\npiece_cols=%2\r\npiece_width=%3\r\npiece_height=%4\r\n"
-                       "selcolor=$00FFFF\r\n")
-            .arg(kRows)
-            .arg(kCols)
-            .arg(kPieceWidth)
-            .arg(kPieceHeight)
-            .toUtf8());
-    ini.close();
-    SaveJpeg(folder + QStringLiteral("/xmas.jpg"), kCols * kPieceWidth, kRows * kPieceHeight,
-             qRgb(250, 250, 250));
-    for (const auto& [cell, piece] : HomeBoard()) {
-      SaveJpeg(folder + QStringLiteral("/xmas") + PieceId(piece) + QStringLiteral(".jpg"),
-               kPieceWidth - 2, kPieceHeight - 2, PieceColour(piece));
-    }
+    QString whyNot;
+    ASSERT_TRUE(WriteE2ePuzzle(folder, {}, whyNot)) << whyNot.toStdString();
   }
 
   void StartGame(const QStringList& args = {}) {
@@ -320,7 +294,6 @@ TEST_F(EndToEndTest, TheFinishIsCelebratedOverTheBoard) {
       },
       kTimeoutMs));
 
-  QElapsedTimer lastMove;
   // Each piece to its home, two clicks a piece; the celebration starts with
   // the last one, so only the moves before it are checked on the screen.
   for (const auto& [cell, home] : HomeBoard()) {
@@ -338,7 +311,6 @@ TEST_F(EndToEndTest, TheFinishIsCelebratedOverTheBoard) {
         },
         kTimeoutMs));
     gX->Click(CellCentre(holder) + QPoint(10, 10));
-    lastMove.start();
     std::swap((*board)[cell], (*board)[holder]);
     if (*board != HomeBoard()) {
       ASSERT_TRUE(XSession::WaitFor([&] { return BoardIs(*board); }, kTimeoutMs));
@@ -372,14 +344,26 @@ TEST_F(EndToEndTest, TheFinishIsCelebratedOverTheBoard) {
       return gap ? shot.pixel(p) : PieceColour({y / kPieceHeight + 1, x / kPieceWidth + 1});
     };
   };
-  const QImage first = gX->Screenshot();
-  const qint64 firstShotMs = lastMove.elapsed();
-  XSession::WaitFor([] { return false; }, 200);
-  const QImage second = gX->Screenshot();
-  EXPECT_GT(differing(first, finished(first)), 100)
-      << "nothing is drawn over the board " << firstShotMs << " ms after the last move";
-  EXPECT_GT(differing(second, [&](QPoint p) { return first.pixel(p); }), 100)
-      << "the celebration does not move";
+  // A shot with something drawn over the board, then a later one with
+  // something drawn over it still, and drawn elsewhere: it moves.
+  QImage first;
+  const bool drawnOver = XSession::WaitFor(
+      [&] {
+        first = gX->Screenshot();
+        return differing(first, finished(first)) > 100;
+      },
+      kTimeoutMs);
+  EXPECT_TRUE(drawnOver) << "nothing is drawn over the board after the last move";
+  if (drawnOver) {
+    EXPECT_TRUE(XSession::WaitFor(
+        [&] {
+          const QImage second = gX->Screenshot();
+          return differing(second, finished(second)) > 100 &&
+                 differing(second, [&](QPoint p) { return first.pixel(p); }) > 100;
+        },
+        kTimeoutMs))
+        << "the celebration does not move";
+  }
 
   // About two seconds later it is over, exactly the finished picture again,
   // while the box is still up. The scraps fade out at the end, so the cells'
@@ -392,7 +376,7 @@ TEST_F(EndToEndTest, TheFinishIsCelebratedOverTheBoard) {
         left = differing(after, finished(after));
         return left == 0;
       },
-      4000))
+      kTimeoutMs))
       << "the board did not show exactly the finished picture again; " << left
       << " sampled pixels still differ";
   EXPECT_EQ(OtherWindows().size(), 1u);

@@ -6,8 +6,11 @@ line, a piece's name, every menu item and a message box with its buttons, in
 the language the desktop asks for; with LANG=C every text is the English of
 the code.
 
-Usage: language_e2e.py PROGRAM BUILD_DIR
+Usage: under_xvfb.sh language_e2e.py PROGRAM BUILD_DIR (the X server is
+tests/support's, on $DISPLAY).
 Exit code 77 (skipped) when Xvfb, D-Bus or AT-SPI cannot be had.
+Every step waits for what it needs (a node on the accessibility bus, a menu
+mapped under the pointer, the game ended), never for a fixed time.
 Set TESSARINO_LANGUAGE_SCREENSHOTS=DIR to keep a screenshot per language."""
 
 import os
@@ -98,7 +101,7 @@ def check(what, got, expected):
         print(f"ok   {what}")
 
 
-def wait_for(condition, seconds=15.0):
+def wait_for(condition, seconds=60.0):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         try:
@@ -112,32 +115,13 @@ def wait_for(condition, seconds=15.0):
 
 
 def start_services(work):
-    # Another test may take the same display at the same moment: a server
-    # that ends at once lost that race, and the next number is tried.
-    procs = []
-    display = None
-    for number in range(61, 99):
-        if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
-            continue
-        try:
-            xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1600x900x24", "-nolisten", "tcp"],
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        except FileNotFoundError:
-            return None
-        up = wait_for(lambda: xvfb.poll() is not None or os.path.exists(f"/tmp/.X11-unix/X{number}"), 10)
-        time.sleep(0.2)
-        if up and xvfb.poll() is None:
-            procs.append(xvfb)
-            display = f":{number}"
-            break
-        if xvfb.poll() is None:
-            xvfb.kill()
-        xvfb.wait()
-    if display is None:
+    display = os.environ.get("DISPLAY")
+    if not display:
         return None
+    procs = []
     try:
         out = subprocess.run(["dbus-launch", "--sh-syntax"], capture_output=True, text=True,
-                             env=dict(os.environ, DISPLAY=display), timeout=10).stdout
+                             env=dict(os.environ, DISPLAY=display), timeout=60).stdout
     except (FileNotFoundError, subprocess.TimeoutExpired):
         return None
     env = {"DISPLAY": display}
@@ -156,7 +140,7 @@ def start_services(work):
     # A game that starts before the launcher has taken its name on the session
     # bus finds no accessibility bus and never shows up on it: the first
     # language would fail now and then. Wait until the launcher answers.
-    if not wait_for(accessibility_bus_answers, 10):
+    if not wait_for(accessibility_bus_answers):
         stop_services(procs, dbus_pid)
         return None
     return procs, dbus_pid
@@ -201,6 +185,20 @@ def centre(node):
 
 def click(x, y):
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+
+
+def window_under(x, y):
+    """The X window the pointer is over once it stands at x, y."""
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], check=True)
+    out = subprocess.run(["xdotool", "getmouselocation", "--shell"], capture_output=True, text=True,
+                         check=True).stdout
+    return dict(line.split("=", 1) for line in out.split() if "=" in line).get("WINDOW")
+
+
+def game_windows():
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", "^tessarino$"],
+                         capture_output=True, text=True).stdout
+    return out.split()
 
 
 def the_game_app():
@@ -249,28 +247,28 @@ def play(language, expected, work):
         if "TESSARINO_LANGUAGE_SCREENSHOTS" in os.environ:
             subprocess.run(["import", "-window", "root",
                             os.path.join(os.environ["TESSARINO_LANGUAGE_SCREENSHOTS"], f"game-{language}.png")])
-        # One move, so that Exit has a game to ask about.
+        # One move, so that Exit has a game to ask about. The game takes the
+        # clicks in the order they come, the menu's after these.
+        main_window = wait_for(lambda: game_windows()[0] if len(game_windows()) == 1 else None)
         for cell in cells[1:3]:
             x, y, _ = centre(cell)
             click(x, y)
-            time.sleep(0.3)
 
-        # Puzzle > Exit with real clicks; on a busy machine a click may land
-        # before the menu takes it, so the menu is opened again until the
-        # question comes.
+        # Puzzle > Exit with real clicks: the second once the menu stands
+        # under the pointer (the open menu is a window of its own).
         puzzle_menu = find(find(frame, "menu bar")[0], "menu item")[0]
         exit_item = find(puzzle_menu, "menu item")[3]
-        box = None
-        for _ in range(3):
-            x, y, _ = centre(puzzle_menu)
-            click(x, y)
-            if wait_for(lambda: centre(exit_item)[1] > 20, 5):
-                x, y, _ = centre(exit_item)
-                click(x, y)
-            box = wait_for(lambda: [n for n in find(app) if n.getRoleName() in ("alert", "dialog")], 5)
-            if box:
-                break
-            subprocess.run(["xdotool", "key", "Escape"])
+        x, y, _ = centre(puzzle_menu)
+        click(x, y)
+        if not wait_for(lambda: centre(exit_item)[1] > 20):
+            fail(f"{language}: the Puzzle menu did not open")
+            return
+        x, y, _ = centre(exit_item)
+        if not wait_for(lambda: window_under(x, y) not in (None, main_window)):
+            fail(f"{language}: the Puzzle menu never showed under the pointer")
+            return
+        click(x, y)
+        box = wait_for(lambda: [n for n in find(app) if n.getRoleName() in ("alert", "dialog")])
         if not box:
             fail(f"{language}: Exit asked nothing")
             return
@@ -280,13 +278,12 @@ def play(language, expected, work):
         names = [b.name for b in buttons]
         check(f"{language} box buttons", sorted(names), sorted([expected["yes"], expected["no"]]))
         if "TESSARINO_LANGUAGE_SCREENSHOTS" in os.environ:
-            time.sleep(0.3)
             subprocess.run(["import", "-window", "root",
                             os.path.join(os.environ["TESSARINO_LANGUAGE_SCREENSHOTS"], f"box-{language}.png")])
         no = [b for b in buttons if b.name == expected["no"]]
         if no:
             no[0].queryAction().doAction(0)
-        game.wait(15)
+        game.wait(60)
         with open(os.path.join(folder, "tessarino.conf"), "rb") as settings:
             check(f"{language} settings file", settings.read(), b"1000101\r\n")
     finally:

@@ -31,12 +31,6 @@ using namespace e2e_board;
 constexpr int kStoredWidth = 1491;
 constexpr int kStoredHeight = 768;
 
-void SaveJpeg(const QString& path, int width, int height, QRgb colour) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(colour);
-  ASSERT_TRUE(image.save(path, "jpeg", 95)) << path.toStdString();
-}
-
 class ScreensTest : public ::testing::Test {
  protected:
   void TearDown() override {
@@ -65,29 +59,9 @@ class ScreensTest : public ::testing::Test {
     ASSERT_TRUE(work_.isValid());
     const QString folder = work_.path() + QStringLiteral("/puzzles/P016 - Merry Xmas");
     if (QFileInfo::exists(folder)) return;
-    ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_TRUE(QDir().mkpath(work_.path() + QStringLiteral("/home")));
-    QFile ini(folder + QStringLiteral("/puzzle.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(
-        QStringLiteral("[Puzzle]\r\nversion=4.0\r\nname=Merry Xmas\r\nfile_base=xmas\r\n"
-                       "file_ext=jpg\r\npicture_display_width=240\r\npicture_display_height=160\r\n"
-                       "piece_rows=%1\r\npiece_cols=%2\r\npiece_width=%3\r\npiece_height=%4\r\n"
-                       "selcolor=$00FFFF\r\n")
-            .arg(kRows)
-            .arg(kCols)
-            .arg(kPieceWidth)
-            .arg(kPieceHeight)
-            .toUtf8());
-    ini.close();
-    SaveJpeg(folder + QStringLiteral("/xmas.jpg"), kCols * kPieceWidth, kRows * kPieceHeight,
-             qRgb(250, 250, 250));
-    for (const auto& [cell, piece] : HomeBoard()) {
-      SaveJpeg(folder + QStringLiteral("/xmas") +
-                   QString::asprintf("%02d%02d", piece.first, piece.second) +
-                   QStringLiteral(".jpg"),
-               kPieceWidth - 2, kPieceHeight - 2, PieceColour(piece));
-    }
+    QString whyNot;
+    ASSERT_TRUE(WriteE2ePuzzle(folder, {}, whyNot)) << whyNot.toStdString();
   }
 
   void StartGame() {

@@ -24,7 +24,7 @@
 #include <tuple>
 
 #include "board_colours.h"
-#include "board_puzzle.h"
+#include "e2e_puzzle.h"
 #include "wayland_session.h"
 
 namespace {
@@ -136,7 +136,10 @@ class WaylandTest : public ::testing::TestWithParam<Output> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(work_.isValid());
-    ASSERT_TRUE(WriteBoardPuzzle(work_.filePath(QStringLiteral("puzzles/P016 - Merry Xmas"))));
+    QString whyNot;
+    ASSERT_TRUE(
+        WriteE2ePuzzle(work_.filePath(QStringLiteral("puzzles/P016 - Merry Xmas")), {}, whyNot))
+        << whyNot.toStdString();
     ASSERT_TRUE(QDir().mkpath(work_.filePath(QStringLiteral("home"))));
   }
 

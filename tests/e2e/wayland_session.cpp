@@ -158,5 +158,13 @@ QProcessEnvironment WaylandSession::ClientEnvironment(QProcessEnvironment env) c
                            "XDG_CURRENT_DESKTOP"}) {
     env.remove(QString::fromLatin1(name));
   }
+  // A sanitized game: Mesa's EGL driver, which Qt's Wayland plugin loads,
+  // keeps buffers until the process ends and is unloaded before the leak
+  // check runs, so only a full unwind reaches a frame the check can name
+  // (tests/lsan.supp passes over libEGL_mesa's).
+  if (env.contains(QStringLiteral("ASAN_OPTIONS"))) {
+    env.insert(QStringLiteral("LSAN_OPTIONS"), env.value(QStringLiteral("LSAN_OPTIONS")) +
+                                                   QStringLiteral(":fast_unwind_on_malloc=0"));
+  }
   return env;
 }

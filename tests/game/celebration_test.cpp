@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/celebration.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include "game/texts.h"
@@ -32,16 +33,27 @@ TEST_F(CelebrationTest, PlaysOverTheBoardWhileTheCompletionBoxIsUp) {
   std::vector<Moment> moments;
   QWidget* underTheCell = nullptr;
   toolkit.whileBoxShown = [&](const MessageBoxRequest&) {
-    for (int i = 0; i < 2; ++i) {
-      QTest::qWait(120);
-      auto* celebration = client->findChild<Celebration*>();
-      ASSERT_NE(celebration, nullptr);
-      moments.push_back({celebration->isVisible(), celebration->Playing(), celebration->geometry(),
-                         client->grab(kBoard).toImage()});
-    }
+    auto* celebration = client->findChild<Celebration*>();
+    ASSERT_NE(celebration, nullptr);
+    const auto moment = [&] {
+      return Moment{celebration->isVisible(), celebration->Playing(), celebration->geometry(),
+                    client->grab(kBoard).toImage()};
+    };
+    // Its first frame, then the next that differs (or the end, should it
+    // never move).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !(client->grab(kBoard).toImage() == home); }, 30000));
+    moments.push_back(moment());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          return !celebration->Playing() || !(client->grab(kBoard).toImage() == moments[0].board);
+        },
+        30000));
+    moments.push_back(moment());
     underTheCell = client->childAt(kBoard.topLeft() + QPoint(75, 50));
   };
   ClickCell(1, 1);
+  QElapsedTimer played;
+  played.start();
   ClickCell(1, 2);
   toolkit.whileBoxShown = nullptr;
 
@@ -64,8 +76,9 @@ TEST_F(CelebrationTest, PlaysOverTheBoardWhileTheCompletionBoxIsUp) {
   EXPECT_EQ(toolkit.drawLimits.size(), drawsBefore);
 
   // About two seconds, then the finished picture, pixel for pixel.
-  QTest::qWait(Celebration::kDurationMs);
   auto* celebration = client->findChild<Celebration*>();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !celebration->Playing(); }, 60000));
+  EXPECT_GE(played.elapsed(), Celebration::kDurationMs);
   EXPECT_FALSE(celebration->isVisible());
   EXPECT_FALSE(celebration->Playing());
   EXPECT_TRUE(client->grab(kBoard).toImage() == home);

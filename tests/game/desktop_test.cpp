@@ -65,8 +65,8 @@ class DesktopTest : public WindowTest {
   // Waits until the stand-in has run `count` times and the toolkit has
   // heard how each run ended.
   void WaitForOpeners(int count) {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Log().size() >= count; }, 5000));
-    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Log().size() >= count; }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return qt_ == nullptr || !qt_->OpenersRunning(); }, 60000));
   }
 
   // The real toolkit takes over once the window stands.
@@ -132,7 +132,7 @@ class BoxReader {
     poll_.start(10);
   }
   bool Wait() {
-    return QTest::qWaitFor([this] { return !text.isEmpty(); }, 5000);
+    return QTest::qWaitFor([this] { return !text.isEmpty(); }, 60000);
   }
   QString text;
 

@@ -26,6 +26,29 @@ class KeyboardTest : public GameTest {
   void Keys(std::initializer_list<Qt::Key> keys) {
     for (Qt::Key key : keys) Key(key);
   }
+  // A held key: one press, then the presses (and releases) the keyboard
+  // repeats while it stays down, then the release.
+  QWidget* KeyTarget() {
+    QWidget* target = W().focusWidget();
+    return target != nullptr ? target : &W();
+  }
+  void KeyDown(Qt::Key key) {
+    QTest::keyPress(KeyTarget(), key);
+    QApplication::processEvents();
+  }
+  void KeyRepeats(Qt::Key key, int count) {
+    for (int i = 0; i < count; ++i) {
+      for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+        QKeyEvent event(type, key, Qt::NoModifier, QString(), /*autorep=*/true);
+        QApplication::sendEvent(KeyTarget(), &event);
+      }
+      QApplication::processEvents();
+    }
+  }
+  void KeyUp(Qt::Key key) {
+    QTest::keyRelease(KeyTarget(), key);
+    QApplication::processEvents();
+  }
   KeyboardCursor& Cursor() { return *W().Cursor(); }
   QWidget& Frame() { return *W().ClientArea()->findChild<QWidget*>(QStringLiteral("cursorFrame")); }
   std::pair<int, int> CursorCell() { return {Cursor().Row(), Cursor().Col()}; }
@@ -105,6 +128,53 @@ TEST_F(KeyboardTest, EnterDoesWhatAClickDoesAndEscapePutsThePieceDown) {
   EXPECT_FALSE(StateSaved());
   ExpectBoardShows();
   EXPECT_EQ(QApplication::focusWidget(), W().btAction);
+}
+
+// A key held down sends a stream of repeated presses: Enter or Escape held
+// does what one press does.
+TEST_F(KeyboardTest, HoldingEnterOrEscapeDoesWhatOnePressDoes) {
+  Open();
+  QueueScramble(3, 4, {{1, 1, 2, 2}, {1, 2, 3, 4}});
+  PushAction();
+  Keys({Qt::Key_Right, Qt::Key_Right});  // the frame shows on (1, 2)
+  const std::vector<QString> before = Arrangement();
+
+  // Held Enter picks the piece up once, and it stays picked up.
+  KeyDown(Qt::Key_Enter);
+  for (int i = 0; i < 5; ++i) {
+    KeyRepeats(Qt::Key_Enter, 1);
+    EXPECT_TRUE(MarkerShown()) << "repeat " << i;
+    EXPECT_EQ(Selected(), std::make_pair(1, 2)) << "repeat " << i;
+  }
+  KeyUp(Qt::Key_Enter);
+
+  // Held Enter on (3, 4) changes the two pieces' places once and picks
+  // nothing up afterwards.
+  Keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right});
+  KeyDown(Qt::Key_Return);
+  KeyRepeats(Qt::Key_Return, 5);
+  KeyUp(Qt::Key_Return);
+  std::vector<QString> expected = before;
+  std::swap(expected[1], expected[11]);
+  EXPECT_EQ(Arrangement(), expected);
+  EXPECT_FALSE(MarkerShown());
+  EXPECT_TRUE(NoPieceSelected());
+
+  // Held Escape puts the piece down once; a piece picked up with the mouse
+  // while Escape is still down stays picked up.
+  Key(Qt::Key_Enter);
+  ASSERT_TRUE(MarkerShown());
+  KeyDown(Qt::Key_Escape);
+  EXPECT_FALSE(MarkerShown());
+  KeyRepeats(Qt::Key_Escape, 3);
+  EXPECT_FALSE(MarkerShown());
+  ClickCell(2, 3);
+  ASSERT_TRUE(MarkerShown());
+  KeyRepeats(Qt::Key_Escape, 3);
+  EXPECT_TRUE(MarkerShown());
+  EXPECT_EQ(Selected(), std::make_pair(2, 3));
+  KeyUp(Qt::Key_Escape);
+  EXPECT_EQ(Arrangement(), expected);
 }
 
 TEST_F(KeyboardTest, AMouseClickOrAChangeOfPhaseHidesTheFrame) {

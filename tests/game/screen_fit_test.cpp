@@ -166,14 +166,19 @@ TEST_F(GameTest, TheFirstPaintUsesThePaintBufferMadeWhileTheWindowWasBuilt) {
 
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    QTest::qWait(50);
+    ImageControl& cell = *TfPuzzleProbe::PieceImages(*w)(2, 3);
+    const QPointF centre = QPointF(cell.geometry().center() + QPoint(0, 25)) * scale;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          const QImage* painted = PaintBufferPicture(*w);
+          return painted != nullptr && painted->pixelColor(centre.toPoint()) == PieceColor(2, 3);
+        },
+        30000))
+        << "the cell was never painted";
     ASSERT_EQ(w->backingStore(), store);
     buffer = PaintBufferPicture(*w);
     ASSERT_NE(buffer, nullptr);
     EXPECT_EQ(buffer->constBits(), prepared) << "the first paint made a buffer of its own";
-    ImageControl& cell = *TfPuzzleProbe::PieceImages(*w)(2, 3);
-    const QPointF centre = QPointF(cell.geometry().center() + QPoint(0, 25)) * scale;
-    EXPECT_EQ(buffer->pixelColor(centre.toPoint()), PieceColor(2, 3));
   }
 }
 

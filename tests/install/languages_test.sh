@@ -24,6 +24,7 @@ if [ -x "$maker" ]; then
 fi
 
 [ -d "$share/puzzles/P016 - Merry Xmas" ] || { note "no shipped puzzles: the game is not started"; finish; }
+start_xvfb
 /usr/bin/python3 "$source_dir/tests/e2e/language_e2e.py" "$game" "$share"
 code=$?
 [ "$code" -eq "$skip_code" ] && skip "no X server or accessibility bus for the installed game"

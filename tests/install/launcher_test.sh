@@ -71,8 +71,10 @@ make_puzzle "$work/puzzles/My Cat" "" "My Cat" 1 2 100 100
 printf 'my own notes\n' >"$work/puzzles/notes.txt"
 printf '0010011\r\n' >"$work/tessarino.conf"
 ln -s /nowhere/at/all "$work/puzzles/Old Stuff"
+# Everything the player has dates from 2000: whatever the launcher touches
+# then bears a later time.
+find "$work" -exec touch -h -d @946684800 {} +
 before=$(snapshot "$work")
-sleep 0.01
 run_launcher || fail "second start failed: $(cat "$scratch/launcher.err")"
 [ "$(snapshot "$work")" = "$before" ] || fail "the second start changed the player's folder:
 $(diff <(printf '%s\n' "$before") <(snapshot "$work"))"

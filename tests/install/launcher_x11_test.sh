@@ -19,22 +19,23 @@ default_settings=$'1000101\r'
 game_pid=
 window=
 
-# start_game [VAR=value...]: starts the launcher and waits for the main window.
+# start_game [VAR=value...]: starts the launcher and waits for the main window
+# to be drawn.
 start_game() {
   env -u XDG_DATA_HOME HOME="$home" "$@" "$launcher" >"$scratch/game.log" 2>&1 &
   game_pid=$!
   cleanup_steps+=("kill $game_pid 2>/dev/null")
-  local i
-  for ((i = 0; i < 300; i++)); do
-    window=$(find_window Tessarino)
-    [ -n "$window" ] && return
-    [ -z "$(find_window 'Program error')" ] ||
-      die "the game showed a 'Program error' box instead of its window: $(cat "$scratch/game.log")"
-    kill -0 "$game_pid" 2>/dev/null ||
-      die "the game ended before its window appeared: $(cat "$scratch/game.log")"
-    sleep 0.1
-  done
-  die "no window titled 'Tessarino' appeared within 30 seconds: $(cat "$scratch/game.log")"
+  wait_until 120 main_window_up || die "no window titled 'Tessarino' appeared within 120 seconds: $(cat "$scratch/game.log")"
+  wait_until 60 x_painted "$window" || die "the game's window was never drawn"
+}
+main_window_up() {
+  window=$(find_window Tessarino)
+  [ -n "$window" ] && return 0
+  [ -z "$(find_window 'Program error')" ] ||
+    die "the game showed a 'Program error' box instead of its window: $(cat "$scratch/game.log")"
+  kill -0 "$game_pid" 2>/dev/null ||
+    die "the game ended before its window appeared: $(cat "$scratch/game.log")"
+  return 1
 }
 
 stop_game() {
@@ -42,29 +43,29 @@ stop_game() {
   wait "$game_pid" 2>/dev/null
 }
 
-# Waits up to ten seconds for the game to end by itself.
+# Waits for the game to end by itself.
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 wait_game_end() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    kill -0 "$game_pid" 2>/dev/null || { wait "$game_pid" 2>/dev/null; return 0; }
-    sleep 0.1
-  done
-  return 1
+  wait_until 60 game_ended || return 1
+  wait "$game_pid" 2>/dev/null
+  return 0
 }
 
 # choose_last_item MENUS_TO_THE_RIGHT: opens the Puzzle menu with a click, moves
-# that many menus to the right and chooses the last item of that menu.
+# that many menus to the right and chooses the last item of that menu. An open
+# menu is a window of the game's own beside the main one: the click waits
+# until no menu is open (an open one would take it), the keys until the menu
+# is. The game takes the keys in the order they come, so one menu after
+# another opens and the last key goes to the last.
 choose_last_item() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$window")"
+  wait_until 60 x_window_count_is tessarino 1 || die "a menu or box of the game stayed open"
   xdotool mousemove $((X + 30)) $((Y + 12)) click 1
-  sleep 0.3
+  wait_until 60 x_window_count_at_least tessarino 2 || die "the Puzzle menu did not open"
   local i
-  for ((i = 0; i < $1; i++)); do xdotool key Right; sleep 0.1; done
-  xdotool key Up
-  sleep 0.1
-  xdotool key Return
-  sleep 0.3
+  for ((i = 0; i < $1; i++)); do xdotool key Right; done
+  xdotool key Up Return
 }
 exit_via_menu() { choose_last_item 0; }                    # Puzzle > Exit
 toggle_ask_for_save() { choose_last_item 2; }              # Options > Ask for state saving on exit
@@ -80,13 +81,16 @@ expect_default_puzzle_on_board() {
   ph=$(ini_value "$ini" piece_height)
   piece="$folder/$(ini_value "$ini" file_base)0101.$(ini_value "$ini" file_ext)"
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  sleep 0.5
-  import -window root "$scratch/screen.png"
-  # The board starts at 16, 64 below the 25-pixel menu bar; a cell is 2 pixels
-  # smaller than the piece pitch.
-  shown=$(mean_colour "$scratch/screen.png" "$((pw - 2))x$((ph - 2))+$((X + 16))+$((Y + 25 + 64))")
   wanted=$(mean_colour "$piece")
-  colours_close "$shown" "$wanted" 12 ||
+  # The board starts at 16, 64 below the 25-pixel menu bar; a cell is 2 pixels
+  # smaller than the piece pitch. The screen shows it once the game has drawn
+  # the pieces.
+  first_cell_shows() {
+    import -window root "$scratch/screen.png"
+    shown=$(mean_colour "$scratch/screen.png" "$((pw - 2))x$((ph - 2))+$((X + 16))+$((Y + 25 + 64))")
+    colours_close "$shown" "$wanted" 12
+  }
+  wait_until 60 first_cell_shows ||
     fail "the first cell shows colour $shown, not that of $piece ($wanted)"
 }
 
@@ -143,24 +147,21 @@ env -u XDG_DATA_HOME HOME="$broken_home" "$launcher" --desktop >"$scratch/box.lo
 launcher_pid=$!
 cleanup_steps+=("kill $launcher_pid 2>/dev/null")
 box=
-for ((i = 0; i < 300; i++)); do
+box_up_or_launcher_gone() {
   box=$(find_window Tessarino)
-  [ -n "$box" ] && break
-  kill -0 "$launcher_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$box" ] || die "no box appeared within 30 seconds: $(cat "$scratch/box.log")"
+  [ -n "$box" ] || ! kill -0 "$launcher_pid" 2>/dev/null
+}
+wait_until 120 box_up_or_launcher_gone
+[ -n "$box" ] || die "no box appeared: $(cat "$scratch/box.log")"
+wait_until 60 x_painted "$box" || die "the box was never drawn"
 kill -0 "$launcher_pid" 2>/dev/null || fail "the launcher did not wait for the box to be read"
 eval "$(xdotool getwindowgeometry --shell "$box")"
 [ "$WIDTH" -lt 1000 ] && [ "$HEIGHT" -lt 500 ] ||
   fail "the window titled Tessarino is ${WIDTH}x${HEIGHT}, not a box"
 import -window root "$scratch/box.png"
 xdotool windowfocus --sync "$box" key Return
-for ((i = 0; i < 100; i++)); do
-  kill -0 "$launcher_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$launcher_pid" 2>/dev/null; then
+launcher_gone() { ! kill -0 "$launcher_pid" 2>/dev/null; }
+if ! wait_until 60 launcher_gone; then
   fail "the box did not close with Return"
 else
   wait "$launcher_pid"

@@ -52,27 +52,14 @@ stage_install() {
 }
 
 # make_puzzle FOLDER DIR_KEY NAME ROWS COLS PIECE_WIDTH PIECE_HEIGHT
-# Writes a puzzle folder whose picture is a smooth blend of four colours, so
-# that every piece looks different.
+# Writes a puzzle folder of PNG pictures through the end-to-end tests' puzzle
+# writer (tests/e2e/e2e_puzzle.h): every piece a solid colour of its own.
 make_puzzle() {
   local folder=$1 dir_key=$2 name=$3 rows=$4 cols=$5 pw=$6 ph=$7
-  local width=$((cols * pw)) height=$((rows * ph)) r c
-  mkdir -p -- "$folder"
-  printf '[Puzzle]\r\nversion=4.0\r\ndir=%s\r\nfile_base=pic\r\nfile_ext=png\r\nname=%s\r\n' \
-    "$dir_key" "$name" >"$folder/puzzle.ini"
-  printf 'picture_display_width=240\r\npicture_display_height=%d\r\n' \
-    $((240 * height / width)) >>"$folder/puzzle.ini"
-  printf 'piece_rows=%d\r\npiece_cols=%d\r\npiece_width=%d\r\npiece_height=%d\r\nselcolor=$0000FF\r\n' \
-    "$rows" "$cols" "$pw" "$ph" >>"$folder/puzzle.ini"
-  convert -size "${width}x${height}" xc: -sparse-color Bilinear \
-    "0,0 #e03030 $width,0 #f0d020 0,$height #2050d0 $width,$height #30b040" \
-    "$folder/pic.png"
-  for ((r = 1; r <= rows; r++)); do
-    for ((c = 1; c <= cols; c++)); do
-      convert "$folder/pic.png" -crop "${pw}x${ph}+$(((c - 1) * pw))+$(((r - 1) * ph))" +repage \
-        "$folder/pic$(printf '%02d%02d' "$r" "$c").png"
-    done
-  done
+  [ -n "${TESSARINO_PUZZLE_WRITER:-}" ] || die "TESSARINO_PUZZLE_WRITER names no puzzle writer (CTest sets it)"
+  "$TESSARINO_PUZZLE_WRITER" "$folder" --dir "$dir_key" --name "$name" --rows "$rows" --cols "$cols" \
+    --piece "${pw}x${ph}" --preview "240x$((240 * rows * ph / (cols * pw)))" --base pic --ext png \
+    >/dev/null || die "the puzzle writer could not write $folder"
 }
 
 # Makes sure the staged install holds the default puzzle. A build that ships
@@ -86,34 +73,18 @@ ensure_default_puzzle() {
   make_puzzle "$default" "P016 - Merry Xmas" "Merry Xmas" 2 3 150 100
 }
 
-# Starts a private X server; skips the test when none can be started.
+# Starts a private X server; skips the test when none can be started. The
+# game chooses its platform itself, as it does on a player's desktop.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_server.sh"
 start_xvfb() {
-  command -v Xvfb >/dev/null || skip "Xvfb is not installed, no X server can be started"
   command -v xdotool >/dev/null || skip "xdotool is not installed"
-  local display_file="$scratch/display" i
-  : >"$display_file"
-  # -noreset: a server that resets when its last client leaves turns away a
-  # program that connects meanwhile.
-  Xvfb -displayfd 3 -noreset -screen 0 1600x900x24 -nolisten tcp 3>"$display_file" \
-    >"$scratch/xvfb.log" 2>&1 &
-  local pid=$!
-  cleanup_steps+=("kill $pid 2>/dev/null; wait $pid 2>/dev/null")
-  for ((i = 0; i < 200; i++)); do
-    [ -s "$display_file" ] && break
-    kill -0 "$pid" 2>/dev/null || skip "Xvfb could not start: $(tail -n 3 "$scratch/xvfb.log")"
-    sleep 0.05
-  done
-  [ -s "$display_file" ] || skip "Xvfb did not report a display within 10 seconds"
-  export DISPLAY=":$(head -n 1 "$display_file")"
-  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-  export XDG_RUNTIME_DIR="$scratch/runtime"
-  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  cleanup_steps+=("stop_x_server")
+  start_x_server "$scratch" || skip "no X server could be started: $x_server_trouble"
+  unset QT_QPA_PLATFORM
 }
 
 # find_window TITLE: the id of a mapped window of exactly that title, if any.
-find_window() {
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
-}
+find_window() { x_window "$1"; }
 
 # ini_value FILE KEY: the value of KEY in a puzzle.ini, trimmed and unquoted.
 # Enough for the puzzle files this project writes: one section, key=value lines.

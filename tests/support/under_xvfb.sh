@@ -6,34 +6,13 @@
 # can be started.
 # Usage: under_xvfb.sh PROGRAM [ARGS...]
 set -uo pipefail
-skip=77
+source "$(dirname "$0")/x_server.sh"
 tmp=$(mktemp -d)
-xvfb_pid=
 cleanup() {
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
+  stop_x_server
   rm -rf "$tmp"
 }
 trap cleanup EXIT
 
-command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed (scripts/install-deps installs xvfb)"; exit $skip; }
-# Xvfb picks a free display itself and writes its number to fd 3.
-# -noreset: a server that resets when its last client leaves turns away a
-# program that connects meanwhile.
-Xvfb -displayfd 3 -noreset -screen 0 1600x900x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$tmp/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ ! -s "$tmp/display" ]; then
-  echo "SKIP: no X server could be started:"
-  cat "$tmp/xvfb.log"
-  exit $skip
-fi
-export DISPLAY=":$(head -n 1 "$tmp/display")"
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR="$tmp/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset WAYLAND_DISPLAY XDG_CURRENT_DESKTOP
+start_x_server "$tmp" || { echo "SKIP: no X server could be started: $x_server_trouble"; exit 77; }
 "$@"

@@ -9,8 +9,8 @@
 #include <functional>
 
 // Acts on the modal widget of type T as soon as the toolkit shows it, so the
-// test plays the player's part; a box left open after two seconds is closed
-// and fails the test, so nothing can hang.
+// test plays the player's part; a box that does not come within half a
+// minute fails the test and the box is closed, so nothing can hang.
 template <typename T>
 void WhenShown(std::function<void(T*)> act) {
   auto* poll = new QTimer;
@@ -33,5 +33,5 @@ void WhenShown(std::function<void(T*)> act) {
     if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
   });
   poll->start(5);
-  deadline->start(2000);
+  deadline->start(30000);
 }

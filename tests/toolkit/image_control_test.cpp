@@ -160,7 +160,7 @@ TEST_F(ImageControlTest, ASwapRepaintsBothControls) {
 
   // With itself: the picture stays.
   left.SwapWith(left);
-  QTest::qWait(50);
+  window.repaint();  // whatever the swap asked for is painted now
   EXPECT_EQ(OnScreen(window, {10, 10}), QColor(Qt::blue));
   EXPECT_EQ(left.Picture().pixelColor(0, 0), QColor(Qt::blue));
 }

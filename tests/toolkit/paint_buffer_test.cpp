@@ -56,7 +56,13 @@ TEST(PaintBufferWarmUpTest, TheBufferIsInMemoryBeforeThePaintThatFillsIt) {
   const uchar* prepared = buffer->constBits();
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QTest::qWait(50);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const QImage* painted = PaintBufferPicture(window);
+        return painted != nullptr && painted->pixelColor(1023, 599) == QColor(12, 34, 56);
+      },
+      30000))
+      << "the window was never painted";
   // The first paint kept the buffer made for it, and painted it whole.
   buffer = PaintBufferPicture(window);
   ASSERT_NE(buffer, nullptr);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -218,17 +219,63 @@ TEST(QtToolkitTest, TheOpenAndFolderDialogs) {
   });
   EXPECT_EQ(toolkit.OpenFile({open, dir.path()}), std::nullopt);
 
+  // The player enters a folder (a double click on it in the list) and pushes
+  // Choose: the folder entered is the answer.
+  const QString chosen = dir.filePath(QStringLiteral("puzzles"));
+  ASSERT_TRUE(QDir().mkdir(chosen));
   const DialogSettings folder{QStringLiteral("Select puzzle directory"), {}, {}};
   WhenShown<QFileDialog>([&](QFileDialog* dialog) {
     EXPECT_EQ(dialog->windowTitle(), "Select puzzle directory");
     EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
     EXPECT_EQ(dialog->directory().absolutePath(), dir.path());
-    // Choose with the folder shown and nothing typed takes that folder. (Typing
-    // its full path instead depends on the dialog's history: with none, Qt
-    // takes the folder above it.)
-    static_cast<QDialog*>(dialog)->accept();  // as the Choose button does
+    // The list or the detail view, whichever the dialog shows.
+    QAbstractItemView* list = nullptr;
+    for (auto* view : dialog->findChildren<QAbstractItemView*>()) {
+      if (view->isVisible() && view->model() != nullptr && view->model()->columnCount() > 0 &&
+          (view->objectName() == QLatin1String("listView") ||
+           view->objectName() == QLatin1String("treeView"))) {
+        list = view;
+      }
+    }
+    // The dialog reads the folder in a thread of its own: the entry shows
+    // when that is done.
+    const auto entry = [&] {
+      if (list == nullptr) return QModelIndex();
+      const QAbstractItemModel* model = list->model();
+      const QModelIndex root = list->rootIndex();
+      for (int row = 0; row < model->rowCount(root); ++row) {
+        const QModelIndex index = model->index(row, 0, root);
+        if (index.data().toString() == QLatin1String("puzzles")) return index;
+      }
+      return QModelIndex();
+    };
+    // The list lays its entries out a moment later still.
+    if (!QTest::qWaitFor(
+            [&] {
+              return entry().isValid() &&
+                     list->viewport()->rect().contains(list->visualRect(entry()).center());
+            },
+            30000)) {
+      ADD_FAILURE() << "the folder never showed in the dialog's list";
+      dialog->reject();
+      return;
+    }
+    const QPoint at = list->visualRect(entry()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(dialog->directory().absolutePath(), chosen);
+    QPushButton* choose = nullptr;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+      if (button->text() == QLatin1String("&Choose")) choose = button;
+    }
+    if (choose == nullptr || !QTest::qWaitFor([&] { return choose->isEnabled(); }, 30000)) {
+      ADD_FAILURE() << "no Choose button to push";
+      dialog->reject();
+      return;
+    }
+    choose->click();
   });
-  EXPECT_EQ(toolkit.SelectFolder({folder, dir.path()}), dir.path());
+  EXPECT_EQ(toolkit.SelectFolder({folder, dir.path()}), chosen);
 }
 
 TEST(QtToolkitTest, FiltersFromTheStoredPairs) {

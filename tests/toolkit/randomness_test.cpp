@@ -29,6 +29,27 @@ TEST(RandomnessTest, DrawsStayInRangeAndRepeatForASeed) {
   EXPECT_GE(first.TickCount(), before + 15);
 }
 
+// The generator is PCG32 (XSH RR, 64-bit state, increment
+// 1442695040888963407) seeded as the reference seeds it: a seed and its first
+// draws pinned (worked out apart from this code), so a change to the
+// generator or to the way a draw is brought into its range cannot pass
+// unseen.
+TEST(RandomnessTest, ASeedGivesTheKnownFirstDraws) {
+  const auto drawsFor = [](std::uint64_t seed, std::uint32_t n, int count) {
+    Pcg32Randomness randomness;
+    randomness.SeedRandom(seed);
+    std::vector<std::uint32_t> draws;
+    for (int i = 0; i < count; ++i) draws.push_back(randomness.Random(n));
+    return draws;
+  };
+  EXPECT_EQ(drawsFor(424242, 15, 12),
+            (std::vector<std::uint32_t>{3, 5, 12, 9, 2, 1, 11, 7, 6, 9, 1, 3}));
+  EXPECT_EQ(drawsFor(424242, 1000, 8),
+            (std::vector<std::uint32_t>{242, 353, 815, 638, 197, 68, 795, 495}));
+  EXPECT_EQ(drawsFor(424242, 0xFFFFFFFFu, 4),
+            (std::vector<std::uint32_t>{1040707319u, 1517860881u, 3503716839u, 2741360488u}));
+}
+
 // A generator that ignored its seed would scramble every game the same way.
 TEST(RandomnessTest, TwoSeedsGiveTwoDifferentSequences) {
   const auto drawsFor = [](std::uint64_t seed) {

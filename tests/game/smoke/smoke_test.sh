@@ -7,24 +7,25 @@
 # from an empty folder: the "Program error" box comes first, and once it is
 # answered the window opens all the same.
 #
-# usage: smoke_test.sh path/to/tessarino
+# usage: smoke_test.sh path/to/tessarino path/to/e2e_puzzle
 # Exits 77 (reported as skipped) only when no X server can be started.
 # With TESSARINO_SMOKE_SCREENSHOT=file.png it keeps a picture of the screen.
 set -euo pipefail
 
 binary="$(realpath "$1")"
+writer="$(realpath "$2")"
 here="$(cd "$(dirname "$0")" && pwd)"
 # Read only by sanitizer builds.
 export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+source "$here/../../support/x_server.sh"
 skip=77
 tmp="$(mktemp -d)"
-xvfb_pid=""
 app_pid=""
 
 cleanup() {
   if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then kill "$app_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
+  wait "$app_pid" 2>/dev/null || true
+  stop_x_server
   rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -37,82 +38,61 @@ fail() {
   exit 1
 }
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "SKIP: Xvfb is not installed, so no X server can be started (scripts/install-deps installs xvfb)"
-  exit "$skip"
-fi
 for tool in xdotool convert import; do
   command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing; scripts/install-deps installs it"
 done
-
-# Xvfb picks a free display itself and writes its number to fd 3.
-# -noreset: a server that resets when its last client leaves turns away a
-# program that connects meanwhile.
-Xvfb -displayfd 3 -noreset -screen 0 1600x900x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$tmp/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ ! -s "$tmp/display" ]; then
-  echo "SKIP: no X server could be started:"
-  cat "$tmp/xvfb.log"
+if ! start_x_server "$tmp"; then
+  echo "SKIP: no X server could be started: $x_server_trouble"
   exit "$skip"
 fi
-export DISPLAY=":$(head -n 1 "$tmp/display")"
 
-# The default puzzle: 2 rows of 3 pieces, 100 x 80 each, JPEG by default.
+# The default puzzle: 2 rows of 3 pieces, 100 x 80 each, JPEG, every piece
+# a solid colour of its own and the complete picture yellow; the writer says
+# which colour each piece has.
 puzzle="$tmp/work/puzzles/P016 - Merry Xmas"
-mkdir -p "$puzzle"
-printf '[Puzzle]\r\nversion=4.0\r\ndir=P016 - Merry Xmas\r\nfile_base=xmas\r\n' >"$puzzle/puzzle.ini"
-printf 'picture_display_width=240\r\npicture_display_height=128\r\n' >>"$puzzle/puzzle.ini"
-printf 'piece_rows=2\r\npiece_cols=3\r\npiece_width=100\r\npiece_height=80\r\nselcolor=$0000FF\r\n' \
-  >>"$puzzle/puzzle.ini"
-convert -size 300x160 'xc:rgb(250,250,10)' "$puzzle/xmas.jpg"
-declare -A colour=(
-  [0101]="220,30,30" [0102]="30,200,30" [0103]="30,30,220"
-  [0201]="220,220,30" [0202]="30,200,200" [0203]="200,30,200"
-)
-for id in "${!colour[@]}"; do
-  convert -size 98x78 "xc:rgb(${colour[$id]})" "$puzzle/xmas$id.jpg"
-done
+"$writer" "$puzzle" --dir "P016 - Merry Xmas" --rows 2 --cols 3 --piece 100x80 --preview 240x128 \
+  --picture 250,250,10 >"$tmp/colours" || fail "the puzzle writer could not write $puzzle"
+declare -A colour=()
+while read -r id r g b; do
+  [ "$id" = picture ] || colour[$id]="$r,$g,$b"
+done <"$tmp/colours"
 
 # Starts the game in the given working folder.
 start_game() {
-  (cd "$1" && exec env QT_QPA_PLATFORM=xcb "$binary") >"$tmp/app.log" 2>&1 &
+  (cd "$1" && exec "$binary") >"$tmp/app.log" 2>&1 &
   app_pid=$!
 }
 
-# Prints the id of the first visible window of that exact title, waiting up to
-# 15 seconds; fails when the game ends or shows an unexpected error box first.
+# Prints the id of the first visible window of that exact title, once it is
+# drawn; fails when the game ends or shows an unexpected error box first.
 wait_for_window() {
   local title="$1" found=""
-  for _ in $(seq 150); do
-    found="$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)" || true
-    if [ -n "$found" ]; then echo "$found"; return; fi
+  window_up() {
+    found="$(x_window "$title")"
+    [ -n "$found" ] && return 0
     kill -0 "$app_pid" 2>/dev/null || fail "the game ended before a window titled $title appeared"
-    if [ "$title" != "Program error" ] &&
-      xdotool search --onlyvisible --name '^Program error$' >/dev/null 2>&1; then
+    if [ "$title" != "Program error" ] && [ -n "$(x_window 'Program error')" ]; then
       fail "the game showed a Program error box instead of its window"
     fi
-    sleep 0.1
-  done
-  fail "no window titled $title appeared within 15 seconds"
+    return 1
+  }
+  wait_until 120 window_up || fail "no window titled $title appeared within 120 seconds"
+  wait_until 60 x_painted "$found" || fail "the window titled $title was never drawn"
+  echo "$found"
 }
 
-# Leaves as a player does, through Puzzle > Exit, which writes the settings file.
+# Leaves as a player does, through Puzzle > Exit, which writes the settings
+# file: a click opens the menu (a window of the game's own beside the main
+# one), and once it is open, Up and Return choose its last item.
+game_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 exit_game() {
   local window="$1" workdir="$2" status=0
   rm -f "$workdir/tessarino.conf"
+  wait_until 60 x_window_count_is tessarino 1 || fail "a box of the game stayed open"
   xdotool mousemove --window "$window" 25 12 click 1
-  sleep 0.5
+  wait_until 60 x_window_count_at_least tessarino 2 || fail "the Puzzle menu did not open"
   xdotool key Up Return
-  for _ in $(seq 50); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$app_pid" 2>/dev/null; then fail "the game did not end within 5 seconds of Puzzle > Exit"; fi
+  wait_until 60 game_ended || fail "the game did not end within 60 seconds of Puzzle > Exit"
   wait "$app_pid" || status=$?
   app_pid=""
   [ "$status" -eq 0 ] || fail "the game ended with status $status"
@@ -132,30 +112,39 @@ pixel() {
   convert "$tmp/screen.png" -format "%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]" info:
 }
 
-# Let the window paint, then read the middle of every cell: the client area
-# begins below the 25-pixel menu bar, the board at 16, 64 within it.
-sleep 1
-import -window root "$tmp/screen.png"
-if [ -n "${TESSARINO_SMOKE_SCREENSHOT:-}" ]; then cp "$tmp/screen.png" "$TESSARINO_SMOKE_SCREENSHOT"; fi
-for id in "${!colour[@]}"; do
-  row=$((10#${id:0:2}))
-  col=$((10#${id:2:2}))
-  x=$((X + 16 + (col - 1) * 100 + 49))
-  y=$((Y + 25 + 64 + (row - 1) * 80 + 39))
+# Reads the middle of every cell and the preview off the screen: the client
+# area begins below the 25-pixel menu bar, the board at 16, 64 within it; the
+# preview, 240 x 128, stands 20 pixels from the right edge of the window.
+# True once all show what they should; otherwise $mismatch says what does not.
+mismatch=""
+board_shows() {
+  local id row col x y seen er eg eb sr sg sb diff
+  import -window root "$tmp/screen.png"
+  for id in "${!colour[@]}"; do
+    row=$((10#${id:0:2}))
+    col=$((10#${id:2:2}))
+    x=$((X + 16 + (col - 1) * 100 + 49))
+    y=$((Y + 25 + 64 + (row - 1) * 80 + 39))
+    seen="$(pixel "$x" "$y")"
+    IFS=, read -r er eg eb <<<"${colour[$id]}"
+    IFS=, read -r sr sg sb <<<"$seen"
+    diff=$(( (sr > er ? sr - er : er - sr) + (sg > eg ? sg - eg : eg - sg) + (sb > eb ? sb - eb : eb - sb) ))
+    if [ "$diff" -gt 30 ]; then
+      mismatch="cell $id shows rgb($seen) at $x,$y, expected rgb(${colour[$id]})"
+      return 1
+    fi
+  done
+  x=$((X + 1231 + 120))
+  y=$((Y + 25 + 64 + 64))
   seen="$(pixel "$x" "$y")"
-  IFS=, read -r er eg eb <<<"${colour[$id]}"
   IFS=, read -r sr sg sb <<<"$seen"
-  diff=$(( (sr > er ? sr - er : er - sr) + (sg > eg ? sg - eg : eg - sg) + (sb > eb ? sb - eb : eb - sb) ))
-  [ "$diff" -le 30 ] || fail "cell $id shows rgb($seen) at $x,$y, expected rgb(${colour[$id]})"
-done
-
-# The preview, 240 x 128, stands 20 pixels from the right edge of the window.
-x=$((X + 1231 + 120))
-y=$((Y + 25 + 64 + 64))
-seen="$(pixel "$x" "$y")"
-IFS=, read -r sr sg sb <<<"$seen"
-[ "$sr" -ge 230 ] && [ "$sg" -ge 230 ] && [ "$sb" -le 40 ] ||
-  fail "the preview at the right edge shows rgb($seen) at $x,$y, expected the yellow complete picture"
+  if ! { [ "$sr" -ge 230 ] && [ "$sg" -ge 230 ] && [ "$sb" -le 40 ]; }; then
+    mismatch="the preview at the right edge shows rgb($seen) at $x,$y, expected the yellow complete picture"
+    return 1
+  fi
+}
+wait_until 60 board_shows || fail "$mismatch"
+if [ -n "${TESSARINO_SMOKE_SCREENSHOT:-}" ]; then cp "$tmp/screen.png" "$TESSARINO_SMOKE_SCREENSHOT"; fi
 
 # Starting reads JPEG pictures only: no other image-format plugin is loaded
 # (setting the window icon from picture files once loaded all of them).
