@@ -270,7 +270,7 @@ Bitte starte ihn über das Menü des Desktops, oder setz HOME auf deinen Home-Or
         <translation>das Spiel liest das Puzzle anders, als es geschrieben wurde</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>will not replace %1: its puzzle.ini is not a puzzle description</source>
         <translation>%1 wird nicht ersetzt: seine puzzle.ini ist keine Puzzle-Beschreibung</translation>
     </message>
@@ -441,12 +441,12 @@ Bitte starte ihn über das Menü des Desktops, oder setz HOME auf deinen Home-Or
         <translation>eine HEIF-Variante, die dieses System nicht dekodieren kann</translation>
     </message>
     <message>
-        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-382"/>
+        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-384"/>
         <source>the disk is full: there is no room for %1</source>
         <translation>die Festplatte ist voll: für %1 ist kein Platz mehr</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>will not replace %1: it is a link to a puzzle kept elsewhere, such as one that comes with the game</source>
         <translation>%1 wird nicht ersetzt: es ist eine Verknüpfung zu einem Puzzle an einem anderen Ort, etwa einem, das zum Spiel gehört</translation>
     </message>
@@ -994,12 +994,12 @@ Bitte prüfe, ob der Dateiname stimmt.</translation>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+19"/>
-        <location line="+63"/>
+        <location line="+70"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-68"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Puzzle: Ostern (12 Teile).</translation>
     </message>
@@ -1130,12 +1130,12 @@ Bitte prüfe, ob der Dateiname stimmt.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-87"/>
         <source>About</source>
         <translation>Über Tessarino</translation>
     </message>
@@ -1165,7 +1165,7 @@ Bitte prüfe, ob der Dateiname stimmt.</translation>
         <translation>Tessarino-Spielstand|*.tqs|Alle Dateien|*.*</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+11"/>
         <source>Program error</source>
         <translation>Fehler</translation>
     </message>
@@ -1352,6 +1352,41 @@ Bitte leg die Hilfeseite, die mit Tessarino gekommen ist, wieder an ihren Platz.
         <source>Saved game</source>
         <extracomment>The Type column of the Open and Save As dialogs, for a saved game&apos;s file.</extracomment>
         <translation>Spielstand</translation>
+    </message>
+    <message>
+        <location filename="../src/game/texts.h" line="-60"/>
+        <source>Play again</source>
+        <translation>Noch mal spielen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another puzzle</source>
+        <translation>Anderes Puzzle</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 pieces</source>
+        <translation>%1 Teile</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>The same puzzle once more, ready to start</source>
+        <translation>Dasselbe Puzzle noch einmal, bereit zum Start</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose another puzzle by its picture</source>
+        <translation>Ein anderes Puzzle nach seinem Bild aussuchen</translation>
+    </message>
+    <message>
+        <location filename="../src/toolkit/puzzle_chooser.cpp" line="+23"/>
+        <source>Up one folder</source>
+        <translation>Einen Ordner höher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puzzles</source>
+        <translation>Puzzles</translation>
     </message>
 </context>
 <context>

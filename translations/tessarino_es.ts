@@ -270,7 +270,7 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
         <translation>el juego no lee el puzle tal como se escribió</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>will not replace %1: its puzzle.ini is not a puzzle description</source>
         <translation>no se sustituye %1: su puzzle.ini no es una descripción del puzle</translation>
     </message>
@@ -441,12 +441,12 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
         <translation>un tipo de HEIF que este sistema no sabe descodificar</translation>
     </message>
     <message>
-        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-382"/>
+        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-384"/>
         <source>the disk is full: there is no room for %1</source>
         <translation>el disco está lleno: no queda sitio para %1</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>will not replace %1: it is a link to a puzzle kept elsewhere, such as one that comes with the game</source>
         <translation>no se sustituye %1: es un enlace a un puzle guardado en otro lugar, como uno que viene con el juego</translation>
     </message>
@@ -994,12 +994,12 @@ Verifique que el nombre del fichero es correcto.</translation>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+19"/>
-        <location line="+63"/>
+        <location line="+70"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-68"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Puzle: Pascua (12 piezas).</translation>
     </message>
@@ -1130,12 +1130,12 @@ Verifique que el nombre del fichero es correcto.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-87"/>
         <source>About</source>
         <translation>Acerca de Tessarino</translation>
     </message>
@@ -1163,6 +1163,21 @@ Verifique que el nombre del fichero es correcto.</translation>
         <location line="+2"/>
         <source>Tessarino state file|*.tqs|All files|*.*</source>
         <translation>Partida guardada de Tessarino|*.tqs|Todos los archivos|*.*</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Play again</source>
+        <translation>Jugar otra vez</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another puzzle</source>
+        <translation>Otro puzle</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 pieces</source>
+        <translation>%1 piezas</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1224,12 +1239,22 @@ Versión %1, hecha con cariño por el equipo de Tessarino, 2025-2026</translatio
         <translation>No se puede leer el archivo de opciones %1: %2</translation>
     </message>
     <message>
+        <location line="+47"/>
+        <source>The same puzzle once more, ready to start</source>
+        <translation>El mismo puzle otra vez, listo para empezar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose another puzzle by its picture</source>
+        <translation>Elegir otro puzle por su dibujo</translation>
+    </message>
+    <message>
         <location filename="../src/toolkit/error_guard.h" line="+22"/>
         <source>Unexpected error</source>
         <translation>Error inesperado</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+31"/>
+        <location filename="../src/game/texts.h" line="-18"/>
         <source>Piece, row %1, column %2</source>
         <translation>Pieza, fila %1, columna %2</translation>
     </message>
@@ -1352,6 +1377,16 @@ Vuelva a poner en su sitio la página de ayuda que vino con Tessarino.</translat
         <source>Saved game</source>
         <extracomment>The Type column of the Open and Save As dialogs, for a saved game&apos;s file.</extracomment>
         <translation>Partida guardada</translation>
+    </message>
+    <message>
+        <location filename="../src/toolkit/puzzle_chooser.cpp" line="+23"/>
+        <source>Up one folder</source>
+        <translation>Subir una carpeta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puzzles</source>
+        <translation>Puzles</translation>
     </message>
 </context>
 <context>

@@ -270,7 +270,7 @@ Lancez-la depuis le menu du bureau, ou définissez HOME sur votre dossier person
         <translation>le jeu ne lit pas le puzzle tel qu&apos;il a été écrit</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>will not replace %1: its puzzle.ini is not a puzzle description</source>
         <translation>%1 n&apos;est pas remplacé : son puzzle.ini n&apos;est pas une description du puzzle</translation>
     </message>
@@ -441,12 +441,12 @@ Lancez-la depuis le menu du bureau, ou définissez HOME sur votre dossier person
         <translation>une sorte de HEIF que ce système ne sait pas décoder</translation>
     </message>
     <message>
-        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-382"/>
+        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-384"/>
         <source>the disk is full: there is no room for %1</source>
         <translation>le disque est plein : il n&apos;y a plus de place pour %1</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>will not replace %1: it is a link to a puzzle kept elsewhere, such as one that comes with the game</source>
         <translation>%1 n&apos;est pas remplacé : c&apos;est un lien vers un puzzle rangé ailleurs, par exemple un puzzle fourni avec le jeu</translation>
     </message>
@@ -994,12 +994,12 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+19"/>
-        <location line="+63"/>
+        <location line="+70"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-68"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Puzzle : Pâques (12 pièces).</translation>
     </message>
@@ -1130,12 +1130,12 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-87"/>
         <source>About</source>
         <translation>À propos de Tessarino</translation>
     </message>
@@ -1163,6 +1163,21 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
         <location line="+2"/>
         <source>Tessarino state file|*.tqs|All files|*.*</source>
         <translation>Partie sauvegardée Tessarino|*.tqs|Tous les fichiers|*.*</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Play again</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another puzzle</source>
+        <translation>Un autre puzzle</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 pieces</source>
+        <translation>%1 pièces</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1224,12 +1239,22 @@ Version %1, faite avec amour par l&apos;équipe de Tessarino, 2025-2026</transla
         <translation>Impossible de lire le fichier de réglages %1 : %2</translation>
     </message>
     <message>
+        <location line="+47"/>
+        <source>The same puzzle once more, ready to start</source>
+        <translation>Le même puzzle encore une fois, prêt à jouer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose another puzzle by its picture</source>
+        <translation>Choisir un autre puzzle d’après son image</translation>
+    </message>
+    <message>
         <location filename="../src/toolkit/error_guard.h" line="+22"/>
         <source>Unexpected error</source>
         <translation>Erreur inattendue</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+31"/>
+        <location filename="../src/game/texts.h" line="-18"/>
         <source>Piece, row %1, column %2</source>
         <translation>Pièce, rangée %1, colonne %2</translation>
     </message>
@@ -1352,6 +1377,16 @@ Remettez à sa place la page d&apos;aide fournie avec Tessarino.</translation>
         <source>Saved game</source>
         <extracomment>The Type column of the Open and Save As dialogs, for a saved game&apos;s file.</extracomment>
         <translation>Partie sauvegardée</translation>
+    </message>
+    <message>
+        <location filename="../src/toolkit/puzzle_chooser.cpp" line="+23"/>
+        <source>Up one folder</source>
+        <translation>Dossier au-dessus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puzzles</source>
+        <translation>Puzzles</translation>
     </message>
 </context>
 <context>

@@ -270,7 +270,7 @@ Avvialo dal menu del desktop, oppure imposta HOME sulla tua cartella personale.<
         <translation>il gioco legge il puzzle in modo diverso da come è stato scritto</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>will not replace %1: its puzzle.ini is not a puzzle description</source>
         <translation>%1 non viene sostituito: il suo puzzle.ini non è una descrizione del puzzle</translation>
     </message>
@@ -441,12 +441,12 @@ Avvialo dal menu del desktop, oppure imposta HOME sulla tua cartella personale.<
         <translation>un tipo di HEIF che questo sistema non sa decodificare</translation>
     </message>
     <message>
-        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-382"/>
+        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-384"/>
         <source>the disk is full: there is no room for %1</source>
         <translation>il disco è pieno: non c&apos;è più spazio per %1</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>will not replace %1: it is a link to a puzzle kept elsewhere, such as one that comes with the game</source>
         <translation>%1 non viene sostituito: è un collegamento a un puzzle che si trova altrove, come uno che fa parte del gioco</translation>
     </message>
@@ -994,12 +994,12 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+19"/>
-        <location line="+63"/>
+        <location line="+70"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-68"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Puzzle: Pasqua (12 pezzi).</translation>
     </message>
@@ -1130,12 +1130,12 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-87"/>
         <source>About</source>
         <translation>Informazioni su Tessarino</translation>
     </message>
@@ -1163,6 +1163,21 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
         <location line="+2"/>
         <source>Tessarino state file|*.tqs|All files|*.*</source>
         <translation>Partita salvata di Tessarino|*.tqs|Tutti i file|*.*</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Play again</source>
+        <translation>Gioca ancora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another puzzle</source>
+        <translation>Un altro puzzle</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 pieces</source>
+        <translation>%1 pezzi</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1224,12 +1239,22 @@ Versione %1, fatta con amore dagli sviluppatori di Tessarino, 2025-2026</transla
         <translation>Impossibile leggere il file delle impostazioni %1: %2</translation>
     </message>
     <message>
+        <location line="+47"/>
+        <source>The same puzzle once more, ready to start</source>
+        <translation>Lo stesso puzzle ancora una volta, pronto per iniziare</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose another puzzle by its picture</source>
+        <translation>Scegli un altro puzzle dalla sua immagine</translation>
+    </message>
+    <message>
         <location filename="../src/toolkit/error_guard.h" line="+22"/>
         <source>Unexpected error</source>
         <translation>Errore inatteso</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+31"/>
+        <location filename="../src/game/texts.h" line="-18"/>
         <source>Piece, row %1, column %2</source>
         <translation>Pezzo, riga %1, colonna %2</translation>
     </message>
@@ -1352,6 +1377,16 @@ Rimetti al suo posto la pagina di aiuto arrivata con Tessarino.</translation>
         <source>Saved game</source>
         <extracomment>The Type column of the Open and Save As dialogs, for a saved game&apos;s file.</extracomment>
         <translation>Partita salvata</translation>
+    </message>
+    <message>
+        <location filename="../src/toolkit/puzzle_chooser.cpp" line="+23"/>
+        <source>Up one folder</source>
+        <translation>Cartella superiore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puzzles</source>
+        <translation>Puzzle</translation>
     </message>
 </context>
 <context>

@@ -269,7 +269,7 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
         <translation>ゲームが読み込んだパズルが、書き込んだ内容と違います</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>will not replace %1: its puzzle.ini is not a puzzle description</source>
         <translation>%1 は置き換えません：その puzzle.ini はパズルの説明ファイルではありません</translation>
     </message>
@@ -440,12 +440,12 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
         <translation>このシステムでは読めない種類の HEIF</translation>
     </message>
     <message>
-        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-382"/>
+        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-384"/>
         <source>the disk is full: there is no room for %1</source>
         <translation>ディスクがいっぱいです：%1 を書き込む空きがありません</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>will not replace %1: it is a link to a puzzle kept elsewhere, such as one that comes with the game</source>
         <translation>%1 は置き換えません：ほかの場所にあるパズル（ゲームについてきたパズルなど）へのリンクです</translation>
     </message>
@@ -993,12 +993,12 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+19"/>
-        <location line="+63"/>
+        <location line="+70"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-68"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>パズル：イースター（12 ピース）</translation>
     </message>
@@ -1128,12 +1128,12 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-87"/>
         <source>About</source>
         <translation>Tessarino について</translation>
     </message>
@@ -1161,6 +1161,21 @@ Please verify the correct file name was given.</source>
         <location line="+2"/>
         <source>Tessarino state file|*.tqs|All files|*.*</source>
         <translation>Tessarino セーブファイル|*.tqs|すべての ファイル|*.*</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Play again</source>
+        <translation>もう いちど</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another puzzle</source>
+        <translation>ほかの パズル</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 pieces</source>
+        <translation>%1 ピース</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1222,12 +1237,22 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <translation>設定ファイル %1 を読み込めません：%2</translation>
     </message>
     <message>
+        <location line="+47"/>
+        <source>The same puzzle once more, ready to start</source>
+        <translation>おなじ パズルを もう いちど はじめから</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose another puzzle by its picture</source>
+        <translation>えを みて ほかの パズルを えらぶ</translation>
+    </message>
+    <message>
         <location filename="../src/toolkit/error_guard.h" line="+22"/>
         <source>Unexpected error</source>
         <translation>予期しないエラー</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+31"/>
+        <location filename="../src/game/texts.h" line="-18"/>
         <source>Piece, row %1, column %2</source>
         <translation>ピース、%1 ぎょう %2 れつ</translation>
     </message>
@@ -1350,6 +1375,16 @@ Tessarino についてきたヘルプページを元の場所に戻してくだ�
         <source>Saved game</source>
         <extracomment>The Type column of the Open and Save As dialogs, for a saved game&apos;s file.</extracomment>
         <translation>セーブファイル</translation>
+    </message>
+    <message>
+        <location filename="../src/toolkit/puzzle_chooser.cpp" line="+23"/>
+        <source>Up one folder</source>
+        <translation>ひとつ うえの フォルダ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puzzles</source>
+        <translation>パズル</translation>
     </message>
 </context>
 <context>

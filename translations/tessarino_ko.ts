@@ -274,7 +274,7 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
         <translation>게임이 읽은 퍼즐이 만든 퍼즐과 다릅니다</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>will not replace %1: its puzzle.ini is not a puzzle description</source>
         <translation>%1을(를) 바꾸지 않습니다: 그 안의 puzzle.ini가 퍼즐 설명 파일이 아닙니다</translation>
     </message>
@@ -1013,12 +1013,12 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+19"/>
-        <location line="+63"/>
+        <location line="+70"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-68"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>퍼즐: 부활절 (12조각)</translation>
     </message>
@@ -1148,12 +1148,12 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>Help</source>
         <translation>도움말</translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-87"/>
         <source>About</source>
         <translation>Tessarino 정보</translation>
     </message>
@@ -1181,6 +1181,21 @@ Please verify the correct file name was given.</source>
         <location line="+2"/>
         <source>Tessarino state file|*.tqs|All files|*.*</source>
         <translation>Tessarino에서 저장한 게임|*.tqs|모든 파일|*.*</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Play again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 pieces</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1332,6 +1347,16 @@ Please start it from a terminal with the command tessarino to read why.</source>
         <translation>방향키로 키보드 커서를 조각 위로 움직여요. Enter로 커서 아래 조각을 고르거나 내려놓고, Esc로 고른 조각을 내려놓아요</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>The same puzzle once more, ready to start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose another puzzle by its picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/toolkit/dialog_file_types.cpp" line="+10"/>
         <source>Saved game</source>
         <extracomment>The Type column of the Open and Save As dialogs, for a saved game&apos;s file.</extracomment>
@@ -1350,6 +1375,16 @@ Please put the help page that came with Tessarino back in its place.</source>
         <translation>도움말 페이지 %1이(가) 너무 커서 보여 줄 수 없습니다. 크기가 %2MB인데, 도움말 페이지는 %3MB보다 작아야 합니다.
 
 Tessarino와 함께 설치된 도움말 페이지를 원래 자리에 되돌려 놓으십시오.</translation>
+    </message>
+    <message>
+        <location filename="../src/toolkit/puzzle_chooser.cpp" line="+23"/>
+        <source>Up one folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puzzles</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -275,7 +275,7 @@ Start Tessarino vanuit het menu en kies de puzzel via Puzzel &gt; Nieuwe puzzel 
         <translation>het spel leest de puzzel anders dan hij geschreven is</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>will not replace %1: its puzzle.ini is not a puzzle description</source>
         <translation>%1 wordt niet vervangen: de puzzle.ini erin is geen puzzelbeschrijving</translation>
     </message>
@@ -1014,12 +1014,12 @@ Controleer of de juiste bestandsnaam is opgegeven.</translation>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+19"/>
-        <location line="+63"/>
+        <location line="+70"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-68"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Puzzel: Pasen (12 stukjes).</translation>
     </message>
@@ -1150,12 +1150,12 @@ Controleer of de juiste bestandsnaam is opgegeven.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-87"/>
         <source>About</source>
         <translation>Over Tessarino</translation>
     </message>
@@ -1183,6 +1183,21 @@ Controleer of de juiste bestandsnaam is opgegeven.</translation>
         <location line="+2"/>
         <source>Tessarino state file|*.tqs|All files|*.*</source>
         <translation>Opgeslagen Tessarino-spel|*.tqs|Alle bestanden|*.*</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Play again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 pieces</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1334,6 +1349,16 @@ Start het in een terminal met de opdracht tessarino om te lezen waarom.</transla
         <translation>De pijltjestoetsen bewegen het kader over de stukjes, Enter pakt het stukje in het kader op of legt het neer, Esc legt een opgepakt stukje weer neer</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>The same puzzle once more, ready to start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose another puzzle by its picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/toolkit/dialog_file_types.cpp" line="+10"/>
         <source>Saved game</source>
         <extracomment>The Type column of the Open and Save As dialogs, for a saved game&apos;s file.</extracomment>
@@ -1352,6 +1377,16 @@ Please put the help page that came with Tessarino back in its place.</source>
         <translation>De helppagina %1 is te groot om te tonen: ze is %2 MB groot, en een helppagina moet kleiner zijn dan %3 MB.
 
 Zet de helppagina die bij Tessarino hoort terug op haar plaats.</translation>
+    </message>
+    <message>
+        <location filename="../src/toolkit/puzzle_chooser.cpp" line="+23"/>
+        <source>Up one folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puzzles</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -271,7 +271,7 @@ Uruchom go z menu pulpitu albo ustaw HOME na swój folder domowy.</translation>
         <translation>gra odczytuje układankę inaczej, niż ją zapisano</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>will not replace %1: its puzzle.ini is not a puzzle description</source>
         <translation>%1 zostaje bez zmian: puzzle.ini w tym folderze nie jest opisem układanki</translation>
     </message>
@@ -442,12 +442,12 @@ Uruchom go z menu pulpitu albo ustaw HOME na swój folder domowy.</translation>
         <translation>rodzaj HEIF, którego ten system nie umie odczytać</translation>
     </message>
     <message>
-        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-382"/>
+        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-384"/>
         <source>the disk is full: there is no room for %1</source>
         <translation>dysk jest pełny: nie ma już miejsca na %1</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>will not replace %1: it is a link to a puzzle kept elsewhere, such as one that comes with the game</source>
         <translation>%1 zostaje bez zmian: to odnośnik do układanki trzymanej gdzie indziej, na przykład takiej, która pochodzi z gry</translation>
     </message>
@@ -995,12 +995,12 @@ Sprawdź podaną nazwę pliku.</translation>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+19"/>
-        <location line="+63"/>
+        <location line="+70"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-68"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Układanka: Wielkanoc (kawałki: 12).</translation>
     </message>
@@ -1132,12 +1132,12 @@ Sprawdź podaną nazwę pliku.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-87"/>
         <source>About</source>
         <translation>O grze Tessarino</translation>
     </message>
@@ -1165,6 +1165,21 @@ Sprawdź podaną nazwę pliku.</translation>
         <location line="+2"/>
         <source>Tessarino state file|*.tqs|All files|*.*</source>
         <translation>Zapisana gra Tessarino|*.tqs|Wszystkie pliki|*.*</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Play again</source>
+        <translation>Zagraj jeszcze raz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another puzzle</source>
+        <translation>Inna układanka</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 pieces</source>
+        <translation>Kawałki: %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1226,12 +1241,22 @@ Wersja %1, zrobiona z miłością przez twórców Tessarino, 2025-2026</translat
         <translation>Nie można odczytać pliku ustawień %1: %2</translation>
     </message>
     <message>
+        <location line="+47"/>
+        <source>The same puzzle once more, ready to start</source>
+        <translation>Ta sama układanka jeszcze raz, gotowa do gry</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose another puzzle by its picture</source>
+        <translation>Wybierz inną układankę po obrazku</translation>
+    </message>
+    <message>
         <location filename="../src/toolkit/error_guard.h" line="+22"/>
         <source>Unexpected error</source>
         <translation>Nieoczekiwany błąd</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+31"/>
+        <location filename="../src/game/texts.h" line="-18"/>
         <source>Piece, row %1, column %2</source>
         <translation>Kawałek, rząd %1, kolumna %2</translation>
     </message>
@@ -1354,6 +1379,16 @@ Odłóż na miejsce stronę pomocy, która przyszła z Tessarino.</translation>
         <source>Saved game</source>
         <extracomment>The Type column of the Open and Save As dialogs, for a saved game&apos;s file.</extracomment>
         <translation>Zapisana gra</translation>
+    </message>
+    <message>
+        <location filename="../src/toolkit/puzzle_chooser.cpp" line="+23"/>
+        <source>Up one folder</source>
+        <translation>Folder wyżej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puzzles</source>
+        <translation>Układanki</translation>
     </message>
 </context>
 <context>

@@ -270,7 +270,7 @@ Abra-o pelo menu da área de trabalho, ou defina HOME com a sua pasta pessoal.</
         <translation>o jogo lê o quebra-cabeça de um jeito diferente do que foi gravado</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>will not replace %1: its puzzle.ini is not a puzzle description</source>
         <translation>%1 fica como está: o puzzle.ini dessa pasta não é uma descrição de quebra-cabeça</translation>
     </message>
@@ -441,12 +441,12 @@ Abra-o pelo menu da área de trabalho, ou defina HOME com a sua pasta pessoal.</
         <translation>um tipo de HEIF que este sistema não consegue decodificar</translation>
     </message>
     <message>
-        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-382"/>
+        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-384"/>
         <source>the disk is full: there is no room for %1</source>
         <translation>o disco está cheio: não há mais espaço para %1</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>will not replace %1: it is a link to a puzzle kept elsewhere, such as one that comes with the game</source>
         <translation>%1 fica como está: é um link para um quebra-cabeça guardado em outro lugar, como um que vem com o jogo</translation>
     </message>
@@ -994,12 +994,12 @@ Verifique se foi indicado um nome correto para o arquivo.</translation>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+19"/>
-        <location line="+63"/>
+        <location line="+70"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-68"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Quebra-cabeça: Páscoa (12 peças).</translation>
     </message>
@@ -1130,12 +1130,12 @@ Verifique se foi indicado um nome correto para o arquivo.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>Help</source>
         <translation>Ajuda</translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-87"/>
         <source>About</source>
         <translation>Sobre o Tessarino</translation>
     </message>
@@ -1163,6 +1163,21 @@ Verifique se foi indicado um nome correto para o arquivo.</translation>
         <location line="+2"/>
         <source>Tessarino state file|*.tqs|All files|*.*</source>
         <translation>Jogo salvo do Tessarino|*.tqs|Todos os arquivos|*.*</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Play again</source>
+        <translation>Jogar de novo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another puzzle</source>
+        <translation>Outro quebra-cabeça</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 pieces</source>
+        <translation>%1 peças</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1224,12 +1239,22 @@ Versão %1, feita com carinho pela equipe do Tessarino, 2025-2026</translation>
         <translation>Não é possível ler o arquivo de opções %1: %2</translation>
     </message>
     <message>
+        <location line="+47"/>
+        <source>The same puzzle once more, ready to start</source>
+        <translation>O mesmo quebra-cabeça de novo, pronto para começar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose another puzzle by its picture</source>
+        <translation>Escolher outro quebra-cabeça pela figura</translation>
+    </message>
+    <message>
         <location filename="../src/toolkit/error_guard.h" line="+22"/>
         <source>Unexpected error</source>
         <translation>Erro inesperado</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+31"/>
+        <location filename="../src/game/texts.h" line="-18"/>
         <source>Piece, row %1, column %2</source>
         <translation>Peça, linha %1, coluna %2</translation>
     </message>
@@ -1352,6 +1377,16 @@ Ponha de volta no lugar a página de ajuda que veio com o Tessarino.</translatio
         <source>Saved game</source>
         <extracomment>The Type column of the Open and Save As dialogs, for a saved game&apos;s file.</extracomment>
         <translation>Jogo salvo</translation>
+    </message>
+    <message>
+        <location filename="../src/toolkit/puzzle_chooser.cpp" line="+23"/>
+        <source>Up one folder</source>
+        <translation>Subir uma pasta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puzzles</source>
+        <translation>Quebra-cabeças</translation>
     </message>
 </context>
 <context>

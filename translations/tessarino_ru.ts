@@ -271,7 +271,7 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
         <translation>игра читает пазл не так, как он был записан</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>will not replace %1: its puzzle.ini is not a puzzle description</source>
         <translation>%1 остаётся как есть: puzzle.ini в этой папке — не описание пазла</translation>
     </message>
@@ -442,12 +442,12 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
         <translation>вид HEIF, который эта система не умеет декодировать</translation>
     </message>
     <message>
-        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-382"/>
+        <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-384"/>
         <source>the disk is full: there is no room for %1</source>
         <translation>диск заполнен: для %1 нет места</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>will not replace %1: it is a link to a puzzle kept elsewhere, such as one that comes with the game</source>
         <translation>%1 остаётся как есть: это ссылка на пазл, который лежит в другом месте, например на пазл, входящий в игру</translation>
     </message>
@@ -995,12 +995,12 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+19"/>
-        <location line="+63"/>
+        <location line="+70"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-68"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Пазл: Пасха (12 кусочков).</translation>
     </message>
@@ -1132,12 +1132,12 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>Help</source>
         <translation>Помощь</translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-87"/>
         <source>About</source>
         <translation>Об игре Tessarino</translation>
     </message>
@@ -1167,7 +1167,7 @@ Please verify the correct file name was given.</source>
         <translation>Сохранённая игра Tessarino|*.tqs|Все файлы|*.*</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+11"/>
         <source>Program error</source>
         <translation>Ошибка</translation>
     </message>
@@ -1354,6 +1354,41 @@ Please put the help page that came with Tessarino back in its place.</source>
         <source>Saved game</source>
         <extracomment>The Type column of the Open and Save As dialogs, for a saved game&apos;s file.</extracomment>
         <translation>Сохранённая игра</translation>
+    </message>
+    <message>
+        <location filename="../src/game/texts.h" line="-60"/>
+        <source>Play again</source>
+        <translation>Ещё раз</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another puzzle</source>
+        <translation>Другой пазл</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 pieces</source>
+        <translation>Кусочков: %1</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>The same puzzle once more, ready to start</source>
+        <translation>Тот же пазл ещё раз, можно начинать</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose another puzzle by its picture</source>
+        <translation>Выбрать другой пазл по картинке</translation>
+    </message>
+    <message>
+        <location filename="../src/toolkit/puzzle_chooser.cpp" line="+23"/>
+        <source>Up one folder</source>
+        <translation>Папка выше</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puzzles</source>
+        <translation>Пазлы</translation>
     </message>
 </context>
 <context>

@@ -275,7 +275,7 @@ Starta Tessarino från menyn och välj pusslet med Pussel &gt; Nytt pussel ... (
         <translation>spelet läser pusslet på ett annat sätt än det skrevs</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>will not replace %1: its puzzle.ini is not a puzzle description</source>
         <translation>ersätter inte %1: dess puzzle.ini är ingen pusselbeskrivning</translation>
     </message>
@@ -1014,12 +1014,12 @@ Kontrollera att filnamnet är rätt.</translation>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+19"/>
-        <location line="+63"/>
+        <location line="+70"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-68"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Pussel: Påsk (12 bitar).</translation>
     </message>
@@ -1150,12 +1150,12 @@ Kontrollera att filnamnet är rätt.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>Help</source>
         <translation>Hjälp</translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-87"/>
         <source>About</source>
         <translation>Om Tessarino</translation>
     </message>
@@ -1183,6 +1183,21 @@ Kontrollera att filnamnet är rätt.</translation>
         <location line="+2"/>
         <source>Tessarino state file|*.tqs|All files|*.*</source>
         <translation>Sparat Tessarino-spel|*.tqs|Alla filer|*.*</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Play again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 pieces</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1334,6 +1349,16 @@ Starta det från en terminal med kommandot tessarino för att läsa varför.</tr
         <translation>Piltangenterna flyttar markören över bitarna, Enter tar upp eller lägger ner biten under den, Esc lägger ner en upplockad bit igen</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>The same puzzle once more, ready to start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose another puzzle by its picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/toolkit/dialog_file_types.cpp" line="+10"/>
         <source>Saved game</source>
         <extracomment>The Type column of the Open and Save As dialogs, for a saved game&apos;s file.</extracomment>
@@ -1352,6 +1377,16 @@ Please put the help page that came with Tessarino back in its place.</source>
         <translation>Hjälpsidan %1 är för stor för att visas: den är %2 MB, och en hjälpsida behöver mindre än %3 MB.
 
 Lägg tillbaka hjälpsidan som följde med Tessarino på sin plats.</translation>
+    </message>
+    <message>
+        <location filename="../src/toolkit/puzzle_chooser.cpp" line="+23"/>
+        <source>Up one folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puzzles</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -274,7 +274,7 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
         <translation>游戏读出的拼图与写入的内容不一致</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>will not replace %1: its puzzle.ini is not a puzzle description</source>
         <translation>不会替换 %1：其中的 puzzle.ini 不是拼图说明文件</translation>
     </message>
@@ -1013,12 +1013,12 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+19"/>
-        <location line="+63"/>
+        <location line="+70"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-68"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>拼图：复活节（12块）</translation>
     </message>
@@ -1148,12 +1148,12 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>Help</source>
         <translation>帮助</translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-87"/>
         <source>About</source>
         <translation>关于 Tessarino</translation>
     </message>
@@ -1181,6 +1181,21 @@ Please verify the correct file name was given.</source>
         <location line="+2"/>
         <source>Tessarino state file|*.tqs|All files|*.*</source>
         <translation>Tessarino 存档|*.tqs|所有文件|*.*</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Play again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 pieces</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1332,6 +1347,16 @@ Please start it from a terminal with the command tessarino to read why.</source>
         <translation>方向键在拼图块上移动键盘光标，回车键选中或放下光标下的拼图块，Esc 键放下选中的拼图块</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>The same puzzle once more, ready to start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose another puzzle by its picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/toolkit/dialog_file_types.cpp" line="+10"/>
         <source>Saved game</source>
         <extracomment>The Type column of the Open and Save As dialogs, for a saved game&apos;s file.</extracomment>
@@ -1350,6 +1375,16 @@ Please put the help page that came with Tessarino back in its place.</source>
         <translation>帮助页面 %1 太大，无法显示：它有 %2 MB，而帮助页面只需要不到 %3 MB。
 
 请把 Tessarino 自带的帮助页面放回原处。</translation>
+    </message>
+    <message>
+        <location filename="../src/toolkit/puzzle_chooser.cpp" line="+23"/>
+        <source>Up one folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puzzles</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,11 @@ Celebration::Celebration(QWidget* client) : QWidget(client) {
   connect(&timer_, &QTimer::timeout, this, &Celebration::Tick);
 }
 
+void Celebration::Stop() {
+  timer_.stop();
+  hide();
+}
+
 Celebration* Celebration::PlayOver(QWidget* client, const QRect& board) {
   auto* celebration = client->findChild<Celebration*>(QString(), Qt::FindDirectChildrenOnly);
   if (celebration == nullptr) celebration = new Celebration(client);
@@ -150,5 +155,12 @@ void CelebrateCompletions(const BoardModel& board, QWidget* client) {
     const QRect area(kBoardLeft, kBoardTop, ColsOf(puzzle) * puzzle.piece_width,
                      RowsOf(puzzle) * puzzle.piece_height);
     Celebration::PlayOver(client, area);
+  });
+  // A puzzle shown before the shower is over (the way on is quick) comes on
+  // a clean board.
+  QObject::connect(&board, &BoardModel::PuzzleShown, client, [client] {
+    if (auto* shower = client->findChild<Celebration*>(QString(), Qt::FindDirectChildrenOnly)) {
+      shower->Stop();
+    }
   });
 }

@@ -24,6 +24,8 @@ class Celebration : public QWidget {
   // box is up.
   static Celebration* PlayOver(QWidget* client, const QRect& board);
   bool Playing() const { return timer_.isActive(); }
+  // Ends the shower at once.
+  void Stop();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -7,6 +7,7 @@
 #include "files/puzzle_state.h"
 #include "game/display_puzzle.h"
 #include "game/game.h"
+#include "game/puzzle_tiles.h"
 #include "game/read_puzzle.h"
 #include "game/settings.h"
 #include "game/texts.h"
@@ -26,7 +27,7 @@ void Tell(const char* text) {
 
 void NewPuzzle(BoardModel& board, BoardScreen& screen, const DialogSettings& dialog,
                QString& PuzzlesDir) {
-  const auto chosen = TheToolkit().SelectFolder({dialog, PuzzlesDir});
+  const auto chosen = TheToolkit().SelectFolder({dialog, PuzzlesDir, DescribePuzzleFolder});
   if (!chosen) return;
   const QString folder = *chosen;
   TPuzzle read;
@@ -123,6 +124,9 @@ bool PrepareExit(BoardModel& board, const DialogSettings& saveDialog, QString& D
       !board.StateSaved) {
     if (Ask(kAskSaveOnExit, MsgKind::Warning, MsgAnswer::Yes) == MsgAnswer::Yes) {
       SaveGame(board, saveDialog, DocumentsDir, options);  // its failure ends Exit too
+      // The player asked to keep the game: a save dialog cancelled (or a
+      // file refused) leaves it unsaved, and the game stays open with it.
+      if (!board.StateSaved) return false;
     }
   }
   if (!board.SaveNotRefused) return false;

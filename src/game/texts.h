@@ -78,6 +78,13 @@ inline constexpr char kDialogOpenState[] =
 inline constexpr char kDialogOpenFilter[] =
     QT_TRANSLATE_NOOP("Tessarino", "Tessarino state file|*.tqs|All files|*.*");
 
+// The way on from a finished picture.
+inline constexpr char kCaptionPlayAgain[] = QT_TRANSLATE_NOOP("Tessarino", "Play again");
+inline constexpr char kCaptionAnotherPuzzle[] = QT_TRANSLATE_NOOP("Tessarino", "Another puzzle");
+
+// The tiles of Puzzle > New's chooser: the line below a puzzle's name.
+inline constexpr char kTilePieces[] = QT_TRANSLATE_NOOP("Tessarino", "%1 pieces");
+
 // Boxes.
 inline constexpr char kCaptionGame[] = QT_TRANSLATE_NOOP("Tessarino", "Tessarino");
 inline constexpr char kCaptionProgramError[] = QT_TRANSLATE_NOOP("Tessarino", "Program error");
@@ -155,3 +162,7 @@ inline constexpr char kAccessibleBoardDescription[] = QT_TRANSLATE_NOOP(
     "Tessarino",
     "Arrow keys move the keyboard cursor over the pieces, Enter picks up or puts down the piece "
     "under it, Escape puts a picked-up piece down");
+inline constexpr char kAccessiblePlayAgainDescription[] =
+    QT_TRANSLATE_NOOP("Tessarino", "The same puzzle once more, ready to start");
+inline constexpr char kAccessibleAnotherPuzzleDescription[] =
+    QT_TRANSLATE_NOOP("Tessarino", "Choose another puzzle by its picture");

@@ -137,6 +137,10 @@ class TfPuzzle : public QMainWindow, public BoardScreen {
   void mHelpAboutClick(QObject* sender);
   // imP0101Click ... imP0815Click: each calls PieceClick with its own cell.
   void PieceControlClick(int row, int col);
+  // The finished game's offer: the same puzzle again, ready to start, or
+  // Puzzle > New.
+  void btPlayAgainClick(QObject* sender);
+  void btAnotherPuzzleClick(QObject* sender);
 
  protected:
   // The window's close box (or the desktop's close command) takes the same

@@ -19,6 +19,7 @@
 #include "toolkit/dialog_file_types.h"
 #include "toolkit/error_guard.h"
 #include "toolkit/page_window.h"
+#include "toolkit/puzzle_chooser.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ MsgAnswer QtToolkit::MessageBox(const MessageBoxRequest& request) {
 }
 
 std::optional<QString> QtToolkit::SelectFolder(const DialogRequest& request) {
+  if (request.describe) return ChoosePuzzleFolder(request, DialogParent());
   return RunFileDialog(request, QFileDialog::AcceptOpen, QFileDialog::Directory);
 }
 

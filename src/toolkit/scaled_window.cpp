@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/scaled_window.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +29,7 @@ class Stage : public QWidget {
     // The stage is a top-level widget that only the view shows; closing the
     // window must end the program as before.
     setAttribute(Qt::WA_QuitOnClose, false);
+    qApp->installEventFilter(this);
   }
   qreal Factor() const { return factor_; }
   qreal Fitted() const { return fitted_; }
@@ -41,12 +47,33 @@ class Stage : public QWidget {
     if (central_ != nullptr) central_->resize(size.width(), size.height() - menuHeight);
   }
 
+ protected:
+  // A menu bar that the keys have walked gives the focus back, when they
+  // leave it, to the widget that had the focus before it: on a stage it
+  // would give it to the view, which has it already, and keep it itself.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this) return false;
+    auto* bar = qobject_cast<QMenuBar*>(widget);
+    if (event->type() == QEvent::FocusIn && bar == nullptr) lastFocus_ = widget;
+    if (event->type() == QEvent::KeyPress && bar != nullptr) {
+      QTimer::singleShot(0, this, [this, bar = QPointer<QMenuBar>(bar)] {
+        if (bar != nullptr && bar->hasFocus() && bar->activeAction() == nullptr &&
+            QApplication::activePopupWidget() == nullptr && lastFocus_ != nullptr) {
+          lastFocus_->setFocus(Qt::MenuBarFocusReason);
+        }
+      });
+    }
+    return false;
+  }
+
  private:
   qreal fitted_;
   qreal factor_;
   QSize stored_;
   QWidget* menu_;
   QWidget* central_;
+  QPointer<QWidget> lastFocus_;
 };
 
 // The view is the window's only focusable child, so the keys reach the
@@ -99,6 +126,14 @@ class StageView : public QGraphicsView {
     setTransform(QTransform::fromScale(factor, factor));
   }
 
+  // A menu that closes gives the focus back to the view, but the scene has
+  // let go of the stage meanwhile: the keys would reach no control on it.
+  void focusInEvent(QFocusEvent* event) override {
+    QGraphicsView::focusInEvent(event);
+    QGraphicsProxyWidget* proxy = stage_ != nullptr ? stage_->graphicsProxyWidget() : nullptr;
+    if (proxy != nullptr && !proxy->hasFocus()) proxy->setFocus(event->reason());
+  }
+
  private:
   QWidget* stage_ = nullptr;
 };
@@ -126,6 +161,12 @@ class AccessibleStageView : public QAccessibleWidget {
 class AccessibleStage : public QAccessibleWidget {
  public:
   explicit AccessibleStage(QWidget* stage) : QAccessibleWidget(stage, QAccessible::Client) {}
+  // Seen at the view's size.
+  QRect rect() const override {
+    const QRect placed = QAccessibleWidget::rect();
+    return QRect(placed.topLeft(),
+                 (QSizeF(placed.size()) * static_cast<Stage*>(widget())->Factor()).toSize());
+  }
   QAccessibleInterface* parent() const override {
     QGraphicsProxyWidget* proxy = widget()->graphicsProxyWidget();
     if (proxy == nullptr || proxy->scene() == nullptr || proxy->scene()->views().isEmpty()) {
@@ -135,7 +176,32 @@ class AccessibleStage : public QAccessibleWidget {
   }
 };
 
+// The stage is a window of its own to Qt, and so one of the application's
+// windows to assistive technology too: there it is only the view's content.
+class AccessibleApplication : public QAccessibleApplication {
+ public:
+  int childCount() const override { return static_cast<int>(Windows().size()); }
+  QAccessibleInterface* child(int index) const override { return Windows().value(index); }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return static_cast<int>(Windows().indexOf(const_cast<QAccessibleInterface*>(child)));
+  }
+
+ private:
+  QList<QAccessibleInterface*> Windows() const {
+    QList<QAccessibleInterface*> windows;
+    for (int i = 0; i < QAccessibleApplication::childCount(); ++i) {
+      QAccessibleInterface* window = QAccessibleApplication::child(i);
+      if (window != nullptr && qobject_cast<Stage*>(window->object()) == nullptr) windows << window;
+    }
+    return windows;
+  }
+};
+
 QAccessibleInterface* StageFactory(const QString& className, QObject* object) {
+  if (object != nullptr && object == QCoreApplication::instance() &&
+      className == QLatin1String("QApplication")) {
+    return new AccessibleApplication;
+  }
   if (className == QLatin1String("StageView")) {
     return new AccessibleStageView(static_cast<StageView*>(object));
   }

@@ -28,9 +28,25 @@ struct DialogSettings {
   QString defaultExt;  // ".tqs" or empty
 };
 
+// What a folder dialog shows of one folder as a puzzle: its name as the
+// player reads it, a line below it (its number of pieces) and its complete
+// picture.
+struct FolderTile {
+  QString name;
+  QString detail;
+  QString picturePath;
+};
+// Tells whether a folder is a puzzle and how it shows; nothing for any other
+// folder, and for one that cannot be read. It runs off the window's thread,
+// so it must touch no widget; whatever it throws counts as nothing.
+using DescribeFolder = std::function<std::optional<FolderTile>(const QString& folder)>;
+
 struct DialogRequest {
   DialogSettings settings;
   QString initialDir;
+  // With it, the folder dialog shows every puzzle folder as a tile with its
+  // picture, name and detail (see FolderTile).
+  DescribeFolder describe = {};
 };
 
 class Toolkit {

@@ -3,8 +3,9 @@
 """The real program under Xvfb in several desktop languages, read through
 AT-SPI as a screen reader would: the title, the button's captions, the help
 line, a piece's name, every menu item and a message box with its buttons, in
-the language the desktop asks for; with LANG=C every text is the English of
-the code.
+the language the desktop asks for, and the tile of Puzzle > New's chooser
+named by the puzzle's name in that language; with LANG=C every text is the
+English of the code.
 
 Usage: under_xvfb.sh language_e2e.py PROGRAM BUILD_DIR (the X server is
 tests/support's, on $DISPLAY).
@@ -43,6 +44,7 @@ EXPECTED = {
                   "Ask for state saving on exit", "Help", "Help", "About"],
         "question": "Puzzle state not saved. Do you want to save it before exiting?",
         "piece": "Piece, row 1, column 1",
+        "tile": "Merry Xmas, 16 pieces",
         "yes": "Yes", "no": "No",
     },
     "de": {
@@ -61,6 +63,7 @@ EXPECTED = {
                   "Beim Beenden fragen, ob gespeichert wird", "Hilfe", "Hilfe", "Über Tessarino"],
         "question": "Dein Spiel ist noch nicht gespeichert. Willst du es vor dem Beenden speichern?",
         "piece": "Teil, Reihe 1, Spalte 1",
+        "tile": "Frohe Weihnachten, 16 Teile",
         "yes": "Ja", "no": "Nein",
     },
     "ja": {
@@ -78,6 +81,7 @@ EXPECTED = {
                   "ヘルプ", "ヘルプ", "Tessarino について"],
         "question": "まだ セーブして いないよ。おわる まえに セーブする？",
         "piece": "ピース、1 ぎょう 1 れつ",
+        "tile": "メリー クリスマス, 16 ピース",
         "yes": "はい(Y)", "no": "いいえ(N)",
     },
 }
@@ -239,6 +243,31 @@ def play(language, expected, work):
         check(f"{language} help line", memo.queryText().getText(0, -1), expected["hint"])
         check(f"{language} menus", [n.name for n in find(find(frame, "menu bar")[0], "menu item")],
               expected["menus"])
+
+        # Puzzle > New: the chooser's tile is named by the puzzle, in the
+        # desktop's language, once its picture is read.
+        puzzle_menu = find(find(frame, "menu bar")[0], "menu item")[0]
+        new_item = find(puzzle_menu, "menu item")[0]
+        chooser = None
+        for _ in range(3):
+            x, y, _ = centre(puzzle_menu)
+            click(x, y)
+            if wait_for(lambda: centre(new_item)[1] > 20, 5):
+                x, y, _ = centre(new_item)
+                click(x, y)
+            chooser = wait_for(lambda: [n for n in find(app, "dialog") if find(n, "list")], 5)
+            if chooser:
+                break
+            subprocess.run(["xdotool", "key", "Escape"])
+        if not chooser:
+            fail(f"{language}: Puzzle > New showed no chooser")
+        else:
+            tiles = wait_for(lambda: [n.name for n in find(find(chooser[0], "list")[0])
+                                      if n.name == expected["tile"]])
+            check(f"{language} chooser tile", tiles[0] if tiles else None, expected["tile"])
+            cancel = [n for n in find(chooser[0], "push button")][-1]
+            cancel.queryAction().doAction(0)
+            wait_for(lambda: not find(app, "dialog"))
 
         button.queryAction().doAction(0)
         wait_for(lambda: button.name == expected["show"])

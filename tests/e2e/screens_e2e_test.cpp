@@ -55,13 +55,20 @@ class ScreensTest : public ::testing::Test {
     }
   }
 
-  void WritePuzzle() {
+  // The default puzzle, or another of the same board under its own name and
+  // with a whole picture of its own colour.
+  void WritePuzzle(const QString& folderName = QStringLiteral("P016 - Merry Xmas"),
+                   const QString& name = QStringLiteral("Merry Xmas"),
+                   QRgb picture = qRgb(250, 250, 250)) {
     ASSERT_TRUE(work_.isValid());
-    const QString folder = work_.path() + QStringLiteral("/puzzles/P016 - Merry Xmas");
+    const QString folder = work_.path() + QStringLiteral("/puzzles/") + folderName;
     if (QFileInfo::exists(folder)) return;
     ASSERT_TRUE(QDir().mkpath(work_.path() + QStringLiteral("/home")));
+    E2ePuzzle puzzle;
+    puzzle.name = name;
+    puzzle.pictureColour = picture;
     QString whyNot;
-    ASSERT_TRUE(WriteE2ePuzzle(folder, {}, whyNot)) << whyNot.toStdString();
+    ASSERT_TRUE(WriteE2ePuzzle(folder, puzzle, whyNot)) << whyNot.toStdString();
   }
 
   void StartGame() {
@@ -91,6 +98,61 @@ class ScreensTest : public ::testing::Test {
     // The board shows every piece at home once the window is drawn.
     ASSERT_TRUE(XSession::WaitFor([&] { return BoardIs(HomeBoard()); }, kTimeoutMs))
         << "the default puzzle never showed on the board";
+  }
+
+  // Plays the scrambled board to the end with the arrow keys and Enter: each
+  // cell in turn fetches its own piece from where it lies. The frame starts
+  // where the last game left it (the first cell in the first game).
+  void SolveByKeys(Board board, std::optional<Cell> start = Cell{1, 1}) {
+    Cell cursor{1, 1};
+    x_->Key(QStringLiteral("Right"));  // the first arrow shows the frame where it stands
+    ASSERT_TRUE(XSession::WaitFor(
+        [&] {
+          for (const auto& [cell, unused] : HomeBoard()) {
+            if ((!start || cell == *start) && FrameOn(cell)) {
+              cursor = cell;
+              return true;
+            }
+          }
+          return false;
+        },
+        kTimeoutMs))
+        << "the keyboard cursor did not show";
+    const auto moveTo = [&](Cell target) {
+      while (cursor != target) {
+        QString key;
+        if (cursor.first < target.first) {
+          key = QStringLiteral("Down"), ++cursor.first;
+        } else if (cursor.first > target.first) {
+          key = QStringLiteral("Up"), --cursor.first;
+        } else if (cursor.second < target.second) {
+          key = QStringLiteral("Right"), ++cursor.second;
+        } else {
+          key = QStringLiteral("Left"), --cursor.second;
+        }
+        x_->Key(key);
+      }
+      ASSERT_TRUE(XSession::WaitFor([&] { return FrameOn(target); }, kTimeoutMs))
+          << "the frame is not on " << target.first << "," << target.second;
+    };
+
+    for (const auto& [home, unused] : HomeBoard()) {
+      if (board[home] == home) continue;
+      Cell holder{};
+      for (const auto& [cell, piece] : board) {
+        if (piece == home) holder = cell;
+      }
+      moveTo(holder);
+      x_->Key(QStringLiteral("Return"));
+      ASSERT_TRUE(XSession::WaitFor([&] { return MarkerOn(holder); }, kTimeoutMs))
+          << "Return did not pick up the piece under the frame";
+      moveTo(home);
+      x_->Key(QStringLiteral("KP_Enter"));
+      std::swap(board[holder], board[home]);
+      if (board == HomeBoard()) break;
+      ASSERT_TRUE(XSession::WaitFor([&] { return BoardIs(board); }, kTimeoutMs))
+          << "Enter did not exchange the two pieces";
+    }
   }
 
   void StopGame() {
@@ -253,46 +315,8 @@ TEST_F(ScreensTest, AWholeGameIsWonWithRealKeyPressesAlone) {
       kTimeoutMs))
       << "Space did not start the game";
 
-  Cell cursor{1, 1};
-  x_->Key(QStringLiteral("Right"));  // the first arrow shows the frame where it stands
-  ASSERT_TRUE(XSession::WaitFor([&] { return FrameOn(cursor); }, kTimeoutMs))
-      << "the keyboard cursor did not show on the first cell";
-  const auto moveTo = [&](Cell target) {
-    while (cursor != target) {
-      QString key;
-      if (cursor.first < target.first) {
-        key = QStringLiteral("Down"), ++cursor.first;
-      } else if (cursor.first > target.first) {
-        key = QStringLiteral("Up"), --cursor.first;
-      } else if (cursor.second < target.second) {
-        key = QStringLiteral("Right"), ++cursor.second;
-      } else {
-        key = QStringLiteral("Left"), --cursor.second;
-      }
-      x_->Key(key);
-    }
-    ASSERT_TRUE(XSession::WaitFor([&] { return FrameOn(target); }, kTimeoutMs))
-        << "the frame is not on " << target.first << "," << target.second;
-  };
-
-  // Each cell in turn fetches its own piece from where it lies.
-  for (const auto& [home, unused] : HomeBoard()) {
-    if ((*board)[home] == home) continue;
-    Cell holder{};
-    for (const auto& [cell, piece] : *board) {
-      if (piece == home) holder = cell;
-    }
-    moveTo(holder);
-    x_->Key(QStringLiteral("Return"));
-    ASSERT_TRUE(XSession::WaitFor([&] { return MarkerOn(holder); }, kTimeoutMs))
-        << "Return did not pick up the piece under the frame";
-    moveTo(home);
-    x_->Key(QStringLiteral("KP_Enter"));
-    std::swap((*board)[holder], (*board)[home]);
-    if (*board == HomeBoard()) break;
-    ASSERT_TRUE(XSession::WaitFor([&] { return BoardIs(*board); }, kTimeoutMs))
-        << "Enter did not exchange the two pieces";
-  }
+  SolveByKeys(*board);
+  if (HasFatalFailure()) return;
 
   // The completion box comes up as a window of its own; Return answers it.
   const QString name = QFileInfo(gProgram).fileName();
@@ -302,7 +326,175 @@ TEST_F(ScreensTest, AWholeGameIsWonWithRealKeyPressesAlone) {
   x_->Key(QStringLiteral("Return"));
   EXPECT_TRUE(XSession::WaitFor([&] { return x_->WindowsOf(name).size() == 1; }, kTimeoutMs))
       << "Return did not close the completion box";
-  EXPECT_TRUE(XSession::WaitFor([&] { return BoardIs(HomeBoard()); }, kTimeoutMs));
+  // The finished picture, with the way on over its middle row.
+  EXPECT_TRUE(XSession::WaitFor(
+      [&] {
+        const QImage shot = x_->Screenshot();
+        for (const auto& [cell, piece] : HomeBoard()) {
+          if (cell.first != 2 &&
+              ColourDistance(shot.pixel(CellCentre(cell)), PieceColour(piece)) > kTolerance) {
+            return false;
+          }
+        }
+        return true;
+      },
+      kTimeoutMs));
+}
+
+// A whole session with the keyboard alone, as a child plays on a laptop and
+// on a larger screen: a puzzle to the end, "Another puzzle", the next one
+// picked by its picture in the chooser and played to the end, Save As
+// through the menu bar, and Exit. Where the window fits, it is the stored
+// layout pixel for pixel until the last piece is home.
+TEST_F(ScreensTest, AWholeSessionByKeyboardAlone) {
+  const QRgb kBlue = qRgb(30, 90, 220);
+  const QRgb kCream = qRgb(255, 251, 240);
+  for (const char* size : {"1366x768", "1600x900"}) {
+    SCOPED_TRACE(size);
+    StartScreen(QString::fromLatin1(size));
+    if (IsSkipped()) return;
+    WritePuzzle(QStringLiteral("P020 - Blue Sky"), QStringLiteral("Blue Sky"), kBlue);
+    StartGame();
+    if (HasFatalFailure()) return;
+    const bool stored = std::string(size) == "1600x900";
+    const QString name = QFileInfo(gProgram).fileName();
+    const auto windows = [&] { return x_->WindowsOf(name).size(); };
+    const auto activeIsNot = [&](const QString& id) {
+      const QString active = x_->ActiveWindow();
+      return !active.isEmpty() && active != id;
+    };
+    x_->Activate(id_);
+    const QImage atStart = x_->Screenshot().copy(client_);
+    // A box or dialog closed, the keys reach the window again only once the
+    // window manager has given it the keyboard.
+    const auto backOnTheWindow = [&] { return windows() == 1 && x_->ActiveWindow() == id_; };
+
+    // Plays the board on the screen from Start to the closed completion box.
+    const auto playToTheEnd = [&] {
+      x_->Key(QStringLiteral("space"));
+      std::optional<Board> board;
+      ASSERT_TRUE(XSession::WaitFor(
+          [&] {
+            board = ShownBoard(x_->Screenshot());
+            return board && *board != HomeBoard();
+          },
+          kTimeoutMs))
+          << "Space did not start the game";
+      if (stored) {
+        // In play the window is the stored layout: nothing of the new
+        // offer or of the chooser is on it.
+        EXPECT_GT(ColourDistance(x_->Screenshot().pixel(Seen(QPointF(316, 214))), kCream), 40);
+      }
+      SolveByKeys(*board, std::nullopt);
+      if (HasFatalFailure()) return;
+      ASSERT_TRUE(XSession::WaitFor([&] { return windows() == 2 && activeIsNot(id_); }, kTimeoutMs))
+          << "the completion box did not come up";
+      x_->Key(QStringLiteral("Return"));
+      ASSERT_TRUE(XSession::WaitFor(backOnTheWindow, kTimeoutMs))
+          << "Return did not close the completion box";
+      // The offer stands over the middle of the board.
+      ASSERT_TRUE(XSession::WaitFor(
+          [&] {
+            return ColourDistance(x_->Screenshot().pixel(Seen(QPointF(316, 214))), kCream) < 40;
+          },
+          kTimeoutMs))
+          << "the finished picture offers no way on";
+    };
+
+    playToTheEnd();
+    if (HasFatalFailure()) return;
+
+    // "Another puzzle" (the offer's second button), and in the chooser the
+    // tile with the blue picture.
+    x_->Key(QStringLiteral("Right"));
+    x_->Key(QStringLiteral("Return"));
+    QRect blue;
+    ASSERT_TRUE(XSession::WaitFor(
+        [&] {
+          if (windows() != 2 || !activeIsNot(id_)) return false;
+          const QImage shot = x_->Screenshot();
+          blue = QRect();
+          for (int y = 0; y < shot.height(); y += 2) {
+            for (int x = 0; x < shot.width(); x += 2) {
+              if (ColourDistance(shot.pixel(x, y), kBlue) < 30) {
+                blue |= QRect(x, y, 1, 1);
+              }
+            }
+          }
+          return blue.width() > 100;
+        },
+        kTimeoutMs))
+        << "the chooser shows no tile with the blue picture";
+    // The first tile is current; the blue one, second by its folder's name,
+    // stands on the selection's colour after one step to the right.
+    const auto chosen = [&] {
+      const QRgb beside = x_->Screenshot().pixel(blue.left() - 5, blue.center().y());
+      return ColourDistance(beside, qRgb(255, 255, 255)) > 30;
+    };
+    ASSERT_FALSE(chosen()) << "the blue tile is current before any key";
+    x_->Key(QStringLiteral("Right"));
+    ASSERT_TRUE(XSession::WaitFor(chosen, kTimeoutMs)) << "the blue tile never became current";
+    x_->Key(QStringLiteral("Return"));
+    ASSERT_TRUE(XSession::WaitFor(backOnTheWindow, kTimeoutMs)) << "Enter did not choose the tile";
+    ASSERT_TRUE(XSession::WaitFor(
+        [&] {
+          const QImage shot = x_->Screenshot();
+          return BoardIs(HomeBoard()) &&
+                 ColourDistance(shot.pixel(Seen(QPointF(1231 + 120, 64 + 80))), kBlue) < 40;
+        },
+        kTimeoutMs))
+        << "the blue puzzle is not on the board";
+    if (stored) {
+      // Ready again: the stored layout, the same as at the start but for
+      // the title and the finished picture of the other puzzle.
+      const QImage now = x_->Screenshot().copy(client_);
+      const QRect title = QRect(16, 16 + kMenuBarHeight, 1200, 29);
+      const QRect preview = QRect(1231, 64 + kMenuBarHeight, 240, 160);
+      int differing = 0;
+      for (int y = 0; y < now.height(); ++y) {
+        for (int x = 0; x < now.width(); ++x) {
+          if (!title.contains(x, y) && !preview.contains(x, y) &&
+              now.pixel(x, y) != atStart.pixel(x, y)) {
+            ++differing;
+          }
+        }
+      }
+      EXPECT_EQ(differing, 0) << "the window is not the one it was at the start";
+    }
+
+    playToTheEnd();
+    if (HasFatalFailure()) return;
+
+    // Puzzle > Save As ... through the menu bar: F10, down twice, Enter,
+    // and the file's name typed into the save dialog.
+    const QString saved = work_.path() + QStringLiteral("/home/session.tqs");
+    x_->Key(QStringLiteral("F10"));
+    ASSERT_TRUE(XSession::WaitFor([&] { return windows() == 2; }, kTimeoutMs))
+        << "F10 opened no menu";
+    x_->Key(QStringLiteral("Down"));
+    x_->Key(QStringLiteral("Down"));
+    x_->Key(QStringLiteral("Return"));
+    ASSERT_TRUE(XSession::WaitFor([&] { return windows() == 2 && activeIsNot(id_); }, kTimeoutMs))
+        << "the save dialog did not come up";
+    x_->Type(saved);
+    x_->Key(QStringLiteral("Return"));
+    ASSERT_TRUE(XSession::WaitFor(
+        [&] { return backOnTheWindow() && QFileInfo(saved).size() == 856; }, kTimeoutMs))
+        << "the game was not saved";
+
+    // Puzzle > Exit: a finished game asks nothing.
+    x_->Key(QStringLiteral("F10"));
+    ASSERT_TRUE(XSession::WaitFor([&] { return windows() == 2; }, kTimeoutMs))
+        << "F10 opened no menu";
+    for (int i = 0; i < 3; ++i) x_->Key(QStringLiteral("Down"));
+    x_->Key(QStringLiteral("Return"));
+    ASSERT_TRUE(game_.waitForFinished(kTimeoutMs)) << "Exit did not end the game";
+    EXPECT_EQ(game_.exitCode(), 0);
+    QFile settings(work_.path() + QStringLiteral("/tessarino.conf"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settings.readAll(), QByteArray("1000101\r\n"));
+    QFile::remove(saved);
+  }
 }
 
 }  // namespace

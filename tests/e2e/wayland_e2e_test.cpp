@@ -387,6 +387,48 @@ TEST_P(WaylandTest, StartsFitsPlaysAndTheCloseButtonAsks) {
   EXPECT_TRUE(log.contains(".set_title(\"Tessarino\")")) << "no title was given";
 }
 
+// The keyboard on Wayland: F10 opens the first menu and Escape closes it
+// again, and Space pushes Start at once.
+TEST_P(WaylandTest, F10OpensTheMenusAndSpaceStarts) {
+  const auto [compositor, size, scale] = GetParam();
+  session_ = std::make_unique<WaylandSession>();
+  QString whyNot;
+  if (!session_->Start(compositor, QString::fromLatin1(size), scale, whyNot)) {
+    GTEST_SKIP() << whyNot.toStdString();
+  }
+  ASSERT_NO_FATAL_FAILURE(StartGame());
+  const QImage before = session_->Screenshot();
+  // The Puzzle menu, a window of the desktop's size under the menu bar's
+  // left end: its four items change that corner of the output.
+  const QPoint corner = placement_.Seen(QPointF(16, kMenuBarHeight + 4));
+  const QRect under(corner, QSize(100, 80) * Scale());
+  const auto changed = [&] {
+    const QImage now = session_->Screenshot();
+    int count = 0;
+    for (int y = under.top(); y <= under.bottom(); ++y) {
+      for (int x = under.left(); x <= under.right(); ++x) {
+        if (ColourDistance(now.pixel(x, y), before.pixel(x, y)) > 60) ++count;
+      }
+    }
+    return count;
+  };
+  session_->Key(QStringLiteral("F10"));
+  ASSERT_TRUE(XSession::WaitFor([&] { return changed() > 200 * Scale() * Scale(); }, kTimeoutMs))
+      << "F10 opened no menu";
+  session_->Key(QStringLiteral("Escape"));
+  session_->Key(QStringLiteral("Escape"));
+  ASSERT_TRUE(XSession::WaitFor([&] { return changed() < 20; }, kTimeoutMs))
+      << "Escape did not close the menu";
+  session_->Key(QStringLiteral("space"));
+  ASSERT_TRUE(XSession::WaitFor(
+      [&] {
+        const auto board = ShownBoard(session_->Screenshot());
+        return board && *board != HomeBoard();
+      },
+      kTimeoutMs))
+      << "Space did not push Start";
+}
+
 // The small outputs of laptops and netbooks, and a laptop's at scale 2.
 INSTANTIATE_TEST_SUITE_P(SmallOutputs, WaylandTest,
                          ::testing::Values(Output{Compositor::Weston, "1366x768", 1},

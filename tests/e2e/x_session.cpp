@@ -172,6 +172,20 @@ void XSession::Key(const QString& key) const {
   Run(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
 }
 
+QString XSession::ActiveWindow() const {
+  try {
+    return QString::fromLatin1(Run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}))
+        .trimmed();
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+void XSession::Type(const QString& text) const {
+  Run(QStringLiteral("xdotool"),
+      {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+}
+
 void XSession::RequestClose(const QString& windowId) const {
   ::Display* display = XOpenDisplay(display_.toLatin1().constData());
   if (display == nullptr) throw std::runtime_error("cannot connect to the X server");

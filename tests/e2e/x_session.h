@@ -39,6 +39,8 @@ class XSession {
   QRect ClientRect(const QString& id) const;
   QMargins FrameExtents(const QString& id) const;
   void Activate(const QString& id) const;
+  // The window that has the keyboard, as xdotool reports it; empty for none.
+  QString ActiveWindow() const;
   // A window property as xprop prints it.
   QByteArray Property(const QString& id, const QString& name) const;
 
@@ -46,6 +48,8 @@ class XSession {
   void Click(QPoint screenPos) const;
   void MovePointer(QPoint screenPos) const;
   void Key(const QString& key) const;
+  // Types the text into the focused window, one key at a time.
+  void Type(const QString& text) const;
   // What a window manager sends when the window's close button is clicked:
   // the WM_DELETE_WINDOW request of the window's WM_PROTOCOLS.
   void RequestClose(const QString& windowId) const;

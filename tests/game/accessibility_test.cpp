@@ -2,7 +2,10 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QMenuBar>
 #include <QTest>
+#include <cstdlib>
+#include <functional>
 
 #include "game_fixture.h"
 
@@ -82,6 +85,94 @@ TEST_F(AccessibilityTest, APieceCanBePressedLikeAClick) {
   QAccessibleActionInterface* preview = Read(w.imP0000).actionInterface();
   EXPECT_TRUE(preview == nullptr ||
               !preview->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+}  // namespace
+
+namespace {
+
+// A window drawn smaller, as on a 1366 x 768 screen: assistive technology
+// finds every control where and as large as the player sees it, and can
+// still press a piece.
+TEST_F(AccessibilityTest, OnAWindowDrawnSmallerEveryControlIsReadAtItsDrawnPlaceAndSize) {
+  constexpr double kScale = 0.9;
+  AddDefaultPuzzle({});
+  TfPuzzle& w = CreateWindow(ScreenFit{kScale, {0, 0}});
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QApplication::processEvents();
+  // Where the window's stored layout is drawn, as the first cell is read;
+  // every other control is read at its stored place scaled from there.
+  const QPoint origin =
+      Read(&Cell(1, 1)).rect().topLeft() - (QPointF(16, 64 + w.mMenu->height()) * kScale).toPoint();
+  EXPECT_LE((origin - w.centralWidget()->mapToGlobal(QPoint(0, 0))).manhattanLength(), 6);
+  const auto drawn = [&](QWidget* control) {
+    const QPoint corner = control->mapTo(w.ClientArea(), QPoint(0, 0));
+    const QPointF inWindow = (QPointF(corner) + QPointF(0, w.mMenu->height())) * kScale;
+    return QRect(origin + inWindow.toPoint(), (QSizeF(control->size()) * kScale).toSize());
+  };
+  const struct {
+    QWidget* control;
+    QAccessible::Role role;
+  } kControls[] = {
+      {&Cell(1, 1), QAccessible::Button},    {&Cell(3, 4), QAccessible::Button},
+      {w.imP0000, QAccessible::Graphic},     {w.btAction, QAccessible::Button},
+      {w.stPuzzle, QAccessible::StaticText}, {w.edHelp, QAccessible::EditableText},
+  };
+  for (const auto& c : kControls) {
+    SCOPED_TRACE(c.control->objectName().toStdString());
+    QAccessibleInterface& face = Read(c.control);
+    EXPECT_EQ(face.role(), c.role);
+    const QRect expected = drawn(c.control);
+    const QRect read = face.rect();
+    EXPECT_LE((read.topLeft() - expected.topLeft()).manhattanLength(), 2)
+        << read.x() << "," << read.y() << " for " << expected.x() << "," << expected.y();
+    EXPECT_LE(std::abs(read.width() - expected.width()), 1);
+    EXPECT_LE(std::abs(read.height() - expected.height()), 1);
+  }
+  EXPECT_EQ(Name(w.btAction), "Start");
+
+  // The menus' titles on the bar, each where it is drawn.
+  QAccessibleInterface& bar = Read(w.mMenu);
+  ASSERT_EQ(bar.childCount(), 4);
+  for (int i = 0; i < bar.childCount(); ++i) {
+    QAccessibleInterface* title = bar.child(i);
+    ASSERT_NE(title, nullptr);
+    SCOPED_TRACE(title->text(QAccessible::Name).toStdString());
+    const QRect stored = w.mMenu->actionGeometry(w.mMenu->actions().at(i));
+    const QRect read = title->rect();
+    const QPoint expected = origin + (QPointF(stored.topLeft()) * kScale).toPoint();
+    EXPECT_LE((read.topLeft() - expected).manhattanLength(), 2);
+    EXPECT_LE(std::abs(read.width() - stored.width() * kScale), 1.5);
+    EXPECT_EQ(bar.indexOfChild(title), i);
+    EXPECT_EQ(bar.child(i), title) << "the same interface every time";
+  }
+
+  // Every shown piece is on the tree below the window, once.
+  QAccessibleInterface* app = QAccessible::queryAccessibleInterface(qApp);
+  ASSERT_NE(app, nullptr);
+  QStringList pieces;
+  std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+    for (int i = 0; i < node->childCount(); ++i) {
+      QAccessibleInterface* child = node->child(i);
+      if (child == nullptr) continue;
+      const QString name = child->text(QAccessible::Name);
+      if (name.startsWith(QStringLiteral("Piece")) && !child->state().invisible) pieces << name;
+      walk(child);
+    }
+  };
+  walk(app);
+  EXPECT_EQ(pieces.size(), 12) << pieces.join(u'|').toStdString();
+  EXPECT_EQ(pieces.count(QStringLiteral("Piece, row 2, column 3")), 1);
+
+  QueueScramble(3, 4, {{1, 1, 2, 2}});
+  PushAction();
+  QAccessibleActionInterface* actions = Read(&Cell(2, 3)).actionInterface();
+  ASSERT_NE(actions, nullptr);
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  QApplication::processEvents();
+  EXPECT_TRUE(MarkerShown());
+  EXPECT_EQ(TfPuzzleProbe::SelRow(w), 2);
+  EXPECT_EQ(TfPuzzleProbe::SelCol(w), 3);
 }
 
 }  // namespace

@@ -75,13 +75,24 @@ TEST_F(CelebrationTest, PlaysOverTheBoardWhileTheCompletionBoxIsUp) {
   // The game's random numbers are the scramble's alone.
   EXPECT_EQ(toolkit.drawLimits.size(), drawsBefore);
 
-  // About two seconds, then the finished picture, pixel for pixel.
+  // About two seconds, then the finished picture, pixel for pixel around
+  // the offer of a way on that stands over it.
   auto* celebration = client->findChild<Celebration*>();
   EXPECT_TRUE(QTest::qWaitFor([&] { return !celebration->Playing(); }, 60000));
   EXPECT_GE(played.elapsed(), Celebration::kDurationMs);
   EXPECT_FALSE(celebration->isVisible());
   EXPECT_FALSE(celebration->Playing());
-  EXPECT_TRUE(client->grab(kBoard).toImage() == home);
+  const QWidget* offer = client->findChild<QWidget*>(QStringLiteral("wayOn"));
+  ASSERT_NE(offer, nullptr);
+  const QRect offered = offer->geometry().translated(-kBoard.topLeft());
+  const QImage shown = client->grab(kBoard).toImage();
+  int differing = 0;
+  for (int y = 0; y < home.height(); ++y) {
+    for (int x = 0; x < home.width(); ++x) {
+      if (!offered.contains(x, y) && shown.pixel(x, y) != home.pixel(x, y)) ++differing;
+    }
+  }
+  EXPECT_EQ(differing, 0);
   ExpectBoardShows(true);
 }
 

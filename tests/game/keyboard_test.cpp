@@ -1,5 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 #include "game/keyboard_cursor.h"
@@ -221,6 +226,89 @@ TEST_F(KeyboardTest, AWholeGameIsWonWithKeysAlone) {
     EXPECT_EQ(toolkit.boxes[0].text, "Puzzle \"Test Puzzle\" successfully completed!");
     EXPECT_EQ(W().CurrentPhase(), Phase::Completed);
     EXPECT_FALSE(Cursor().Shown());
+  }
+}
+
+// A whole session without the mouse, on the stored window and on one drawn
+// smaller: a game won by keys, the way on to another puzzle, and the menus
+// walked from F10 to save it.
+TEST_F(KeyboardTest, F10WalksTheMenusAndTheKeysWorkAfterEveryFinishedGameAndDialog) {
+  for (const double scale : {1.0, 0.676}) {
+    SCOPED_TRACE(scale);
+    FixtureOptions other;
+    other.rows = 2;
+    other.cols = 2;
+    other.name = QStringLiteral("Other");
+    const QString otherFolder = AddPuzzle(QStringLiteral("other"), other);
+    FixtureOptions options;
+    options.rows = 1;
+    options.cols = 2;
+    Open(options, {scale, {0, 0}});
+    toolkit.ClearRecords();
+
+    // F10 lights the first item of the first menu; Escape closes it again,
+    // and F10 in an open menu too.
+    const auto popupKey = [](Qt::Key key) {
+      QTest::keyClick(QApplication::activePopupWidget(), key);
+      QApplication::processEvents();
+    };
+    Key(Qt::Key_F10);
+    ASSERT_EQ(QApplication::activePopupWidget(), W().mPuzzle);
+    EXPECT_EQ(W().mPuzzle->activeAction(), W().mPuzzleNew);
+    popupKey(Qt::Key_Escape);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    Key(Qt::Key_F10);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    popupKey(Qt::Key_F10);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    // A game won by keys; the box closed, the offer has the focus.
+    toolkit.draws = {0, 0, 0, 1};
+    toolkit.draws.resize(1 * 10 * 2 * 4, 0);
+    if (QApplication::focusWidget() != W().btAction) W().btAction->setFocus();
+    Key(Qt::Key_Space);
+    ASSERT_EQ(Arrangement(), (std::vector<QString>{"0102", "0101"}));
+    Keys({Qt::Key_Right, Qt::Key_Enter, Qt::Key_Right, Qt::Key_Enter});
+    ASSERT_EQ(W().CurrentPhase(), Phase::Completed);
+    auto* playAgain = W().ClientArea()->findChild<QPushButton*>(QStringLiteral("btPlayAgain"));
+    ASSERT_NE(playAgain, nullptr);
+    EXPECT_TRUE(playAgain->hasFocus());
+    // F10 from the offer too, and the arrows walk the menu, not the offer.
+    Key(Qt::Key_F10);
+    ASSERT_EQ(QApplication::activePopupWidget(), W().mPuzzle);
+    popupKey(Qt::Key_Down);
+    EXPECT_EQ(W().mPuzzle->activeAction(), W().mPuzzleOpen);
+    popupKey(Qt::Key_Escape);
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(playAgain->hasFocus());
+
+    // "Another puzzle", and a puzzle from the chooser: the keys work at once.
+    toolkit.dialogAnswers.push_back(otherFolder);
+    Keys({Qt::Key_Right, Qt::Key_Return});
+    ASSERT_EQ(W().stPuzzle->text(), "Puzzle: Other (4 pieces).");
+    EXPECT_TRUE(W().btAction->hasFocus());
+    toolkit.draws = {0, 0, 1, 1};
+    toolkit.draws.resize(2 * 10 * 2 * 4, 0);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(W().CurrentPhase(), Phase::Playing);
+
+    // Puzzle > Save As ... from F10: down twice, Enter.
+    const QString saved = WorkDir() + QStringLiteral("/keys.tqs");
+    QFile::remove(saved);
+    toolkit.dialogAnswers.push_back(saved);
+    Key(Qt::Key_F10);
+    popupKey(Qt::Key_Down);
+    popupKey(Qt::Key_Down);
+    EXPECT_EQ(W().mPuzzle->activeAction(), W().mPuzzleSave);
+    popupKey(Qt::Key_Return);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_EQ(toolkit.dialogs.size(), 2u);
+    EXPECT_EQ(toolkit.dialogs[1].kind, ScriptedToolkit::DialogKind::Save);
+    EXPECT_EQ(QFileInfo(saved).size(), 856);
+    EXPECT_TRUE(W().btAction->hasFocus()) << "back where it was";
+    // No menu item has a key of its own.
+    for (QAction* item : W().findChildren<QAction*>()) EXPECT_TRUE(item->shortcut().isEmpty());
   }
 }
 

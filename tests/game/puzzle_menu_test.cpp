@@ -825,7 +825,8 @@ TEST_F(PuzzleMenuTest, ExitEndsTheProgramUnlessItsSaveWasRefusedOrFailed) {
   const ExitSaveCase kCases[] = {
       {"no", MsgAnswer::No, std::nullopt, "100", std::nullopt, true, false, ""},
       {"escape", MsgAnswer::Cancel, std::nullopt, "100", std::nullopt, true, false, ""},
-      {"yes, dialog cancelled", MsgAnswer::Yes, std::nullopt, "100", std::nullopt, true, false, ""},
+      {"yes, dialog cancelled", MsgAnswer::Yes, std::nullopt, "100", std::nullopt, false, false,
+       ""},
       {"yes, new file", MsgAnswer::Yes, QStringLiteral("new.tqs"), "100", std::nullopt, true, true,
        ""},
       {"yes, replace confirmed", MsgAnswer::Yes, QStringLiteral("old.tqs"), "100", MsgAnswer::Yes,
