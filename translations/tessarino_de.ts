@@ -993,13 +993,13 @@ Bitte prüfe, ob der Dateiname stimmt.</translation>
         <translation>Fehler beim Schreiben auf den Datenträger</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+19"/>
-        <location line="+70"/>
+        <location filename="../src/game/texts.h" line="+22"/>
+        <location line="+72"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-70"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Puzzle: Ostern (12 Teile).</translation>
     </message>
@@ -1130,12 +1130,12 @@ Bitte prüfe, ob der Dateiname stimmt.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+88"/>
+        <location line="+90"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-89"/>
         <source>About</source>
         <translation>Über Tessarino</translation>
     </message>
@@ -1165,7 +1165,12 @@ Bitte prüfe, ob der Dateiname stimmt.</translation>
         <translation>Tessarino-Spielstand|*.tqs|Alle Dateien|*.*</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
+        <source>1 piece</source>
+        <translation>1 Teil</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Program error</source>
         <translation>Fehler</translation>
     </message>
@@ -1354,7 +1359,7 @@ Bitte leg die Hilfeseite, die mit Tessarino gekommen ist, wieder an ihren Platz.
         <translation>Spielstand</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="-60"/>
+        <location filename="../src/game/texts.h" line="-62"/>
         <source>Play again</source>
         <translation>Noch mal spielen</translation>
     </message>
@@ -1363,13 +1368,17 @@ Bitte leg die Hilfeseite, die mit Tessarino gekommen ist, wieder an ihren Platz.
         <source>Another puzzle</source>
         <translation>Anderes Puzzle</translation>
     </message>
-    <message>
-        <location line="+3"/>
+    <message numerus="yes">
+        <location line="+4"/>
         <source>%1 pieces</source>
-        <translation>%1 Teile</translation>
+        <extracomment>Below a puzzle&apos;s name in the chooser: its count of pieces (%n stands for %1).</extracomment>
+        <translation>
+            <numerusform>%n Teil</numerusform>
+            <numerusform>%n Teile</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+81"/>
         <source>The same puzzle once more, ready to start</source>
         <translation>Dasselbe Puzzle noch einmal, bereit zum Start</translation>
     </message>

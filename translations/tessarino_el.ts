@@ -987,13 +987,13 @@ Please verify the correct file name was given.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+19"/>
-        <location line="+70"/>
+        <location filename="../src/game/texts.h" line="+22"/>
+        <location line="+72"/>
         <source>Tessarino</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-70"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1124,12 +1124,12 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+88"/>
+        <location line="+90"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-89"/>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1168,9 +1168,18 @@ Please verify the correct file name was given.</source>
         <source>Another puzzle</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location line="+3"/>
+    <message numerus="yes">
+        <location line="+4"/>
         <source>%1 pieces</source>
+        <extracomment>Below a puzzle&apos;s name in the chooser: its count of pieces (%n stands for %1).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 piece</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

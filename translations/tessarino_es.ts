@@ -993,13 +993,13 @@ Verifique que el nombre del fichero es correcto.</translation>
         <translation>Error al escribir en el disco</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+19"/>
-        <location line="+70"/>
+        <location filename="../src/game/texts.h" line="+22"/>
+        <location line="+72"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-70"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Puzle: Pascua (12 piezas).</translation>
     </message>
@@ -1130,12 +1130,12 @@ Verifique que el nombre del fichero es correcto.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+88"/>
+        <location line="+90"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-89"/>
         <source>About</source>
         <translation>Acerca de Tessarino</translation>
     </message>
@@ -1174,10 +1174,19 @@ Verifique que el nombre del fichero es correcto.</translation>
         <source>Another puzzle</source>
         <translation>Otro puzle</translation>
     </message>
-    <message>
-        <location line="+3"/>
+    <message numerus="yes">
+        <location line="+4"/>
         <source>%1 pieces</source>
-        <translation>%1 piezas</translation>
+        <extracomment>Below a puzzle&apos;s name in the chooser: its count of pieces (%n stands for %1).</extracomment>
+        <translation>
+            <numerusform>%n pieza</numerusform>
+            <numerusform>%n piezas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 piece</source>
+        <translation>1 pieza</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -993,13 +993,13 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
         <translation>Erreur d&apos;écriture sur le disque</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+19"/>
-        <location line="+70"/>
+        <location filename="../src/game/texts.h" line="+22"/>
+        <location line="+72"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-70"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Puzzle : Pâques (12 pièces).</translation>
     </message>
@@ -1130,12 +1130,12 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+88"/>
+        <location line="+90"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-89"/>
         <source>About</source>
         <translation>À propos de Tessarino</translation>
     </message>
@@ -1174,10 +1174,19 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
         <source>Another puzzle</source>
         <translation>Un autre puzzle</translation>
     </message>
-    <message>
-        <location line="+3"/>
+    <message numerus="yes">
+        <location line="+4"/>
         <source>%1 pieces</source>
-        <translation>%1 pièces</translation>
+        <extracomment>Below a puzzle&apos;s name in the chooser: its count of pieces (%n stands for %1).</extracomment>
+        <translation>
+            <numerusform>%n pièce</numerusform>
+            <numerusform>%n pièces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 piece</source>
+        <translation>1 pièce</translation>
     </message>
     <message>
         <location line="+4"/>

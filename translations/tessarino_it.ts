@@ -993,13 +993,13 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
         <translation>Errore di scrittura sul disco</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+19"/>
-        <location line="+70"/>
+        <location filename="../src/game/texts.h" line="+22"/>
+        <location line="+72"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-70"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Puzzle: Pasqua (12 pezzi).</translation>
     </message>
@@ -1130,12 +1130,12 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+88"/>
+        <location line="+90"/>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-89"/>
         <source>About</source>
         <translation>Informazioni su Tessarino</translation>
     </message>
@@ -1174,10 +1174,19 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
         <source>Another puzzle</source>
         <translation>Un altro puzzle</translation>
     </message>
-    <message>
-        <location line="+3"/>
+    <message numerus="yes">
+        <location line="+4"/>
         <source>%1 pieces</source>
-        <translation>%1 pezzi</translation>
+        <extracomment>Below a puzzle&apos;s name in the chooser: its count of pieces (%n stands for %1).</extracomment>
+        <translation>
+            <numerusform>%n pezzo</numerusform>
+            <numerusform>%n pezzi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 piece</source>
+        <translation>1 pezzo</translation>
     </message>
     <message>
         <location line="+4"/>

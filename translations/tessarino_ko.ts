@@ -1012,13 +1012,13 @@ Please verify the correct file name was given.</source>
         <translation>디스크 쓰기 오류</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+19"/>
-        <location line="+70"/>
+        <location filename="../src/game/texts.h" line="+22"/>
+        <location line="+72"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-70"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>퍼즐: 부활절 (12조각)</translation>
     </message>
@@ -1148,12 +1148,12 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+88"/>
+        <location line="+90"/>
         <source>Help</source>
         <translation>도움말</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-89"/>
         <source>About</source>
         <translation>Tessarino 정보</translation>
     </message>
@@ -1185,17 +1185,25 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+3"/>
         <source>Play again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 하기</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Another puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 퍼즐</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1 pieces</source>
+        <extracomment>Below a puzzle&apos;s name in the chooser: its count of pieces (%n stands for %1).</extracomment>
+        <translation>
+            <numerusform>%n조각</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1 pieces</source>
-        <translation type="unfinished"></translation>
+        <location line="+1"/>
+        <source>1 piece</source>
+        <translation>1조각</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1349,12 +1357,12 @@ Please start it from a terminal with the command tessarino to read why.</source>
     <message>
         <location line="+5"/>
         <source>The same puzzle once more, ready to start</source>
-        <translation type="unfinished"></translation>
+        <translation>같은 퍼즐을 한 번 더 해요. 바로 시작할 수 있어요</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose another puzzle by its picture</source>
-        <translation type="unfinished"></translation>
+        <translation>그림을 보고 다른 퍼즐을 골라요</translation>
     </message>
     <message>
         <location filename="../src/toolkit/dialog_file_types.cpp" line="+10"/>
@@ -1379,12 +1387,12 @@ Tessarino와 함께 설치된 도움말 페이지를 원래 자리에 되돌려 
     <message>
         <location filename="../src/toolkit/puzzle_chooser.cpp" line="+23"/>
         <source>Up one folder</source>
-        <translation type="unfinished"></translation>
+        <translation>위 폴더로</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>퍼즐</translation>
     </message>
 </context>
 <context>

@@ -1013,13 +1013,13 @@ Controleer of de juiste bestandsnaam is opgegeven.</translation>
         <translation>Fout bij het schrijven naar de schijf</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+19"/>
-        <location line="+70"/>
+        <location filename="../src/game/texts.h" line="+22"/>
+        <location line="+72"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-70"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Puzzel: Pasen (12 stukjes).</translation>
     </message>
@@ -1150,12 +1150,12 @@ Controleer of de juiste bestandsnaam is opgegeven.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+88"/>
+        <location line="+90"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-89"/>
         <source>About</source>
         <translation>Over Tessarino</translation>
     </message>
@@ -1187,17 +1187,26 @@ Controleer of de juiste bestandsnaam is opgegeven.</translation>
     <message>
         <location line="+3"/>
         <source>Play again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog een keer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Another puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere puzzel</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1 pieces</source>
+        <extracomment>Below a puzzle&apos;s name in the chooser: its count of pieces (%n stands for %1).</extracomment>
+        <translation>
+            <numerusform>%n stukje</numerusform>
+            <numerusform>%n stukjes</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1 pieces</source>
-        <translation type="unfinished"></translation>
+        <location line="+1"/>
+        <source>1 piece</source>
+        <translation>1 stukje</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1351,12 +1360,12 @@ Start het in een terminal met de opdracht tessarino om te lezen waarom.</transla
     <message>
         <location line="+5"/>
         <source>The same puzzle once more, ready to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezelfde puzzel nog een keer, klaar om te beginnen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose another puzzle by its picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een andere puzzel aan het plaatje</translation>
     </message>
     <message>
         <location filename="../src/toolkit/dialog_file_types.cpp" line="+10"/>
@@ -1381,12 +1390,12 @@ Zet de helppagina die bij Tessarino hoort terug op haar plaats.</translation>
     <message>
         <location filename="../src/toolkit/puzzle_chooser.cpp" line="+23"/>
         <source>Up one folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Een map omhoog</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzels</translation>
     </message>
 </context>
 <context>

@@ -994,13 +994,13 @@ Sprawdź podaną nazwę pliku.</translation>
         <translation>Błąd zapisu na dysku</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+19"/>
-        <location line="+70"/>
+        <location filename="../src/game/texts.h" line="+22"/>
+        <location line="+72"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-70"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Układanka: Wielkanoc (kawałki: 12).</translation>
     </message>
@@ -1132,12 +1132,12 @@ Sprawdź podaną nazwę pliku.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+88"/>
+        <location line="+90"/>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-89"/>
         <source>About</source>
         <translation>O grze Tessarino</translation>
     </message>
@@ -1176,10 +1176,20 @@ Sprawdź podaną nazwę pliku.</translation>
         <source>Another puzzle</source>
         <translation>Inna układanka</translation>
     </message>
-    <message>
-        <location line="+3"/>
+    <message numerus="yes">
+        <location line="+4"/>
         <source>%1 pieces</source>
-        <translation>Kawałki: %1</translation>
+        <extracomment>Below a puzzle&apos;s name in the chooser: its count of pieces (%n stands for %1).</extracomment>
+        <translation>
+            <numerusform>%n kawałek</numerusform>
+            <numerusform>%n kawałki</numerusform>
+            <numerusform>%n kawałków</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 piece</source>
+        <translation>1 kawałek</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -993,13 +993,13 @@ Verifique se foi indicado um nome correto para o arquivo.</translation>
         <translation>Erro ao gravar no disco</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+19"/>
-        <location line="+70"/>
+        <location filename="../src/game/texts.h" line="+22"/>
+        <location line="+72"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-70"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Quebra-cabeça: Páscoa (12 peças).</translation>
     </message>
@@ -1130,12 +1130,12 @@ Verifique se foi indicado um nome correto para o arquivo.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+88"/>
+        <location line="+90"/>
         <source>Help</source>
         <translation>Ajuda</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-89"/>
         <source>About</source>
         <translation>Sobre o Tessarino</translation>
     </message>
@@ -1174,10 +1174,19 @@ Verifique se foi indicado um nome correto para o arquivo.</translation>
         <source>Another puzzle</source>
         <translation>Outro quebra-cabeça</translation>
     </message>
-    <message>
-        <location line="+3"/>
+    <message numerus="yes">
+        <location line="+4"/>
         <source>%1 pieces</source>
-        <translation>%1 peças</translation>
+        <extracomment>Below a puzzle&apos;s name in the chooser: its count of pieces (%n stands for %1).</extracomment>
+        <translation>
+            <numerusform>%n peça</numerusform>
+            <numerusform>%n peças</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 piece</source>
+        <translation>1 peça</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -994,13 +994,13 @@ Please verify the correct file name was given.</source>
         <translation>Ошибка записи на диск</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+19"/>
-        <location line="+70"/>
+        <location filename="../src/game/texts.h" line="+22"/>
+        <location line="+72"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-70"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Пазл: Пасха (12 кусочков).</translation>
     </message>
@@ -1132,12 +1132,12 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+88"/>
+        <location line="+90"/>
         <source>Help</source>
         <translation>Помощь</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-89"/>
         <source>About</source>
         <translation>Об игре Tessarino</translation>
     </message>
@@ -1167,7 +1167,12 @@ Please verify the correct file name was given.</source>
         <translation>Сохранённая игра Tessarino|*.tqs|Все файлы|*.*</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
+        <source>1 piece</source>
+        <translation>1 кусочек</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Program error</source>
         <translation>Ошибка</translation>
     </message>
@@ -1356,7 +1361,7 @@ Please put the help page that came with Tessarino back in its place.</source>
         <translation>Сохранённая игра</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="-60"/>
+        <location filename="../src/game/texts.h" line="-62"/>
         <source>Play again</source>
         <translation>Ещё раз</translation>
     </message>
@@ -1365,13 +1370,18 @@ Please put the help page that came with Tessarino back in its place.</source>
         <source>Another puzzle</source>
         <translation>Другой пазл</translation>
     </message>
-    <message>
-        <location line="+3"/>
+    <message numerus="yes">
+        <location line="+4"/>
         <source>%1 pieces</source>
-        <translation>Кусочков: %1</translation>
+        <extracomment>Below a puzzle&apos;s name in the chooser: its count of pieces (%n stands for %1).</extracomment>
+        <translation>
+            <numerusform>%n кусочек</numerusform>
+            <numerusform>%n кусочка</numerusform>
+            <numerusform>%n кусочков</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+81"/>
         <source>The same puzzle once more, ready to start</source>
         <translation>Тот же пазл ещё раз, можно начинать</translation>
     </message>

@@ -1013,13 +1013,13 @@ Kontrollera att filnamnet är rätt.</translation>
         <translation>Fel vid skrivning till disken</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+19"/>
-        <location line="+70"/>
+        <location filename="../src/game/texts.h" line="+22"/>
+        <location line="+72"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-70"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Pussel: Påsk (12 bitar).</translation>
     </message>
@@ -1150,12 +1150,12 @@ Kontrollera att filnamnet är rätt.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+88"/>
+        <location line="+90"/>
         <source>Help</source>
         <translation>Hjälp</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-89"/>
         <source>About</source>
         <translation>Om Tessarino</translation>
     </message>
@@ -1187,17 +1187,26 @@ Kontrollera att filnamnet är rätt.</translation>
     <message>
         <location line="+3"/>
         <source>Play again</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela igen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Another puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett annat pussel</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1 pieces</source>
+        <extracomment>Below a puzzle&apos;s name in the chooser: its count of pieces (%n stands for %1).</extracomment>
+        <translation>
+            <numerusform>%n bit</numerusform>
+            <numerusform>%n bitar</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1 pieces</source>
-        <translation type="unfinished"></translation>
+        <location line="+1"/>
+        <source>1 piece</source>
+        <translation>1 bit</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1351,12 +1360,12 @@ Starta det från en terminal med kommandot tessarino för att läsa varför.</tr
     <message>
         <location line="+5"/>
         <source>The same puzzle once more, ready to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Samma pussel en gång till, redo att börja</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose another puzzle by its picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj ett annat pussel efter bilden</translation>
     </message>
     <message>
         <location filename="../src/toolkit/dialog_file_types.cpp" line="+10"/>
@@ -1381,12 +1390,12 @@ Lägg tillbaka hjälpsidan som följde med Tessarino på sin plats.</translation
     <message>
         <location filename="../src/toolkit/puzzle_chooser.cpp" line="+23"/>
         <source>Up one folder</source>
-        <translation type="unfinished"></translation>
+        <translation>En mapp upp</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Pussel</translation>
     </message>
 </context>
 <context>

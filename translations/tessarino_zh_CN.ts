@@ -1012,13 +1012,13 @@ Please verify the correct file name was given.</source>
         <translation>磁盘写入错误</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+19"/>
-        <location line="+70"/>
+        <location filename="../src/game/texts.h" line="+22"/>
+        <location line="+72"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-70"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>拼图：复活节（12块）</translation>
     </message>
@@ -1148,12 +1148,12 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+88"/>
+        <location line="+90"/>
         <source>Help</source>
         <translation>帮助</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-89"/>
         <source>About</source>
         <translation>关于 Tessarino</translation>
     </message>
@@ -1185,17 +1185,25 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+3"/>
         <source>Play again</source>
-        <translation type="unfinished"></translation>
+        <translation>再玩一次</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Another puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>换个拼图</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1 pieces</source>
+        <extracomment>Below a puzzle&apos;s name in the chooser: its count of pieces (%n stands for %1).</extracomment>
+        <translation>
+            <numerusform>%n块</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1 pieces</source>
-        <translation type="unfinished"></translation>
+        <location line="+1"/>
+        <source>1 piece</source>
+        <translation>1块</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1349,12 +1357,12 @@ Please start it from a terminal with the command tessarino to read why.</source>
     <message>
         <location line="+5"/>
         <source>The same puzzle once more, ready to start</source>
-        <translation type="unfinished"></translation>
+        <translation>同一个拼图再玩一次，准备好就能开始</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose another puzzle by its picture</source>
-        <translation type="unfinished"></translation>
+        <translation>看图选一个别的拼图</translation>
     </message>
     <message>
         <location filename="../src/toolkit/dialog_file_types.cpp" line="+10"/>
@@ -1379,12 +1387,12 @@ Please put the help page that came with Tessarino back in its place.</source>
     <message>
         <location filename="../src/toolkit/puzzle_chooser.cpp" line="+23"/>
         <source>Up one folder</source>
-        <translation type="unfinished"></translation>
+        <translation>上一级文件夹</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>拼图</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,9 @@ inline QString Text(const char* source) { return QCoreApplication::translate("Te
 // "Puzzle: <name> (<count> pieces)." above the board.
 QString PuzzleTitleText(const QString& name, qint64 pieces);
 
+// "<count> pieces" on a chooser's tile.
+QString TilePiecesText(qint64 pieces);
+
 // Window and action button.
 inline constexpr char kWindowTitle[] = QT_TRANSLATE_NOOP("Tessarino", "Tessarino");
 inline constexpr char kStoredPuzzleTitle[] =
@@ -83,7 +86,9 @@ inline constexpr char kCaptionPlayAgain[] = QT_TRANSLATE_NOOP("Tessarino", "Play
 inline constexpr char kCaptionAnotherPuzzle[] = QT_TRANSLATE_NOOP("Tessarino", "Another puzzle");
 
 // The tiles of Puzzle > New's chooser: the line below a puzzle's name.
-inline constexpr char kTilePieces[] = QT_TRANSLATE_NOOP("Tessarino", "%1 pieces");
+//: Below a puzzle's name in the chooser: its count of pieces (%n stands for %1).
+inline constexpr char kTilePieces[] = QT_TRANSLATE_N_NOOP("Tessarino", "%1 pieces");
+inline constexpr char kTileOnePiece[] = QT_TRANSLATE_NOOP("Tessarino", "1 piece");
 
 // Boxes.
 inline constexpr char kCaptionGame[] = QT_TRANSLATE_NOOP("Tessarino", "Tessarino");
