@@ -51,55 +51,98 @@ double Median(const Measured& m) {
   return values[values.size() / 2];
 }
 
+// A figure against the floor of the same work on the same resources, or
+// against the empty window's start treated the same way. The floor is the
+// sum of its parts' medians.
 struct Ratio {
   const char* what;
   const char* subject;
-  const char* baseline;
+  std::vector<const char*> floor;
   double goal;                    // 0: no goal, the ratio is for the record
   const char* counter = nullptr;  // compare this counter instead of the time
 };
 
 const Ratio kRatios[] = {
-    {"Start's scramble on 8 x 15 (1200 exchanges) vs 3600 image assignments", "BM_ShufflePieces",
-     "BM_ImageAssignments3600", 3.0},
-    {"Start, click to the scrambled board on the screen, vs 3600 image assignments", "BM_StartPush",
-     "BM_ImageAssignments3600", 0},
-    {"Show on 8 x 15, click to the pictures on the screen, vs decoding the 120 files",
-     "BM_ShowPush", "BM_Decode120", 1.2},
-    {"Restore on 8 x 15, click to the pictures on the screen, vs decoding the 120 files",
-     "BM_RestorePush", "BM_Decode120", 1.2},
-    {"Show on 8 x 15 vs decoding the 120 files with the game's own decoder", "BM_ShowPush",
-     "BM_Decode120Game", 0},
-    {"The game's own decoder vs Qt's reader on the 120 files", "BM_Decode120Game", "BM_Decode120",
+    {"Start's scramble on 8 x 15 vs the same 1200 exchanges on plain pictures and ids",
+     "BM_ShufflePieces",
+     {"BM_ScrambleFloor"},
+     3.0},
+    {"Show on 8 x 15, click to screen, vs the game's decode on its threads + a board repaint",
+     "BM_ShowPush",
+     {"BM_Decode120OnWorkers", "BM_BoardRepaint"},
+     2.0},
+    {"Restore on 8 x 15, the same",
+     "BM_RestorePush",
+     {"BM_Decode120OnWorkers", "BM_BoardRepaint"},
+     2.0},
+    {"DisplayPuzzle of 8 x 15 to screen vs its 121 decodes on the threads + a board repaint",
+     "BM_DisplayPuzzle",
+     {"BM_Decode121OnWorkers", "BM_BoardRepaint"},
      0},
-    {"ReadPuzzle of a typical puzzle.ini vs reading its bytes", "BM_ReadPuzzle", "BM_ReadIniBytes",
+    {"The game's own decoder vs Qt's reader on the 120 files, one after another",
+     "BM_Decode120Game",
+     {"BM_Decode120"},
      0},
-    {"DisplayPuzzle of 8 x 15 to the screen vs its 121 pictures decoded at their drawn size",
-     "BM_DisplayPuzzle", "BM_Decode121", 0},
-    {"Start-up to every picture on the screen (4 x 4 default puzzle) vs an empty window",
-     "BM_StartupGame", "BM_StartupBareWindow", 1.4},
-    {"Start-up to every picture on the screen (8 x 15 default puzzle) vs an empty window",
-     "BM_StartupGame8x15", "BM_StartupBareWindow", 1.6},
-    {"Start-up (4 x 4) vs the window with the game's text and menus but no pictures",
-     "BM_StartupGame", "BM_StartupTextWindow", 0},
-    {"Start-up of the window with the game's text and menus vs the empty window",
-     "BM_StartupTextWindow", "BM_StartupBareWindow", 0},
-    {"That window at its floor (fonts read on a thread, no extension icon, paint buffer ready) "
-     "vs the empty window",
-     "BM_StartupTextFloorWindow", "BM_StartupBareWindow", 0},
-    {"Start-up (4 x 4) vs that window at its floor", "BM_StartupGame", "BM_StartupTextFloorWindow",
+    {"ReadPuzzle of a typical puzzle.ini vs reading its bytes",
+     "BM_ReadPuzzle",
+     {"BM_ReadIniBytes"},
      0},
-    {"Peak RSS with the 4 x 4 puzzle on the screen vs the empty window's", "BM_StartupGame",
-     "BM_StartupBareWindow", 1.4, "peak_rss_kB"},
-    {"Peak RSS with the 8 x 15 puzzle on the screen vs the empty window's", "BM_StartupGame8x15",
-     "BM_StartupBareWindow", 1.4, "peak_rss_kB"},
+    {"Start-up to every picture on the screen, 4 x 4, vs the empty window",
+     "BM_StartupGame",
+     {"BM_StartupBareWindow"},
+     1.25},
+    {"  the same, 8 x 15", "BM_StartupGame8x15", {"BM_StartupBareWindow"}, 1.3},
+    {"  4 x 4 on two cores, vs the empty window on them",
+     "BM_StartupGame_TwoCores",
+     {"BM_StartupBareWindow_TwoCores"},
+     1.25},
+    {"  8 x 15 on two cores",
+     "BM_StartupGame8x15_TwoCores",
+     {"BM_StartupBareWindow_TwoCores"},
+     1.3},
+    {"  4 x 4 on two cores, own files evicted, vs the empty window so",
+     "BM_StartupGame_TwoCoresCold",
+     {"BM_StartupBareWindow_TwoCoresCold"},
+     1.35},
+    {"  8 x 15 on two cores, own files evicted",
+     "BM_StartupGame8x15_TwoCoresCold",
+     {"BM_StartupBareWindow_TwoCoresCold"},
+     1.35},
+    {"Peak RSS with the 4 x 4 puzzle on the screen vs the empty window's",
+     "BM_StartupGame",
+     {"BM_StartupBareWindow"},
+     1.25,
+     "peak_rss_kB"},
+    {"Peak RSS with the 8 x 15 puzzle on the screen vs the empty window's",
+     "BM_StartupGame8x15",
+     {"BM_StartupBareWindow"},
+     1.25,
+     "peak_rss_kB"},
+    {"The window with the game's text and menus, no pictures (no floor: for the record)",
+     "BM_StartupTextWindow",
+     {"BM_StartupBareWindow"},
+     0},
+    {"  the same on two cores",
+     "BM_StartupTextWindow_TwoCores",
+     {"BM_StartupBareWindow_TwoCores"},
+     0},
+    {"  its peak RSS", "BM_StartupTextWindow", {"BM_StartupBareWindow"}, 0, "peak_rss_kB"},
     {"Puzzle maker, 8000 x 6000 JPEG into 8 x 15, vs decoding it at the pieces' size",
-     "BM_MakerPhoto8x15", "BM_DecodePhotoReduced", 1.3},
-    {"Peak RSS of that puzzle maker run vs that decode's", "BM_MakerPhoto8x15",
-     "BM_DecodePhotoReduced", 2.0, "peak_rss_kB"},
+     "BM_MakerPhoto8x15",
+     {"BM_DecodePhotoReduced"},
+     1.3},
+    {"Peak RSS of that puzzle maker run vs that decode's",
+     "BM_MakerPhoto8x15",
+     {"BM_DecodePhotoReduced"},
+     2.0,
+     "peak_rss_kB"},
 };
 
-// Times held to a bound of their own.
+// The start-up warm-ups (src/game/start_up.h): the 4 x 4 start with one
+// switched off against all of them on, in the same setting.
+const char* const kWarmUps[] = {"font-configuration", "early-pictures", "paint-buffer", "all"};
+
+// Times held to a bound of their own, with no floor to measure.
 struct Bound {
   const char* what;
   const char* subject;
@@ -114,6 +157,12 @@ const Bound kBounds[] = {
      "BM_HeaviestBoardShown", 2.0},
 };
 
+// Rows with no floor: the figure alone.
+const Bound kRecords[] = {
+    {"Start push on 8 x 15, click to the scrambled board on the screen (no floor)", "BM_StartPush",
+     0},
+};
+
 std::string Amount(double seconds) {
   char text[32];
   if (seconds >= 1e-3) {
@@ -124,25 +173,40 @@ std::string Amount(double seconds) {
   return text;
 }
 
+std::string Gain(double offSeconds, double onSeconds) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%+6.1f ms (%.2fx)", (offSeconds - onSeconds) * 1e3,
+                offSeconds / onSeconds);
+  return text;
+}
+
 // Prints the ratios; true when every goal is met.
 bool PrintRatios(const std::map<std::string, Measured>& measured) {
   bool allMet = true;
-  std::printf("\nRatios to the baselines of this run (median of repetitions):\n");
+  std::printf("\nRatios to the floors of this run (median of repetitions):\n");
   for (const Ratio& r : kRatios) {
     const auto subject = measured.find(r.subject);
-    const auto baseline = measured.find(r.baseline);
-    if (subject == measured.end() || baseline == measured.end()) continue;
+    if (subject == measured.end()) continue;
     double a = 0;
     double b = 0;
+    bool complete = true;
+    for (const char* part : r.floor) {
+      const auto floor = measured.find(part);
+      if (floor == measured.end()) {
+        complete = false;
+        break;
+      }
+      b += r.counter != nullptr ? floor->second.counters.at(r.counter) : Median(floor->second);
+    }
+    if (!complete) continue;
     std::string shown;
     if (r.counter != nullptr) {
       a = subject->second.counters.at(r.counter);
-      b = baseline->second.counters.at(r.counter);
-      shown = std::to_string(static_cast<long>(a / 1024)) + " MB vs " +
-              std::to_string(static_cast<long>(b / 1024)) + " MB";
+      char text[64];
+      std::snprintf(text, sizeof text, "%.1f MB vs %.1f MB", a / 1024, b / 1024);
+      shown = text;
     } else {
       a = Median(subject->second);
-      b = Median(baseline->second);
       shown = Amount(a) + " vs " + Amount(b);
     }
     const double ratio = a / b;
@@ -151,10 +215,10 @@ bool PrintRatios(const std::map<std::string, Measured>& measured) {
       const bool met = ratio <= r.goal;
       allMet = allMet && met;
       char text[48];
-      std::snprintf(text, sizeof text, "goal <= %.1fx: %s", r.goal, met ? "met" : "MISSED");
+      std::snprintf(text, sizeof text, "goal <= %.2fx: %s", r.goal, met ? "met" : "MISSED");
       verdict = text;
     }
-    std::printf("  %-72s %6.2fx  (%s)  %s\n", r.what, ratio, shown.c_str(), verdict.c_str());
+    std::printf("  %-88s %6.2fx  (%s)  %s\n", r.what, ratio, shown.c_str(), verdict.c_str());
   }
   for (const Bound& b : kBounds) {
     const auto subject = measured.find(b.subject);
@@ -162,8 +226,36 @@ bool PrintRatios(const std::map<std::string, Measured>& measured) {
     const double seconds = Median(subject->second);
     const bool met = seconds <= b.goalSeconds;
     allMet = allMet && met;
-    std::printf("  %-72s %s  (goal <= %s: %s)\n", b.what, Amount(seconds).c_str(),
+    std::printf("  %-88s %s  (goal <= %s: %s)\n", b.what, Amount(seconds).c_str(),
                 Amount(b.goalSeconds).c_str(), met ? "met" : "MISSED");
+  }
+  for (const Bound& b : kRecords) {
+    const auto subject = measured.find(b.subject);
+    if (subject == measured.end()) continue;
+    std::printf("  %-88s %s\n", b.what, Amount(Median(subject->second)).c_str());
+  }
+  bool anyGain = false;
+  for (const char* part : kWarmUps) {
+    std::string line;
+    for (const char* setting : {"", "_TwoCores", "_TwoCoresCold"}) {
+      const auto on = measured.find(std::string("BM_StartupGame") + setting);
+      const auto off = measured.find(std::string("BM_StartupGame_Off_") + part + setting);
+      char cell[40];
+      std::snprintf(cell, sizeof cell, "%-24s",
+                    on == measured.end() || off == measured.end()
+                        ? "-"
+                        : Gain(Median(off->second), Median(on->second)).c_str());
+      line += cell;
+    }
+    if (line.find_first_not_of("- ") == std::string::npos) continue;
+    if (!anyGain) {
+      std::printf(
+          "\nStart-up warm-ups, 4 x 4: what switching one off costs (median off - median on):\n"
+          "  %-20s%-24s%-24s%s\n",
+          "warm-up", "all cores", "two cores", "two cores, cold");
+      anyGain = true;
+    }
+    std::printf("  %-20s%s\n", part, line.c_str());
   }
   return allMet;
 }

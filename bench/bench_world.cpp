@@ -241,6 +241,7 @@ void CreateWorld(int& argc, char** argv) {
 }
 
 TfPuzzle& Window() { return *gWorld->window; }
+std::vector<pid_t> ServerPids() { return {gWorld->x.pid, gWorld->bus.pid}; }
 QString WorkDir() { return gWorld->work.path(); }
 QString SmallWorkDir() { return gWorld->smallWork.path(); }
 QString PuzzleFolder() {

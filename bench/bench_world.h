@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <sys/types.h>
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <vector>
 
 #include "game/tf_puzzle.h"
 
@@ -19,7 +22,7 @@ struct TfPuzzleProbe {
 // working folder holding the default puzzle (8 x 15 patterned JPEG pieces of
 // 80 x 75 pixels, made here) and the game's window showing it. A second
 // working folder holds a default puzzle shaped like the shipped one: 4 x 4
-// pieces of 150 x 150 pixels.
+// pieces of 250 x 150 pixels.
 namespace bench {
 
 inline constexpr int kRows = 8;
@@ -34,8 +37,9 @@ struct PuzzleShape {
   int previewHeight;
 };
 inline constexpr PuzzleShape kBoardShape{kRows, kCols, 80, 75, 240, 120};
-// The shape of the shipped default puzzle: 16 pieces on a 600 x 600 board.
-inline constexpr PuzzleShape kSmallShape{4, 4, 150, 150, 240, 240};
+// The shape of the shipped default puzzle: 16 pieces on a 1000 x 600 board,
+// its preview 320 x 192.
+inline constexpr PuzzleShape kSmallShape{4, 4, 250, 150, 320, 192};
 
 // The colour in the middle of each piece's picture and of the complete one.
 QColor PieceColor(int row, int col);
@@ -52,6 +56,8 @@ void WaitUntilOnScreen(int row, int col, const QColor& color);
 void CreateWorld(int& argc, char** argv);
 
 TfPuzzle& Window();
+// The benchmark's X server and session bus, which the programs it starts use.
+std::vector<pid_t> ServerPids();
 QString WorkDir();
 QString SmallWorkDir();
 QString PuzzleFolder();

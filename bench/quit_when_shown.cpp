@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QEvent>
+#include <QFile>
 #include <QGenericPlugin>
 #include <QGuiApplication>
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -60,7 +62,7 @@ std::vector<Probe> ProbesFromEnvironment() {
 
 // Watches the application's events. After every paint of the first window
 // shown (its exposure, and each repaint after it), one turn of the event loop
-// later, it reads the window's pixels back from the X server: once every
+// later, it reads the probes' pixels back from the X server: once every
 // probe shows its colour, it prints "shown <monotonic ns> <peak RSS kB>" and
 // ends the process on the spot. A program that paints its pictures after the
 // first paint is timed to the paint that shows them.
@@ -84,22 +86,58 @@ class QuitWhenShown : public QObject {
   }
 
  private:
+  // Reads back only the lines of the window that hold probes, from the
+  // leftmost probe to the rightmost: the peak memory reported is the
+  // program's own, not that of a grab of the whole window.
   void Check() {
     checkDue_ = false;
     const long long paintedNs = MonotonicNs();
-    const QImage shown =
-        window_->screen()->grabWindow(window_->winId()).toImage();  // a round trip: all flushed
-    for (const Probe& probe : probes_) {
-      if (!shown.valid(probe.x, probe.y) ||
-          !bench::NearColour(shown.pixelColor(probe.x, probe.y), probe.color))
-        return;
+    for (const Line& line : lines_) {
+      const QImage shown =
+          window_->screen()
+              ->grabWindow(window_->winId(), line.left, line.y, line.right - line.left + 1, 1)
+              .toImage();  // a round trip: all flushed
+      for (const Probe& probe : probes_) {
+        if (probe.y != line.y) continue;
+        const int x = probe.x - line.left;
+        if (!shown.valid(x, 0) || !bench::NearColour(shown.pixelColor(x, 0), probe.color)) return;
+      }
     }
-    std::printf("shown %lld %ld\n", paintedNs, PeakResidentKb());
+    const long peakKb = PeakResidentKb();
+    // For a look at where the memory goes: QUIT_WHEN_SHOWN_SMAPS=file.
+    const QByteArray smaps = qgetenv("QUIT_WHEN_SHOWN_SMAPS");
+    if (!smaps.isEmpty()) {
+      QFile from(QStringLiteral("/proc/self/smaps"));
+      QFile to(QString::fromLocal8Bit(smaps));
+      if (from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly)) to.write(from.readAll());
+    }
+    std::printf("shown %lld %ld\n", paintedNs, peakKb);
     std::fflush(stdout);
     _exit(0);
   }
 
+  struct Line {
+    int y;
+    int left;
+    int right;
+  };
+  static std::vector<Line> LinesOf(const std::vector<Probe>& probes) {
+    std::vector<Line> lines;
+    for (const Probe& probe : probes) {
+      auto line =
+          std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return l.y == probe.y; });
+      if (line == lines.end()) {
+        lines.push_back({probe.y, probe.x, probe.x});
+      } else {
+        line->left = std::min(line->left, probe.x);
+        line->right = std::max(line->right, probe.x);
+      }
+    }
+    return lines;
+  }
+
   std::vector<Probe> probes_;
+  std::vector<Line> lines_ = LinesOf(probes_);
   QWindow* window_ = nullptr;
   bool checkDue_ = false;
 };

@@ -1,13 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A second start-up baseline: the bare window with the game's text-bearing
-// controls and menu bar, but no pictures. What the game costs beyond it is
-// its own work: reading the puzzle, decoding its pictures, 120 cells.
-// Built a second time with TEXT_WINDOW_AT_FLOOR: the same window with the
-// costs that are not the controls' own taken out with the game's own pieces
-// (fontconfig read on a thread from the top of main, the extension button's
-// icon loaded only when drawn: asking for it loads every image-format plugin,
-// and the paint buffer made ready while the controls are built), the floor
-// of these controls.
+// For the record: the bare window with the game's text-bearing controls and
+// menu bar, but no pictures, as Qt builds them by default. It is no floor of
+// the game's start, which does that work in other ways.
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -15,27 +9,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#ifdef TEXT_WINDOW_AT_FLOOR
-#include "toolkit/font_configuration.h"
-#include "toolkit/game_style.h"
-#include "toolkit/paint_buffer.h"
-#endif
-
 int main(int argc, char** argv) {
-#ifdef TEXT_WINDOW_AT_FLOOR
-  // The game's own pieces, so that this floor moves with the game's.
-  const FontConfigurationReader fonts;
-#endif
   QApplication app(argc, argv);
-#ifdef TEXT_WINDOW_AT_FLOOR
-  QApplication::setStyle(new GameStyle);
-#endif
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("Tessarino"));
   window.setGeometry(6, 9, 1491, 768);
-#ifdef TEXT_WINDOW_AT_FLOOR
-  const PaintBufferWarmUp paintBuffer(window);
-#endif
   QFont font = window.font();
   font.setPixelSize(17);
   window.setFont(font);

@@ -3,17 +3,15 @@
 
 #include "base/language.h"
 #include "base/picture_file.h"
-#include "game/board_pictures.h"
 #include "game/screen_fit.h"
 #include "game/start_folder.h"
 #include "game/start_problem.h"
+#include "game/start_up.h"
 #include "game/tf_puzzle.h"
 #include "game/window_icon.h"
-#include "toolkit/font_configuration.h"
 #include "toolkit/qt_toolkit.h"
 #include "toolkit/randomness.h"
 #include "toolkit/tessarino_application.h"
-#include "toolkit/warm_up.h"
 
 namespace {
 
@@ -37,13 +35,10 @@ int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], kStartProblemOption) == 0) {
     return StartProblemOnly(argc, argv);
   }
-  const FontConfigurationReader fonts;
-  // Without arguments the game opens the default puzzle: its pictures are
-  // decoded while Qt sets itself up and the window is built.
+  // Without arguments the game opens the default puzzle.
   const bool defaultPuzzle = argc <= 1;
-  if (defaultPuzzle) StartDefaultPuzzlePictures();
+  start_up::Sequence startUp(defaultPuzzle);
   TessarinoApplication app(argc, argv);
-  const ToolkitWarmUp warmUp;
   TessarinoApplication::setApplicationName(QStringLiteral("Tessarino"));
   // Desktops match the window to its menu entry by this name (Wayland's app id).
   TessarinoApplication::setDesktopFileName(QStringLiteral(TESSARINO_APP_ID));
@@ -54,15 +49,15 @@ int main(int argc, char** argv) {
   // A puzzle folder given to start with takes the default puzzle's place.
   const QString startFolder = PuzzleFolderArgument(TessarinoApplication::arguments());
   // Arguments Qt took for itself leave the default puzzle to open.
-  if (!defaultPuzzle && startFolder.isEmpty()) StartDefaultPuzzlePictures();
+  if (startFolder.isEmpty()) startUp.DefaultPuzzleOpens();
   QtToolkit toolkit;
   SetToolkit(&toolkit);
   Pcg32Randomness randomness;
   SetRandomness(&randomness);
 
   // The one window of the process.
-  TfPuzzle fPuzzle(FitToScreen(), startFolder, TfPuzzle::SpareCells::AfterFirstPaint);
-  EndDefaultPuzzlePictures();
+  TfPuzzle fPuzzle(FitToScreen(), startFolder);
+  startUp.WindowBuilt();
   fPuzzle.show();
   const int code = TessarinoApplication::exec();
   SetRandomness(nullptr);

@@ -11,7 +11,6 @@
 #include "toolkit/shape_control.h"
 
 AccessibleNames::AccessibleNames(TfPuzzle& window) : QObject(&window), window_(window) {
-  // Cells made later are named as they are made.
   for (int row = 1; row <= kMaxRows; ++row) {
     for (int col = 1; col <= kMaxCols; ++col) {
       if (window.PieceControl(row, col) != nullptr) NamePiece(row, col, false);

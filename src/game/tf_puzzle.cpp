@@ -11,8 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QWindow>
-#include <algorithm>
 #include <array>
 
 #include "base/paths.h"
@@ -28,6 +26,7 @@
 #include "game/read_puzzle.h"
 #include "game/settings.h"
 #include "game/start_folder.h"
+#include "game/start_up.h"
 #include "toolkit/accessible_controls.h"
 #include "toolkit/error_guard.h"
 #include "toolkit/image_control.h"
@@ -124,19 +123,17 @@ QString InitialDocumentsDir() {
 
 }  // namespace
 
-TfPuzzle::TfPuzzle(const ScreenFit& fit, const QString& startFolder, SpareCells spareCells)
-    : startFolder_(startFolder) {
+TfPuzzle::TfPuzzle(const ScreenFit& fit, const QString& startFolder) : startFolder_(startFolder) {
   // Before any control exists: Qt keeps the first accessibility interface
   // it makes for a control.
   InstallAccessibleControls();
-  spareCellsDue_ = spareCells == SpareCells::AfterFirstPaint;
   PlaceWindow();
   // The window's paint buffer is made ready while the rest is built, once
   // the window's place and size are final: the stored ones here, or below
   // for a window drawn smaller. (A place given after the window exists would
   // count without the frame.)
   const bool scaled = fit.scale < 1.0;
-  if (!scaled) paintBuffer_ = std::make_unique<PaintBufferWarmUp>(*this);
+  if (!scaled) paintBuffer_ = start_up::PaintBufferFor(*this);
   BuildLayout();
   BuildMenus();
   ConnectHandlers();
@@ -144,7 +141,7 @@ TfPuzzle::TfPuzzle(const ScreenFit& fit, const QString& startFolder, SpareCells 
   if (scaled) {
     DrawScaled(*this, fit.scale);
     move(fit.place);
-    paintBuffer_ = std::make_unique<PaintBufferWarmUp>(*this);
+    paintBuffer_ = start_up::PaintBufferFor(*this);
   }
   cursor_ = new KeyboardCursor(*this);
   AttachBoardListeners(board_, *this);
@@ -205,7 +202,9 @@ void TfPuzzle::BuildLayout() {
   imP0000->setObjectName(QStringLiteral("imP0000"));
   imP0000->setGeometry(1240, 64, 240, 120);
 
-  if (!spareCellsDue_) MakeCells(kMaxRows, kMaxCols);
+  for (int row = 1; row <= kMaxRows; ++row) {
+    for (int col = 1; col <= kMaxCols; ++col) MakeCell(row, col);
+  }
 
   shSelect = new ShapeControl(client_);
   shSelect->setObjectName(QStringLiteral("shSelect"));
@@ -314,76 +313,19 @@ void TfPuzzle::ConnectHandlers() {
   bindOption(mOptionsAskForSave, &TfPuzzle::mOptionsAskForSaveClick);
 }
 
-void TfPuzzle::MakeCells(int rows, int cols) {
-  for (int row = 1; row <= rows; ++row) {
-    for (int col = 1; col <= cols; ++col) {
-      if (cells_(row, col) == nullptr) MakeCell(row, col);
-    }
-  }
-}
-
 void TfPuzzle::MakeCell(int row, int col) {
   auto* cell = new ImageControl(client_);
   cell->setObjectName(PieceControlName(row, col));
   const Point place = kStoredPiecePlaces[row - 1][col - 1];
   cell->setGeometry(place.left, place.top, kStoredPieceSize, kStoredPieceSize);
-  // Made with the window, a cell comes right after the one before it. Made
-  // later, it is shown or hidden as it would have been had it been made with
-  // the window, and stacked (and so read out) where it would have been:
-  // right above the cell before it in the cells' order (or the preview),
-  // under whatever lies above that one (the next cell, the keyboard cursor's
-  // frame, the marker).
-  const bool madeLater = shSelect != nullptr;  // the controls above the cells exist
-  if (madeLater) {
-    if (cellsHidden_) {
-      cell->hide();
-    } else if (client_->isVisible()) {
-      cell->show();
-    }
-    QWidget* below = imP0000;
-    for (int index = (row - 1) * kMaxCols + col - 2; index >= 0 && below == imP0000; --index) {
-      if (auto* made = cells_(index / kMaxCols + 1, index % kMaxCols + 1)) below = made;
-    }
-    const QObjectList& siblings = client_->children();
-    const auto above = std::find_if(siblings.begin() + siblings.indexOf(below) + 1, siblings.end(),
-                                    [](const QObject* o) { return o->isWidgetType(); });
-    cell->stackUnder(static_cast<QWidget*>(*above));
-  }
   Bind(cell, &ImageControl::clicked, this, [this, row, col] { PieceControlClick(row, col); });
   cells_(row, col) = cell;
-  // Made after FormCreate, it goes where FormCreate put the others.
-  if (PieceImages(row, col) == nullptr) PieceImages(row, col) = cell;
-  if (accessibleNames_ != nullptr) accessibleNames_->NamePiece(row, col, false);
 }
 
 void TfPuzzle::HideCells() {
-  cellsHidden_ = true;
   for (int row = 1; row <= kMaxRows; ++row) {
-    for (int col = 1; col <= kMaxCols; ++col) {
-      if (cells_(row, col) != nullptr) cells_(row, col)->hide();
-    }
+    for (int col = 1; col <= kMaxCols; ++col) cells_(row, col)->hide();
   }
-}
-
-void TfPuzzle::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (spareCellsDue_ && windowHandle() != nullptr) windowHandle()->installEventFilter(this);
-}
-
-// The window's first exposure paints it before the event loop turns again:
-// the spare cells are made on that next turn.
-bool TfPuzzle::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == windowHandle() && event->type() == QEvent::Expose && spareCellsDue_) {
-    windowHandle()->removeEventFilter(this);
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          spareCellsDue_ = false;
-          MakeCells(kMaxRows, kMaxCols);
-        },
-        Qt::QueuedConnection);
-  }
-  return QMainWindow::eventFilter(watched, event);
 }
 
 void TfPuzzle::FormCreate(QObject*) {

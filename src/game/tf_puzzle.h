@@ -19,7 +19,6 @@ class ImageControl;
 class KeyboardCursor;
 class PaintBufferWarmUp;
 class QCloseEvent;
-class QShowEvent;
 class ShapeControl;
 class QAction;
 class QLabel;
@@ -29,8 +28,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The game's one window: the form. Every control is a fixed member made at
-// creation (the program's start may leave the cells its board does not use
-// until the window is on the screen). The board's state lives in its
+// creation. The board's state lives in its
 // BoardModel; the window is the screen the rules show it on, and each
 // handler calls the routine that does its work.
 //
@@ -49,12 +47,7 @@ class TfPuzzle : public QMainWindow, public BoardScreen {
   // A fit with a scale below 1 draws the whole window smaller, for a screen
   // too small for the stored layout; the default keeps the stored layout.
   // A startFolder given is opened at start instead of the default puzzle.
-  // SpareCells::AfterFirstPaint makes only the cells the start puzzle shows
-  // with the window, and the others, hidden at their stored places, as soon
-  // as the window has been painted: the player sees the board sooner.
-  enum class SpareCells { WithWindow, AfterFirstPaint };
-  explicit TfPuzzle(const ScreenFit& fit = {}, const QString& startFolder = QString(),
-                    SpareCells spareCells = SpareCells::WithWindow);
+  explicit TfPuzzle(const ScreenFit& fit = {}, const QString& startFolder = QString());
   ~TfPuzzle() override;
 
   // Controls, named as their objectName.
@@ -111,10 +104,7 @@ class TfPuzzle : public QMainWindow, public BoardScreen {
   int BoardRows() const;
   int BoardCols() const;
   ImageControl* PieceControl(int row, int col) const { return PieceImages(row, col); }
-  // Makes the cells of a board of that size that are not made yet; each
-  // stands hidden at its stored place until the board is laid out.
-  void MakeCells(int rows, int cols);
-  // Hides every cell, made or not yet made, until the board shows it.
+  // Hides every cell until the board shows it.
   void HideCells();
   KeyboardCursor* Cursor() const { return cursor_; }
 
@@ -147,8 +137,6 @@ class TfPuzzle : public QMainWindow, public BoardScreen {
   // path as Puzzle > Exit: the save question, the settings file, and the
   // window stays open when that save was refused or failed.
   void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   friend struct TfPuzzleProbe;  // tests read the board state
@@ -175,11 +163,9 @@ class TfPuzzle : public QMainWindow, public BoardScreen {
   KeyboardCursor* cursor_ = nullptr;
   AccessibleNames* accessibleNames_ = nullptr;
   std::unique_ptr<PaintBufferWarmUp> paintBuffer_;
-  bool exitPrepared_ = false;   // Exit has asked and written; its close() closes at once
-  bool spareCellsDue_ = false;  // the cells not made yet are made after the first paint
-  bool cellsHidden_ = false;    // a board has been laid out: cells outside it are hidden
+  bool exitPrepared_ = false;  // Exit has asked and written; its close() closes at once
   const QString startFolder_;
-  // The cell controls as they were made (null until then), for FormCreate to find.
+  // The cell controls as they were made, for FormCreate to find.
   PieceImageGrid cells_;
 
   // Where the dialogs start; empty until FormCreate.

@@ -67,7 +67,6 @@ std::unique_ptr<BoardLayOut> TfPuzzle::LayOutBoard(const TPuzzle& puzzle) {
   // Every picture is decoded on the side from here on, each at the size its
   // control has or is about to get; each control takes its own when it is
   // reached, so a failure stops the lay-out where it always did.
-  MakeCells(RowsOf(puzzle), ColsOf(puzzle));
   const QSize cellSize = PiecePictureSize(puzzle);
   std::vector<PictureRequest> requests{
       preview.RequestFor(CompletePicturePath(puzzle), preview.size())};

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "game/layout.h"
+#include "game/start_up.h"
 #include "game_fixture.h"
 #include "toolkit/paint_buffer.h"
 #include "toolkit/scaled_window.h"
@@ -154,6 +155,7 @@ TEST_F(GameTest, TheFirstPaintUsesThePaintBufferMadeWhileTheWindowWasBuilt) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) {
     GTEST_SKIP() << "the buffer is made ahead on X11 only";
   }
+  if (!start_up::On(start_up::Part::PaintBuffer)) GTEST_SKIP() << "that warm-up is switched off";
   for (const double scale : {1.0, 0.676}) {
     SCOPED_TRACE(scale);
     AddDefaultPuzzle({});
