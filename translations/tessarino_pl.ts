@@ -330,7 +330,7 @@ Uruchom go z menu pulpitu albo ustaw HOME na swój folder domowy.</translation>
     <message>
         <location line="+8"/>
         <source>making %1 x %2 pieces of %3 x %4 pixels</source>
-        <translation>tworzenie %1 x %2 kawałków po %3 x %4 pikseli</translation>
+        <translation>tworzenie kawałków %1 x %2, każdy %3 x %4 px</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -413,7 +413,7 @@ Uruchom go z menu pulpitu albo ustaw HOME na swój folder domowy.</translation>
     <message>
         <location line="+259"/>
         <source>%1 is too large to read: %2 x %3 pixels</source>
-        <translation>obrazek %1 jest za duży, żeby go odczytać: %2 x %3 pikseli</translation>
+        <translation>obrazek %1 jest za duży, żeby go odczytać: %2 x %3 px</translation>
     </message>
     <message>
         <location line="+60"/>
@@ -500,12 +500,12 @@ Uruchom go z menu pulpitu albo ustaw HOME na swój folder domowy.</translation>
     <message>
         <location line="+1"/>
         <source>Directory:</source>
-        <translation>Katalog:</translation>
+        <translation>Folder:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Files of type:</source>
-        <translation>Pliki rodzaju:</translation>
+        <translation>Typ plików:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -515,7 +515,7 @@ Uruchom go z menu pulpitu albo ustaw HOME na swój folder domowy.</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation>&amp;Zachowaj</translation>
+        <translation>&amp;Zapisz</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -530,17 +530,17 @@ Uruchom go z menu pulpitu albo ustaw HOME na swój folder domowy.</translation>
     <message>
         <location line="+1"/>
         <source>Save As</source>
-        <translation>Zachowaj jako</translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Find Directory</source>
-        <translation>Znajdź katalog</translation>
+        <translation>Znajdź folder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back</source>
-        <translation>Powrót</translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -550,12 +550,12 @@ Uruchom go z menu pulpitu albo ustaw HOME na swój folder domowy.</translation>
     <message>
         <location line="+1"/>
         <source>Parent Directory</source>
-        <translation>Katalog wyżej</translation>
+        <translation>Folder nadrzędny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create New Folder</source>
-        <translation>Utwórz nowy katalog</translation>
+        <translation>Utwórz nowy folder</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -580,12 +580,12 @@ Uruchom go z menu pulpitu albo ustaw HOME na swój folder domowy.</translation>
     <message>
         <location line="+1"/>
         <source>Go to the parent directory</source>
-        <translation>Przejdź do katalogu wyżej</translation>
+        <translation>Przejdź do folderu nadrzędnego</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create a New Folder</source>
-        <translation>Utwórz nowy katalog</translation>
+        <translation>Utwórz nowy folder</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -620,12 +620,12 @@ Uruchom go z menu pulpitu albo ustaw HOME na swój folder domowy.</translation>
     <message>
         <location line="+1"/>
         <source>New Folder</source>
-        <translation>Nowy katalog</translation>
+        <translation>Nowy folder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;New Folder</source>
-        <translation>&amp;Nowy katalog</translation>
+        <translation>&amp;Nowy folder</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -650,12 +650,12 @@ Uruchom go z menu pulpitu albo ustaw HOME na swój folder domowy.</translation>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to delete &apos;%1&apos;?</source>
-        <translation>Czy na pewno chcesz usunąć &quot;%1&quot;?</translation>
+        <translation>Czy na pewno usunąć „%1”?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not delete directory.</source>
-        <translation>Nie można usunąć katalogu.</translation>
+        <translation>Nie można usunąć folderu.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -663,8 +663,8 @@ Uruchom go z menu pulpitu albo ustaw HOME na swój folder domowy.</translation>
 Directory not found.
 Please verify the correct directory name was given.</source>
         <translation>%1
-Brak katalogu.
-Sprawdź podaną nazwę katalogu.</translation>
+Nie znaleziono folderu.
+Sprawdź, czy nazwa folderu jest poprawna.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -672,8 +672,8 @@ Sprawdź podaną nazwę katalogu.</translation>
 File not found.
 Please verify the correct file name was given.</source>
         <translation>%1
-Brak pliku.
-Sprawdź podaną nazwę pliku.</translation>
+Nie znaleziono pliku.
+Sprawdź, czy nazwa pliku jest poprawna.</translation>
     </message>
 </context>
 <context>
@@ -691,7 +691,7 @@ Sprawdź podaną nazwę pliku.</translation>
     <message>
         <location line="+1"/>
         <source>Type</source>
-        <translation>Rodzaj</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -785,7 +785,7 @@ Sprawdź podaną nazwę pliku.</translation>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation>Zachowaj</translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -803,7 +803,7 @@ Sprawdź podaną nazwę pliku.</translation>
     <message>
         <location line="+3"/>
         <source>Filename refers to a directory</source>
-        <translation>Nazwa pliku odnosi się do katalogu</translation>
+        <translation>Nazwa pliku wskazuje folder</translation>
     </message>
 </context>
 <context>
@@ -887,7 +887,7 @@ Sprawdź podaną nazwę pliku.</translation>
     <message>
         <location line="+129"/>
         <source>The picture %1 claims %2 x %3 pixels, more than a puzzle may use</source>
-        <translation>Obrazek %1 podaje %2 x %3 pikseli, więcej, niż może mieć układanka</translation>
+        <translation>Obrazek %1 podaje rozmiar %2 x %3 px, większy, niż może mieć układanka</translation>
     </message>
     <message>
         <location line="-126"/>
@@ -1002,7 +1002,7 @@ Sprawdź podaną nazwę pliku.</translation>
     <message>
         <location line="-70"/>
         <source>Puzzle: Easter (12 pieces).</source>
-        <translation>Układanka: Wielkanoc (kawałki: 12).</translation>
+        <translation>Układanka: Wielkanoc (12 kawałków).</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
@@ -1238,7 +1238,7 @@ Sprawdź podaną nazwę pliku.</translation>
 Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <translation>Klasyczna gra w układanki dla dzieci.<byte value="xd"/>
 <byte value="xd"/>
-Wersja %1, zrobiona z miłością przez twórców Tessarino, 2025-2026</translation>
+Wersja %1. Grę z miłością zrobili twórcy Tessarino, 2025-2026</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1382,7 +1382,7 @@ Odłóż na miejsce stronę pomocy, która przyszła z Tessarino.</translation>
     <message>
         <location filename="../src/base/picture_batch.cpp" line="+103"/>
         <source>The picture %1 would bring this puzzle&apos;s pictures beyond %2 megapixels to decode, more than a puzzle may use</source>
-        <translation>Przez obrazek %1 obrazki tej układanki przekroczyłyby %2 megapikseli do odczytania, więcej, niż może mieć układanka</translation>
+        <translation>Przez obrazek %1 obrazki tej układanki zajęłyby przy odczycie ponad %2 Mpx, więcej, niż może mieć układanka</translation>
     </message>
     <message>
         <location filename="../src/toolkit/dialog_file_types.cpp" line="+10"/>
@@ -1554,7 +1554,7 @@ Przykład:
     <message>
         <location line="-11"/>
         <source>Made &quot;%1&quot;: %2 x %3 pieces of %4 x %5 pixels in %6</source>
-        <translation>Gotowe &quot;%1&quot;: %2 x %3 kawałków po %4 x %5 pikseli w %6</translation>
+        <translation>Gotowe &quot;%1&quot;: kawałki %2 x %3, każdy %4 x %5 px, w %6</translation>
     </message>
     <message>
         <location line="-103"/>
