@@ -205,7 +205,7 @@ Please make some room, for example by emptying the wastebasket, and push &quot;M
         <source>Tessarino Puzzle Maker cannot tell where your puzzles folder is: neither XDG_DATA_HOME nor HOME is set, so it makes no puzzle.
 
 Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
-        <translation>Конструктор пазлів Tessarino не знає, де ваша папка пазлів: не задано ні XDG_DATA_HOME, ні HOME, тому він не робить пазл.
+        <translation>Конструктор пазлів Tessarino не знає, де ваша папка пазлів: не задано ні XDG_DATA_HOME, ні HOME, тому не може зробити пазл.
 
 Запустіть його з меню робочого столу або задайте в HOME вашу домашню папку.</translation>
     </message>
@@ -899,7 +899,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+27"/>
         <source>The picture %1 claims %2 x %3 pixels, more than a puzzle may use</source>
-        <translation>Картинка %1 має, за її словами, %2 x %3 пікс. — більше, ніж дозволено для пазла</translation>
+        <translation>У картинці %1 зазначено розмір %2 x %3 пікс. — більше, ніж дозволено для пазла</translation>
     </message>
     <message>
         <location filename="../src/base/regular_file.h" line="+15"/>
@@ -1062,7 +1062,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+7"/>
         <source>Push RESTORE to restore the puzzle at where you left...</source>
-        <translation>Натисни ДАЛІ, щоб грати далі з того самого місця...</translation>
+        <translation>Натисни ДАЛІ, щоб грати з того самого місця...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1117,7 +1117,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+2"/>
         <source>Override files without asking</source>
-        <translation>Замінювати без питань</translation>
+        <translation>Замінювати без запитань</translation>
     </message>
     <message>
         <location line="+2"/>
