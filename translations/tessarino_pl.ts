@@ -714,7 +714,7 @@ Sprawdź, czy nazwa pliku jest poprawna.</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Redo</source>
-        <translation>&amp;Przywróć</translation>
+        <translation>&amp;Ponów</translation>
     </message>
     <message>
         <location line="+1"/>
