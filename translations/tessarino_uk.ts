@@ -1189,27 +1189,27 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+3"/>
         <source>Play again</source>
-        <translation type="unfinished"></translation>
+        <translation>Грати ще раз</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Another puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Інший пазл</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%1 pieces</source>
         <extracomment>Below a puzzle&apos;s name in the chooser: its count of pieces (%n stands for %1).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n шматочок</numerusform>
+            <numerusform>%n шматочки</numerusform>
+            <numerusform>%n шматочків</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 piece</source>
-        <translation type="unfinished"></translation>
+        <translation>1 шматочок</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1363,12 +1363,12 @@ Please start it from a terminal with the command tessarino to read why.</source>
     <message>
         <location line="+5"/>
         <source>The same puzzle once more, ready to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Той самий пазл ще раз, можна починати</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose another puzzle by its picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати інший пазл за картинкою</translation>
     </message>
     <message>
         <location filename="../src/toolkit/dialog_file_types.cpp" line="+10"/>
@@ -1393,12 +1393,12 @@ Please put the help page that came with Tessarino back in its place.</source>
     <message>
         <location filename="../src/toolkit/puzzle_chooser.cpp" line="+23"/>
         <source>Up one folder</source>
-        <translation type="unfinished"></translation>
+        <translation>На папку вище</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Пазли</translation>
     </message>
 </context>
 <context>
