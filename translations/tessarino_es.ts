@@ -60,7 +60,7 @@
     <message>
         <location line="+2"/>
         <source>The shaded parts at the edges are left out.</source>
-        <translation>Las partes sombreadas de los bordes se dejan fuera.</translation>
+        <translation>Las partes sombreadas de los bordes quedan fuera.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -186,9 +186,9 @@ Póngale otro nombre al puzle.</translation>
         <source>There is not enough room on the disk for the puzzle.
 
 Please make some room, for example by emptying the wastebasket, and push &quot;Make puzzle&quot; again.</source>
-        <translation>No hay sitio suficiente en el disco para el puzle.
+        <translation>No hay espacio suficiente en el disco para el puzle.
 
-Haga un poco de sitio, por ejemplo vaciando la papelera, y pulse de nuevo «Hacer el puzle».</translation>
+Libere un poco de espacio, por ejemplo vaciando la papelera, y pulse de nuevo «Hacer el puzle».</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -288,7 +288,7 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
     <message>
         <location line="+23"/>
         <source>will not replace %1: it holds %2, which is not part of the puzzle; move it away first</source>
-        <translation>no se sustituye %1: contiene %2, que no es parte del puzle; muévalo antes a otro sitio</translation>
+        <translation>no se sustituye %1: contiene %2, que no es parte del puzle; muévalo antes a otro lugar</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -443,7 +443,7 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
     <message>
         <location filename="../tools/mkpuzzle/puzzle_maker.cpp" line="-384"/>
         <source>the disk is full: there is no room for %1</source>
-        <translation>el disco está lleno: no queda sitio para %1</translation>
+        <translation>el disco está lleno: no queda espacio para %1</translation>
     </message>
     <message>
         <location line="+143"/>
@@ -494,17 +494,17 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
     <message>
         <location line="+1"/>
         <source>File &amp;name:</source>
-        <translation>&amp;Nombre de fichero:</translation>
+        <translation>&amp;Nombre de archivo:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Directory:</source>
-        <translation>Directorio:</translation>
+        <translation>Carpeta:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Files of type:</source>
-        <translation>Ficheros de tipo:</translation>
+        <translation>Tipo de archivo:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -534,7 +534,7 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
     <message>
         <location line="+1"/>
         <source>Find Directory</source>
-        <translation>Buscar directorio</translation>
+        <translation>Buscar carpeta</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -544,12 +544,12 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
     <message>
         <location line="+1"/>
         <source>Forward</source>
-        <translation>Siguiente</translation>
+        <translation>Adelante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parent Directory</source>
-        <translation>Directorio superior</translation>
+        <translation>Carpeta superior</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -574,12 +574,12 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
     <message>
         <location line="+1"/>
         <source>Go forward</source>
-        <translation>Ir hacia delante</translation>
+        <translation>Ir adelante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go to the parent directory</source>
-        <translation>r al directorio superior</translation>
+        <translation>Ir a la carpeta superior</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -589,12 +589,12 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
     <message>
         <location line="+1"/>
         <source>Change to list view mode</source>
-        <translation>Cambiar el modo de vista de la lista</translation>
+        <translation>Cambiar a vista de lista</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change to detail view mode</source>
-        <translation>Cambiar a modo de vista detallada</translation>
+        <translation>Cambiar a vista detallada</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -639,12 +639,12 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
     <message>
         <location line="+1"/>
         <source>Show &amp;hidden files</source>
-        <translation>Mostrar los fic&amp;heros ocultos</translation>
+        <translation>Mostrar los arc&amp;hivos ocultos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Files (*)</source>
-        <translation>Todos los ficheros (*)</translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -654,7 +654,7 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
     <message>
         <location line="+1"/>
         <source>Could not delete directory.</source>
-        <translation>No fue posible borrar el directorio.</translation>
+        <translation>No se pudo borrar la carpeta.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -662,8 +662,8 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
 Directory not found.
 Please verify the correct directory name was given.</source>
         <translation>%1
-Directorio no encontrado.
-Verifique que el nombre del directorio es correcto.</translation>
+No se encuentra la carpeta.
+Compruebe que el nombre de la carpeta es correcto.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -671,8 +671,8 @@ Verifique que el nombre del directorio es correcto.</translation>
 File not found.
 Please verify the correct file name was given.</source>
         <translation>%1
-Fichero no encontrado.
-Verifique que el nombre del fichero es correcto.</translation>
+No se encuentra el archivo.
+Compruebe que el nombre del archivo es correcto.</translation>
     </message>
 </context>
 <context>
@@ -746,12 +746,12 @@ Verifique que el nombre del fichero es correcto.</translation>
     <message>
         <location line="-10"/>
         <source>Show Details...</source>
-        <translation>Mostrar los detalles...</translation>
+        <translation>Mostrar detalles...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hide Details...</source>
-        <translation>Ocultar los detalles...</translation>
+        <translation>Ocultar detalles...</translation>
     </message>
 </context>
 <context>
@@ -797,12 +797,12 @@ Verifique que el nombre del fichero es correcto.</translation>
     <message>
         <location filename="../src/base/file_replace.cpp" line="+21"/>
         <source>Existing file %1 is not writable</source>
-        <translation>El archivo existente %1 no es grabable</translation>
+        <translation>No se puede escribir en el archivo existente %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Filename refers to a directory</source>
-        <translation>El nombre de archivo se refiere a un directorio</translation>
+        <translation>El nombre de archivo es el de una carpeta</translation>
     </message>
 </context>
 <context>
@@ -1290,7 +1290,7 @@ Versión %1, hecha con cariño por el equipo de Tessarino, 2025-2026</translatio
     <message>
         <location line="+1"/>
         <source>Start scrambles the pieces, Show shows the finished picture, Restore brings the game back</source>
-        <translation>Empezar revuelve las piezas, Ver enseña el dibujo terminado, Seguir trae de vuelta la partida</translation>
+        <translation>Empezar revuelve las piezas, Ver muestra el dibujo terminado, Seguir trae de vuelta la partida</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1327,7 +1327,7 @@ Versión %1, hecha con cariño por el equipo de Tessarino, 2025-2026</translatio
         <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
 
 Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
-        <translation>Tessarino no puede empezar: no sabe dónde está su carpeta personal, porque no está definida ni XDG_DATA_HOME ni HOME.
+        <translation>Tessarino no puede iniciarse: no sabe dónde está su carpeta personal, porque no está definida ni XDG_DATA_HOME ni HOME.
 
 Ábralo desde el menú del escritorio, o defina HOME con su carpeta personal.</translation>
     </message>
@@ -1336,7 +1336,7 @@ Please start it from the desktop&apos;s menu, or set HOME to your home folder.</
         <source>Tessarino cannot start: it cannot make the folder %1 ready, where it keeps your puzzles, settings and help page.
 
 Please check that nothing else of that name is in the way (a file, or a link that leads nowhere), that you may write there, and that the disk is not full. Then start Tessarino again.</source>
-        <translation>Tessarino no puede empezar: no puede preparar la carpeta %1, donde guarda sus puzles, las opciones y la página de ayuda.
+        <translation>Tessarino no puede iniciarse: no puede preparar la carpeta %1, donde guarda sus puzles, las opciones y la página de ayuda.
 
 Compruebe que nada más con ese nombre estorba (un archivo, o un enlace que no lleva a ninguna parte), que puede escribir allí y que el disco no está lleno. Después abra Tessarino otra vez.</translation>
     </message>
@@ -1345,7 +1345,7 @@ Compruebe que nada más con ese nombre estorba (un archivo, o un enlace que no l
         <source>Tessarino cannot start: it cannot make the link %1 to its own files.
 
 Please check that you may write in that folder and that the disk is not full. Then start Tessarino again.</source>
-        <translation>Tessarino no puede empezar: no puede crear el enlace %1 a sus propios archivos.
+        <translation>Tessarino no puede iniciarse: no puede crear el enlace %1 a sus propios archivos.
 
 Compruebe que puede escribir en esa carpeta y que el disco no está lleno. Después abra Tessarino otra vez.</translation>
     </message>
@@ -1354,7 +1354,7 @@ Compruebe que puede escribir en esa carpeta y que el disco no está lleno. Despu
         <source>Tessarino cannot start: its own files are missing from %1.
 
 Please install Tessarino again.</source>
-        <translation>Tessarino no puede empezar: faltan sus propios archivos en %1.
+        <translation>Tessarino no puede iniciarse: faltan sus propios archivos en %1.
 
 Instale Tessarino otra vez.</translation>
     </message>
@@ -1363,9 +1363,9 @@ Instale Tessarino otra vez.</translation>
         <source>Tessarino cannot start: its folder cannot be made ready.
 
 Please start it from a terminal with the command tessarino to read why.</source>
-        <translation>Tessarino no puede empezar: no se puede preparar su carpeta.
+        <translation>Tessarino no puede iniciarse: no se puede preparar su carpeta.
 
-Ábralo desde una terminal con la orden tessarino para leer por qué.</translation>
+Ábralo desde una terminal con el comando tessarino para leer por qué.</translation>
     </message>
     <message>
         <location filename="../src/toolkit/page_window.h" line="+20"/>
@@ -1374,7 +1374,7 @@ Please start it from a terminal with the command tessarino to read why.</source>
 Please put the help page that came with Tessarino back in its place.</source>
         <translation>La página de ayuda %1 es demasiado grande para mostrarla: ocupa %2 MB, y una página de ayuda necesita menos de %3 MB.
 
-Vuelva a poner en su sitio la página de ayuda que vino con Tessarino.</translation>
+Vuelva a poner en su lugar la página de ayuda que vino con Tessarino.</translation>
     </message>
     <message>
         <location filename="../src/base/picture_batch.cpp" line="+103"/>
