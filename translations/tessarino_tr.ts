@@ -1103,7 +1103,7 @@ Lütfen dosya adının doğru yazıldığını denetleyin.</translation>
     <message>
         <location line="+1"/>
         <source>State files override</source>
-        <translation>Kayıtlı oyunların üzerine yazma</translation>
+        <translation>Kayıtlı oyunların üzerine yazılması</translation>
     </message>
     <message>
         <location line="+2"/>
