@@ -1185,25 +1185,25 @@ Lütfen dosya adının doğru yazıldığını denetleyin.</translation>
     <message>
         <location line="+3"/>
         <source>Play again</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden oyna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Another puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka yapboz</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%1 pieces</source>
         <extracomment>Below a puzzle&apos;s name in the chooser: its count of pieces (%n stands for %1).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n parça</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 piece</source>
-        <translation type="unfinished"></translation>
+        <translation>1 parça</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1357,12 +1357,12 @@ Nedenini okumak için lütfen oyunu bir uçbirimden tessarino komutuyla başlat�
     <message>
         <location line="+5"/>
         <source>The same puzzle once more, ready to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı yapboz bir kez daha, başlamaya hazır</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose another puzzle by its picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmine bakarak başka bir yapboz seç</translation>
     </message>
     <message>
         <location filename="../src/toolkit/dialog_file_types.cpp" line="+10"/>
@@ -1387,12 +1387,12 @@ Lütfen Tessarino ile gelen yardım sayfasını yerine geri koyun.</translation>
     <message>
         <location filename="../src/toolkit/puzzle_chooser.cpp" line="+23"/>
         <source>Up one folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst klasöre çık</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapbozlar</translation>
     </message>
 </context>
 <context>
