@@ -1390,7 +1390,7 @@ Vuelva a poner en su lugar la página de ayuda que vino con Tessarino.</translat
     <message>
         <location filename="../src/toolkit/puzzle_chooser.cpp" line="+23"/>
         <source>Up one folder</source>
-        <translation>Subir una carpeta</translation>
+        <translation>Salir de la carpeta</translation>
     </message>
     <message>
         <location line="+1"/>
