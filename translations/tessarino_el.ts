@@ -244,7 +244,7 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
     <message>
         <location line="+1"/>
         <source>Expert</source>
-        <translation>Πολύ δύσκολο</translation>
+        <translation>Ειδικός</translation>
     </message>
 </context>
 <context>
@@ -1090,7 +1090,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+1"/>
         <source>Update</source>
-        <translation>Ενημέρωση</translation>
+        <translation>Περισσότερα</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1100,7 +1100,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+1"/>
         <source>Options</source>
-        <translation>Επιλογές</translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
     <message>
         <location line="+1"/>
