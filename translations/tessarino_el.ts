@@ -1055,7 +1055,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+1"/>
         <source>Click a puzzle piece to select it for moving (to unselect it, click it again). Then click at the position, where you think, it fits correctly (the piece, that was there, being placed at its old position). You may view the completed puzzle with the SHOW button and restore it as it is now, later.</source>
-        <translation>Κάνε κλικ σε ένα κομμάτι για να το διαλέξεις (για να το αφήσεις, κάνε ξανά κλικ πάνω του). Μετά κάνε κλικ εκεί όπου νομίζεις ότι ταιριάζει (το κομμάτι που ήταν εκεί πηγαίνει στη θέση του πρώτου). Με το κουμπί «Δείξε» βλέπεις την τελειωμένη εικόνα, και με το «Συνέχεια» γυρίζεις πίσω στο παζλ σου όπως ήταν.</translation>
+        <translation>Κάνε κλικ σε ένα κομμάτι για να το διαλέξεις (κάνε ξανά κλικ για να το αφήσεις). Μετά κάνε κλικ εκεί όπου νομίζεις ότι ταιριάζει: τα δύο κομμάτια αλλάζουν θέση. Με το «Δείξε» βλέπεις όλη την εικόνα, και με το «Συνέχεια» γυρίζεις στο παζλ σου.</translation>
     </message>
     <message>
         <location line="+7"/>
