@@ -1187,26 +1187,26 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+3"/>
         <source>Play again</source>
-        <translation type="unfinished"></translation>
+        <translation>Παίξε ξανά</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Another puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Άλλο παζλ</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%1 pieces</source>
         <extracomment>Below a puzzle&apos;s name in the chooser: its count of pieces (%n stands for %1).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n κομμάτι</numerusform>
+            <numerusform>%n κομμάτια</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 piece</source>
-        <translation type="unfinished"></translation>
+        <translation>1 κομμάτι</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1360,12 +1360,12 @@ Please start it from a terminal with the command tessarino to read why.</source>
     <message>
         <location line="+5"/>
         <source>The same puzzle once more, ready to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ίδιο παζλ άλλη μια φορά, έτοιμο να ξεκινήσεις</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose another puzzle by its picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάλεξε ένα άλλο παζλ από την εικόνα του</translation>
     </message>
     <message>
         <location filename="../src/toolkit/dialog_file_types.cpp" line="+10"/>
@@ -1390,12 +1390,12 @@ Please put the help page that came with Tessarino back in its place.</source>
     <message>
         <location filename="../src/toolkit/puzzle_chooser.cpp" line="+23"/>
         <source>Up one folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναν φάκελο πάνω</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Παζλ</translation>
     </message>
 </context>
 <context>
