@@ -948,27 +948,27 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+8"/>
         <source>Puzzle files not found</source>
-        <translation>Δεν βρέθηκαν τα αρχεία του παζλ</translation>
+        <translation>Δεν βρέθηκαν οι εικόνες του παζλ</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Invalid number of puzzle piece rows</source>
-        <translation>Μη έγκυρος αριθμός σειρών κομματιών</translation>
+        <translation>μη έγκυρος αριθμός σειρών κομματιών</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid number of puzzle piece columns</source>
-        <translation>Μη έγκυρος αριθμός στηλών κομματιών</translation>
+        <translation>μη έγκυρος αριθμός στηλών κομματιών</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Invalid puzzle height</source>
-        <translation>Μη έγκυρο ύψος παζλ</translation>
+        <translation>μη έγκυρο ύψος παζλ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid puzzle width</source>
-        <translation>Μη έγκυρο πλάτος παζλ</translation>
+        <translation>μη έγκυρο πλάτος παζλ</translation>
     </message>
     <message>
         <location line="+20"/>

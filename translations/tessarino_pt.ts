@@ -933,7 +933,7 @@ Verifique se foi indicado um nome correto para o arquivo.</translation>
     <message>
         <location line="+8"/>
         <source>Puzzle files not found</source>
-        <translation>Os arquivos do quebra-cabeça não foram encontrados</translation>
+        <translation>As imagens do quebra-cabeça não foram encontradas</translation>
     </message>
     <message>
         <location line="+22"/>
