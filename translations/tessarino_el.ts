@@ -389,7 +389,7 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
     <message>
         <location line="+12"/>
         <source>%1 is not a regular file, not a picture file</source>
-        <translation>το %1 δεν είναι κανονικό αρχείο, δεν είναι αρχείο εικόνας</translation>
+        <translation>το %1 δεν είναι κανονικό αρχείο ούτε αρχείο εικόνας</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1255,7 +1255,7 @@ Please verify the correct file name was given.</source>
 Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <translation>Κλασικό παιχνίδι παζλ για παιδιά.<byte value="xd"/>
 <byte value="xd"/>
-Έκδοση %1, φτιαγμένο με αγάπη από τους δημιουργούς του Tessarino, 2025-2026</translation>
+Έκδοση %1, φτιαγμένη με αγάπη από τους δημιουργούς του Tessarino, 2025-2026</translation>
     </message>
     <message>
         <location line="+4"/>
