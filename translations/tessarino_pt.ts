@@ -75,7 +75,7 @@
     <message>
         <location line="+2"/>
         <source>Type a name with a letter or digit in it.</source>
-        <translation>Digite um nome com pelo menos uma letra ou um número.</translation>
+        <translation>Escreva um nome com pelo menos uma letra ou um número.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1235,7 +1235,7 @@ Verifique se foi indicado um nome correto para o arquivo.</translation>
 Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <translation>Um jogo clássico de quebra-cabeça para crianças.<byte value="xd"/>
 <byte value="xd"/>
-Versão %1, feita com carinho pela equipe do Tessarino, 2025-2026</translation>
+Versão %1, feita com carinho por quem faz o Tessarino, 2025-2026</translation>
     </message>
     <message>
         <location line="+11"/>
