@@ -26,7 +26,7 @@
     <message>
         <location line="+1"/>
         <source>Drop a photo here, or push &quot;Open picture...&quot; to choose one.</source>
-        <translation>Arraste uma foto para cá ou aperte &quot;Abrir imagem...&quot; para escolher uma.</translation>
+        <translation>Arraste uma foto para cá ou clique em &quot;Abrir imagem...&quot; para escolher uma.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -75,7 +75,7 @@
     <message>
         <location line="+2"/>
         <source>Type a name with a letter or digit in it.</source>
-        <translation>Digite um nome com pelo menos uma letra ou um número.</translation>
+        <translation>Escreva um nome com pelo menos uma letra ou um número.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -188,7 +188,7 @@ Dê outro nome ao quebra-cabeça.</translation>
 Please make some room, for example by emptying the wastebasket, and push &quot;Make puzzle&quot; again.</source>
         <translation>Não há espaço suficiente no disco para o quebra-cabeça.
 
-Libere um pouco de espaço, por exemplo esvaziando a lixeira, e aperte &quot;Criar quebra-cabeça&quot; de novo.</translation>
+Libere um pouco de espaço, por exemplo esvaziando a lixeira, e clique em &quot;Criar quebra-cabeça&quot; de novo.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -242,9 +242,9 @@ Dê outro nome ao quebra-cabeça.</translation>
         <source>Tessarino Puzzle Maker cannot tell where your puzzles folder is: neither XDG_DATA_HOME nor HOME is set, so it makes no puzzle.
 
 Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
-        <translation>O Criador de quebra-cabeças Tessarino não sabe onde fica a sua pasta de quebra-cabeças: nem XDG_DATA_HOME nem HOME está definido, por isso ele não faz nenhum quebra-cabeça.
+        <translation>O Criador de quebra-cabeças Tessarino não sabe onde fica a sua pasta de quebra-cabeças: nem XDG_DATA_HOME nem HOME estão definidos, por isso ele não cria nenhum quebra-cabeça.
 
-Abra-o pelo menu da área de trabalho, ou defina HOME com a sua pasta pessoal.</translation>
+Abra-o pelo menu da área de trabalho, ou defina HOME como a sua pasta pessoal.</translation>
     </message>
 </context>
 <context>
@@ -288,7 +288,7 @@ Abra-o pelo menu da área de trabalho, ou defina HOME com a sua pasta pessoal.</
     <message>
         <location line="+23"/>
         <source>will not replace %1: it holds %2, which is not part of the puzzle; move it away first</source>
-        <translation>%1 fica como está: na pasta há %2, que não faz parte do quebra-cabeça; tire isso de lá primeiro</translation>
+        <translation>%1 fica como está: na pasta há %2, que não faz parte do quebra-cabeça; retire-o de lá primeiro</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -458,7 +458,7 @@ Abra-o pelo menu da área de trabalho, ou defina HOME com a sua pasta pessoal.</
     <message>
         <location line="+107"/>
         <source>neither XDG_DATA_HOME nor HOME is set</source>
-        <translation>nem XDG_DATA_HOME nem HOME está definido</translation>
+        <translation>nem XDG_DATA_HOME nem HOME estão definidos</translation>
     </message>
 </context>
 <context>
@@ -584,7 +584,7 @@ Abra-o pelo menu da área de trabalho, ou defina HOME com a sua pasta pessoal.</
     <message>
         <location line="+1"/>
         <source>Create a New Folder</source>
-        <translation>Cria uma nova pasta</translation>
+        <translation>Criar uma nova pasta</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -649,7 +649,7 @@ Abra-o pelo menu da área de trabalho, ou defina HOME com a sua pasta pessoal.</
     <message>
         <location line="+1"/>
         <source>Are you sure you want to delete &apos;%1&apos;?</source>
-        <translation>Deseja realmente excluir &apos;%1&apos;?</translation>
+        <translation>Deseja realmente excluir &quot;%1&quot;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1030,17 +1030,17 @@ Verifique se foi indicado um nome correto para o arquivo.</translation>
     <message>
         <location line="+4"/>
         <source>Push the START button to begin...</source>
-        <translation>Aperte COMEÇAR para jogar...</translation>
+        <translation>Clique em COMEÇAR para jogar...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click a puzzle piece to select it for moving (to unselect it, click it again). Then click at the position, where you think, it fits correctly (the piece, that was there, being placed at its old position). You may view the completed puzzle with the SHOW button and restore it as it is now, later.</source>
-        <translation>Clique numa peça para escolhê-la (outro clique e você a solta). Depois clique no lugar onde ela fica: as duas peças trocam de lugar. Com VER você vê a figura inteira, e com CONTINUAR volta para o seu jogo.</translation>
+        <translation>Clique numa peça para escolhê-la (outro clique na mesma peça e você a solta). Depois clique no lugar onde você acha que ela fica: as duas peças trocam de lugar. Com VER você vê a figura pronta e, com CONTINUAR, volta para o seu jogo como ele estava.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Push RESTORE to restore the puzzle at where you left...</source>
-        <translation>Aperte CONTINUAR para voltar ao jogo de onde parou...</translation>
+        <translation>Clique em CONTINUAR para voltar ao jogo do ponto onde você parou...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1191,7 +1191,7 @@ Verifique se foi indicado um nome correto para o arquivo.</translation>
     <message>
         <location line="+4"/>
         <source>Program error</source>
-        <translation>Erro</translation>
+        <translation>Erro no programa</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1201,7 +1201,7 @@ Verifique se foi indicado um nome correto para o arquivo.</translation>
     <message>
         <location line="+2"/>
         <source>Puzzle state file no more needed. Do you want to delete it?</source>
-        <translation>Este jogo salvo não é mais preciso. Quer apagá-lo?</translation>
+        <translation>Este jogo salvo não é mais necessário. Quer apagá-lo?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1235,7 +1235,7 @@ Verifique se foi indicado um nome correto para o arquivo.</translation>
 Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <translation>Um jogo clássico de quebra-cabeça para crianças.<byte value="xd"/>
 <byte value="xd"/>
-Versão %1, feita com carinho pela equipe do Tessarino, 2025-2026</translation>
+Versão %1, feita com carinho por quem faz o Tessarino, 2025-2026</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1327,25 +1327,25 @@ Versão %1, feita com carinho pela equipe do Tessarino, 2025-2026</translation>
         <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
 
 Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
-        <translation>O Tessarino não pode começar: ele não sabe onde fica a sua pasta pessoal, porque nem XDG_DATA_HOME nem HOME está definido.
+        <translation>O Tessarino não pode ser iniciado: ele não sabe onde fica a sua pasta pessoal, porque nem XDG_DATA_HOME nem HOME estão definidos.
 
-Abra-o pelo menu da área de trabalho, ou defina HOME com a sua pasta pessoal.</translation>
+Abra-o pelo menu da área de trabalho, ou defina HOME como a sua pasta pessoal.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tessarino cannot start: it cannot make the folder %1 ready, where it keeps your puzzles, settings and help page.
 
 Please check that nothing else of that name is in the way (a file, or a link that leads nowhere), that you may write there, and that the disk is not full. Then start Tessarino again.</source>
-        <translation>O Tessarino não pode começar: ele não consegue preparar a pasta %1, onde guarda os seus quebra-cabeças, as opções e a página de ajuda.
+        <translation>O Tessarino não pode ser iniciado: ele não consegue preparar a pasta %1, onde guarda os seus quebra-cabeças, as opções e a página de ajuda.
 
-Verifique se nada mais com esse nome está no caminho (um arquivo, ou um link que não leva a lugar nenhum), se você pode gravar ali e se o disco não está cheio. Depois abra o Tessarino de novo.</translation>
+Verifique se não há ali outra coisa com esse nome (um arquivo, ou um link que não leva a lugar nenhum), se você pode gravar nessa pasta e se o disco não está cheio. Depois abra o Tessarino de novo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Tessarino cannot start: it cannot make the link %1 to its own files.
 
 Please check that you may write in that folder and that the disk is not full. Then start Tessarino again.</source>
-        <translation>O Tessarino não pode começar: ele não consegue criar o link %1 para os seus próprios arquivos.
+        <translation>O Tessarino não pode ser iniciado: ele não consegue criar o link %1 para os arquivos do próprio jogo.
 
 Verifique se você pode gravar nessa pasta e se o disco não está cheio. Depois abra o Tessarino de novo.</translation>
     </message>
@@ -1354,7 +1354,7 @@ Verifique se você pode gravar nessa pasta e se o disco não está cheio. Depois
         <source>Tessarino cannot start: its own files are missing from %1.
 
 Please install Tessarino again.</source>
-        <translation>O Tessarino não pode começar: faltam os seus próprios arquivos em %1.
+        <translation>O Tessarino não pode ser iniciado: faltam os arquivos do próprio jogo em %1.
 
 Instale o Tessarino de novo.</translation>
     </message>
@@ -1363,7 +1363,7 @@ Instale o Tessarino de novo.</translation>
         <source>Tessarino cannot start: its folder cannot be made ready.
 
 Please start it from a terminal with the command tessarino to read why.</source>
-        <translation>O Tessarino não pode começar: a sua pasta não pode ser preparada.
+        <translation>O Tessarino não pode ser iniciado: a pasta do jogo não pode ser preparada.
 
 Abra-o em um terminal com o comando tessarino para ler o motivo.</translation>
     </message>
@@ -1515,7 +1515,7 @@ Exemplo:
     <message>
         <location line="+5"/>
         <source>The puzzle&apos;s name in the language xx (de, fr, ja, ...), shown when the game speaks it, such as de=&quot;Frohe Weihnachten&quot;. Give it once for each language.</source>
-        <translation>O nome do quebra-cabeça no idioma xx (de, fr, ja, ...), mostrado quando o jogo fala esse idioma, como de=&quot;Frohe Weihnachten&quot;. Uma vez para cada idioma.</translation>
+        <translation>O nome do quebra-cabeça no idioma xx (de, fr, ja, ...), mostrado quando o jogo fala esse idioma, como de=&quot;Frohe Weihnachten&quot;. Indique-o uma vez para cada idioma.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1551,7 +1551,7 @@ Exemplo:
     <message>
         <location line="-11"/>
         <source>Made &quot;%1&quot;: %2 x %3 pieces of %4 x %5 pixels in %6</source>
-        <translation>&quot;%1&quot; feito: %2 x %3 peças de %4 x %5 pixels em %6</translation>
+        <translation>&quot;%1&quot; criado: %2 x %3 peças de %4 x %5 pixels em %6</translation>
     </message>
     <message>
         <location line="-103"/>
