@@ -47,6 +47,8 @@ QStringList Keys(const QString& language) {
       {"nl", {"Spatiebalk", "pijltjestoetsen", "Enter", "Esc"}},
       {"sv", {"Mellanslag", "piltangenterna", "Enter", "Esc"}},
       {"uk", {"Пробіл", "Стрілки", "Enter", "Esc"}},
+      {"tr", {"Boşluk", "Ok tuşları", "Enter", "Esc"}},
+      {"el", {"Διάστημα", "βελάκια", "Enter", "Esc"}},
   };
   const auto found = keys.find(language);
   return found == keys.end()
