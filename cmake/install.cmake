@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Install rules: program, puzzle maker, puzzles, help, desktop entry, icon,
+# Install rules: program, puzzle maker, puzzles, sounds, help, desktop entry, icon,
 # software-centre description, manual pages, copyright and changelog.
 #
 # The game finds its puzzles, its help page and its settings file in the
@@ -53,7 +53,14 @@ if(TARGET tessarino-puzzle-maker)
                                 BUILT_BESIDE tessarino)
 endif()
 
+# The game finds its sounds the same way: the build folder's sounds/, or the
+# data folder's sounds/; the sound-effects module lies beside it.
+file(RELATIVE_PATH sounds_from_install "${TESSARINO_INSTALL_FULL_LIBEXECDIR}"
+     "${TESSARINO_INSTALL_FULL_DATADIR}/sounds")
+target_compile_definitions(tessarino PRIVATE TESSARINO_SOUND_FOLDERS="sounds|${sounds_from_install}")
+
 install(TARGETS tessarino RUNTIME DESTINATION "${TESSARINO_INSTALL_LIBEXECDIR}")
+install(TARGETS tessarino_sound_effects LIBRARY DESTINATION "${TESSARINO_INSTALL_LIBEXECDIR}")
 if(TARGET tessarino-mkpuzzle)
   install(TARGETS tessarino-mkpuzzle RUNTIME DESTINATION "${TESSARINO_INSTALL_BINDIR}")
 endif()
@@ -77,6 +84,10 @@ install(DIRECTORY "${CMAKE_BINARY_DIR}/puzzles/"
         DESTINATION "${TESSARINO_INSTALL_DATADIR}/puzzles"
         OPTIONAL
         USE_SOURCE_PERMISSIONS)
+# The sounds are made by the build as well, into the build folder's sounds/.
+install(DIRECTORY "${CMAKE_BINARY_DIR}/sounds/"
+        DESTINATION "${TESSARINO_INSTALL_DATADIR}/sounds"
+        OPTIONAL)
 install(FILES "${CMAKE_BINARY_DIR}/help.html" ${TESSARINO_HELP_PAGES} DESTINATION "${TESSARINO_INSTALL_DATADIR}")
 install(FILES ${TESSARINO_QM_FILES} DESTINATION "${TESSARINO_INSTALL_DATADIR}/translations")
 

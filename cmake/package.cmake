@@ -75,8 +75,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The puzzle maker reads WebP photos through Qt's extra image plugins (which
 # also read TIFF puzzles); libheif, for HEIC photos, comes in through the
-# shared-library dependencies. Help and Puzzle download hand their pages to
-# xdg-open; the game runs without it, and shows its help page itself.
+# shared-library dependencies. Help and Puzzle download ask xdg-mime for the
+# desktop's web browser; the game runs without it, and shows its help page
+# itself.
 # Qt's own texts (Yes, No, the file dialogs) in the game's languages come
 # from qt6-translations-l10n; Chinese, Japanese and Korean need a font with
 # their characters (Latin, Greek and Cyrillic are in DejaVu). In a Wayland

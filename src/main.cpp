@@ -3,6 +3,7 @@
 
 #include "base/language.h"
 #include "base/picture_file.h"
+#include "game/puzzle_handover.h"
 #include "game/screen_fit.h"
 #include "game/start_folder.h"
 #include "game/start_problem.h"
@@ -11,6 +12,7 @@
 #include "game/window_icon.h"
 #include "toolkit/qt_toolkit.h"
 #include "toolkit/randomness.h"
+#include "toolkit/sound_player.h"
 #include "toolkit/tessarino_application.h"
 
 namespace {
@@ -54,12 +56,22 @@ int main(int argc, char** argv) {
   SetToolkit(&toolkit);
   Pcg32Randomness randomness;
   SetRandomness(&randomness);
+  // In the build folder's sounds/, or the installed data folder's.
+  const auto sounds =
+      ModuleSoundPlayer::BesideProgram(QStringLiteral(TESSARINO_SOUND_FOLDERS).split(u'|'));
+  SetSoundPlayer(sounds.get());
 
   // The one window of the process.
   TfPuzzle fPuzzle(FitToScreen(), startFolder);
   startUp.WindowBuilt();
   fPuzzle.show();
+  // Qt Multimedia is loaded and the sounds made ready once the window is
+  // on the screen: none of it delays the first paint.
+  sounds->PrepareAfterFirstPaint(fPuzzle);
+  // "Play it now" in the puzzle maker shows its puzzle in this window.
+  const auto inbox = ListenForHandedPuzzles(fPuzzle);
   const int code = TessarinoApplication::exec();
+  SetSoundPlayer(nullptr);
   SetRandomness(nullptr);
   SetToolkit(nullptr);
   return code;

@@ -209,7 +209,7 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
 Starte Tessarino über das Menü und wähl das Puzzle mit Puzzle &gt; Neues Puzzle ... aus. Es liegt in %1.</translation>
     </message>
     <message>
-        <location filename="../tools/maker_window/maker_window.h" line="+33"/>
+        <location filename="../tools/maker_window/maker_window.h" line="+36"/>
         <source>Easy</source>
         <translation>Leicht</translation>
     </message>
@@ -994,12 +994,12 @@ Bitte prüfe, ob der Dateiname stimmt.</translation>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+22"/>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-72"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Puzzle: Ostern (12 Teile).</translation>
     </message>
@@ -1128,14 +1128,14 @@ Bitte prüfe, ob der Dateiname stimmt.</translation>
         <translation>Beim Beenden fragen, ob gespeichert wird</translation>
     </message>
     <message>
+        <location line="+3"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+90"/>
+        <location line="+99"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-98"/>
         <source>About</source>
         <translation>Über Tessarino</translation>
     </message>
@@ -1205,7 +1205,7 @@ Bitte prüfe, ob der Dateiname stimmt.</translation>
         <translation>Dein Spiel ist noch nicht gespeichert. Willst du es vor dem Beenden speichern?</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>About &quot;Tessarino&quot;</source>
         <translation>Über „Tessarino“</translation>
     </message>
@@ -1219,7 +1219,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
 Version %1, mit Liebe gemacht von den Tessarino-Entwicklern, 2025-2026</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Cannot write the settings file %1: %2</source>
         <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: %2</translation>
     </message>
@@ -1234,7 +1234,7 @@ Version %1, mit Liebe gemacht von den Tessarino-Entwicklern, 2025-2026</translat
         <translation>Unerwarteter Fehler</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+31"/>
+        <location filename="../src/game/texts.h" line="+33"/>
         <source>Piece, row %1, column %2</source>
         <translation>Teil, Reihe %1, Spalte %2</translation>
     </message>
@@ -1269,7 +1269,7 @@ Version %1, mit Liebe gemacht von den Tessarino-Entwicklern, 2025-2026</translat
         <translation>Die Pfeiltasten bewegen den Rahmen über die Teile, Enter nimmt das Teil darunter auf oder legt es hin, Esc legt ein ausgewähltes Teil wieder hin</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-53"/>
         <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
         <translation>Die Hilfeseite kann nicht gezeigt werden: Kein Programm konnte sie öffnen, und die Datei %1 lässt sich nicht lesen.</translation>
     </message>
@@ -1294,7 +1294,7 @@ Version %1, mit Liebe gemacht von den Tessarino-Entwicklern, 2025-2026</translat
         <translation>Der Spielstand %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+10"/>
+        <location filename="../src/game/texts.h" line="+12"/>
         <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
 
 Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
@@ -1339,7 +1339,7 @@ Please start it from a terminal with the command tessarino to read why.</source>
 Bitte starte es in einem Terminal mit dem Befehl tessarino, um zu lesen, warum.</translation>
     </message>
     <message>
-        <location filename="../src/toolkit/page_window.h" line="+20"/>
+        <location filename="../src/toolkit/page_window.h" line="+21"/>
         <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
 
 Please put the help page that came with Tessarino back in its place.</source>
@@ -1359,7 +1359,7 @@ Bitte leg die Hilfeseite, die mit Tessarino gekommen ist, wieder an ihren Platz.
         <translation>Spielstand</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="-62"/>
+        <location filename="../src/game/texts.h" line="-71"/>
         <source>Play again</source>
         <translation>Noch mal spielen</translation>
     </message>
@@ -1378,7 +1378,7 @@ Bitte leg die Hilfeseite, die mit Tessarino gekommen ist, wieder an ihren Platz.
         </translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+90"/>
         <source>The same puzzle once more, ready to start</source>
         <translation>Dasselbe Puzzle noch einmal, bereit zum Start</translation>
     </message>
@@ -1396,6 +1396,26 @@ Bitte leg die Hilfeseite, die mit Tessarino gekommen ist, wieder an ihren Platz.
         <location line="+1"/>
         <source>Puzzles</source>
         <translation>Puzzles</translation>
+    </message>
+    <message>
+        <location filename="../src/game/texts.h" line="-115"/>
+        <source>Sound</source>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Cannot write the sound setting file %1: %2</source>
+        <translation>Die Datei der Ton-Einstellung %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
+        <translation>Ein neues Puzzle ist aus dem Puzzle-Macher gekommen. Dieses Spiel ist nicht gespeichert. Willst du es vorher speichern?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
+        <translation>Freie Software unter der Lizenz GPL-3.0-or-later. Mehr erfährst du unter %1.</translation>
     </message>
 </context>
 <context>

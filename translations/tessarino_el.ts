@@ -227,7 +227,7 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
 Ξεκινήστε το Tessarino από το μενού και επιλέξτε το παζλ με Παζλ &gt; Νέο. Βρίσκεται στο %1.</translation>
     </message>
     <message>
-        <location filename="../tools/maker_window/maker_window.h" line="+33"/>
+        <location filename="../tools/maker_window/maker_window.h" line="+36"/>
         <source>Easy</source>
         <translation>Εύκολο</translation>
     </message>
@@ -1014,12 +1014,12 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+22"/>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-72"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Παζλ: Πάσχα (12 κομμάτια).</translation>
     </message>
@@ -1148,14 +1148,19 @@ Please verify the correct file name was given.</source>
         <translation>Ερώτηση για αποθήκευση κατά την έξοδο</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+90"/>
+        <location line="+99"/>
         <source>Help</source>
         <translation>Βοήθεια</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-98"/>
         <source>About</source>
         <translation>Σχετικά</translation>
     </message>
@@ -1245,6 +1250,11 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <location line="+2"/>
+        <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>About &quot;Tessarino&quot;</source>
         <translation>Σχετικά με το «Tessarino»</translation>
     </message>
@@ -1258,7 +1268,12 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
 Έκδοση %1, φτιαγμένη με αγάπη από τους δημιουργούς του Tessarino, 2025-2026</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
         <translation>Η σελίδα βοήθειας δεν μπορεί να εμφανιστεί: κανένα πρόγραμμα δεν μπόρεσε να την ανοίξει και το αρχείο %1 δεν μπορεί να διαβαστεί.</translation>
     </message>
@@ -1276,6 +1291,11 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <location line="+2"/>
         <source>Cannot read the settings file %1: %2</source>
         <translation>Δεν είναι δυνατή η ανάγνωση του αρχείου ρυθμίσεων %1: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot write the sound setting file %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1379,7 +1399,7 @@ Please start it from a terminal with the command tessarino to read why.</source>
         <translation>Απροσδόκητο σφάλμα</translation>
     </message>
     <message>
-        <location filename="../src/toolkit/page_window.h" line="+20"/>
+        <location filename="../src/toolkit/page_window.h" line="+21"/>
         <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
 
 Please put the help page that came with Tessarino back in its place.</source>

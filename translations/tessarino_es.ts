@@ -209,7 +209,7 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
 Inicie Tessarino desde el menú y elija el puzle con Puzle &gt; Nuevo puzle... Está en %1.</translation>
     </message>
     <message>
-        <location filename="../tools/maker_window/maker_window.h" line="+33"/>
+        <location filename="../tools/maker_window/maker_window.h" line="+36"/>
         <source>Easy</source>
         <translation>Fácil</translation>
     </message>
@@ -994,12 +994,12 @@ Compruebe que el nombre del archivo es correcto.</translation>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+22"/>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-72"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Puzle: Pascua (12 piezas).</translation>
     </message>
@@ -1128,14 +1128,14 @@ Compruebe que el nombre del archivo es correcto.</translation>
         <translation>Al salir, preguntar si guardar</translation>
     </message>
     <message>
+        <location line="+3"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+90"/>
+        <location line="+99"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-98"/>
         <source>About</source>
         <translation>Acerca de Tessarino</translation>
     </message>
@@ -1224,7 +1224,7 @@ Compruebe que el nombre del archivo es correcto.</translation>
         <translation>Tu partida no está guardada. ¿Quieres guardarla antes de salir?</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>About &quot;Tessarino&quot;</source>
         <translation>Acerca de «Tessarino»</translation>
     </message>
@@ -1238,7 +1238,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
 Versión %1, hecha con cariño por el equipo de Tessarino, 2025-2026</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Cannot write the settings file %1: %2</source>
         <translation>No se puede escribir el archivo de opciones %1: %2</translation>
     </message>
@@ -1248,7 +1248,7 @@ Versión %1, hecha con cariño por el equipo de Tessarino, 2025-2026</translatio
         <translation>No se puede leer el archivo de opciones %1: %2</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>The same puzzle once more, ready to start</source>
         <translation>El mismo puzle otra vez, listo para empezar</translation>
     </message>
@@ -1298,7 +1298,7 @@ Versión %1, hecha con cariño por el equipo de Tessarino, 2025-2026</translatio
         <translation>Las flechas mueven el marco sobre las piezas, Intro elige o suelta la pieza de debajo, Esc suelta la pieza elegida</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-53"/>
         <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
         <translation>No se puede mostrar la página de ayuda: ningún programa pudo abrirla y no se puede leer el archivo %1.</translation>
     </message>
@@ -1323,7 +1323,7 @@ Versión %1, hecha con cariño por el equipo de Tessarino, 2025-2026</translatio
         <translation>No se puede leer la partida guardada %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+10"/>
+        <location filename="../src/game/texts.h" line="+12"/>
         <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
 
 Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
@@ -1368,7 +1368,7 @@ Please start it from a terminal with the command tessarino to read why.</source>
 Ábralo desde una terminal con el comando tessarino para leer por qué.</translation>
     </message>
     <message>
-        <location filename="../src/toolkit/page_window.h" line="+20"/>
+        <location filename="../src/toolkit/page_window.h" line="+21"/>
         <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
 
 Please put the help page that came with Tessarino back in its place.</source>
@@ -1396,6 +1396,26 @@ Vuelva a poner en su lugar la página de ayuda que vino con Tessarino.</translat
         <location line="+1"/>
         <source>Puzzles</source>
         <translation>Puzles</translation>
+    </message>
+    <message>
+        <location filename="../src/game/texts.h" line="-89"/>
+        <source>Sound</source>
+        <translation>Sonidos</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Cannot write the sound setting file %1: %2</source>
+        <translation>No se puede escribir el archivo de la opción de sonido %1: %2</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
+        <translation>Ha llegado un puzle nuevo del creador de puzles. Esta partida no está guardada. ¿Quieres guardarla antes?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
+        <translation>Software libre con la licencia GPL-3.0-or-later. Para saber más, elige %1.</translation>
     </message>
 </context>
 <context>

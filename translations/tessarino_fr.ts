@@ -209,7 +209,7 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
 Lancez Tessarino depuis le menu et choisissez le puzzle avec Puzzle &gt; Nouveau puzzle... Il se trouve dans %1.</translation>
     </message>
     <message>
-        <location filename="../tools/maker_window/maker_window.h" line="+33"/>
+        <location filename="../tools/maker_window/maker_window.h" line="+36"/>
         <source>Easy</source>
         <translation>Facile</translation>
     </message>
@@ -994,12 +994,12 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+22"/>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-72"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Puzzle : Pâques (12 pièces).</translation>
     </message>
@@ -1128,14 +1128,14 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
         <translation>En quittant, proposer de sauvegarder</translation>
     </message>
     <message>
+        <location line="+3"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+90"/>
+        <location line="+99"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-98"/>
         <source>About</source>
         <translation>À propos de Tessarino</translation>
     </message>
@@ -1224,7 +1224,7 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
         <translation>Ta partie n&apos;est pas sauvegardée. Veux-tu la sauvegarder avant de quitter ?</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>About &quot;Tessarino&quot;</source>
         <translation>À propos de « Tessarino »</translation>
     </message>
@@ -1238,7 +1238,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
 Version %1, faite avec amour par l&apos;équipe de Tessarino, 2025-2026</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Cannot write the settings file %1: %2</source>
         <translation>Impossible d&apos;écrire le fichier de réglages %1 : %2</translation>
     </message>
@@ -1248,7 +1248,7 @@ Version %1, faite avec amour par l&apos;équipe de Tessarino, 2025-2026</transla
         <translation>Impossible de lire le fichier de réglages %1 : %2</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>The same puzzle once more, ready to start</source>
         <translation>Le même puzzle encore une fois, prêt à jouer</translation>
     </message>
@@ -1298,7 +1298,7 @@ Version %1, faite avec amour par l&apos;équipe de Tessarino, 2025-2026</transla
         <translation>Les flèches déplacent le cadre sur les pièces, Entrée prend ou pose la pièce dessous, Échap repose la pièce choisie</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-53"/>
         <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
         <translation>La page d&apos;aide ne peut pas être affichée : aucun programme n&apos;a pu l&apos;ouvrir, et le fichier %1 est illisible.</translation>
     </message>
@@ -1323,7 +1323,7 @@ Version %1, faite avec amour par l&apos;équipe de Tessarino, 2025-2026</transla
         <translation>Impossible de lire la partie sauvegardée %1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+10"/>
+        <location filename="../src/game/texts.h" line="+12"/>
         <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
 
 Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
@@ -1368,7 +1368,7 @@ Please start it from a terminal with the command tessarino to read why.</source>
 Lancez-le depuis un terminal avec la commande tessarino pour lire pourquoi.</translation>
     </message>
     <message>
-        <location filename="../src/toolkit/page_window.h" line="+20"/>
+        <location filename="../src/toolkit/page_window.h" line="+21"/>
         <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
 
 Please put the help page that came with Tessarino back in its place.</source>
@@ -1396,6 +1396,26 @@ Remettez à sa place la page d&apos;aide fournie avec Tessarino.</translation>
         <location line="+1"/>
         <source>Puzzles</source>
         <translation>Puzzles</translation>
+    </message>
+    <message>
+        <location filename="../src/game/texts.h" line="-89"/>
+        <source>Sound</source>
+        <translation>Sons</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Cannot write the sound setting file %1: %2</source>
+        <translation>Impossible d&apos;écrire le fichier du réglage des sons %1 : %2</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
+        <translation>Un nouveau puzzle arrive de la fabrique de puzzles. Cette partie n&apos;est pas sauvegardée. Veux-tu la sauvegarder d&apos;abord ?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
+        <translation>Logiciel libre sous la licence GPL-3.0-or-later. Pour en savoir plus, choisis %1.</translation>
     </message>
 </context>
 <context>

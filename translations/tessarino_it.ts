@@ -209,7 +209,7 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
 Avvia Tessarino dal menu e scegli il puzzle con Puzzle &gt; Nuovo puzzle... Si trova in %1.</translation>
     </message>
     <message>
-        <location filename="../tools/maker_window/maker_window.h" line="+33"/>
+        <location filename="../tools/maker_window/maker_window.h" line="+36"/>
         <source>Easy</source>
         <translation>Facile</translation>
     </message>
@@ -994,12 +994,12 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+22"/>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-72"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Puzzle: Pasqua (12 pezzi).</translation>
     </message>
@@ -1128,14 +1128,14 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
         <translation>Uscendo, chiedi se salvare</translation>
     </message>
     <message>
+        <location line="+3"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+90"/>
+        <location line="+99"/>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-98"/>
         <source>About</source>
         <translation>Informazioni su Tessarino</translation>
     </message>
@@ -1224,7 +1224,7 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
         <translation>La tua partita non è salvata. Vuoi salvarla prima di uscire?</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>About &quot;Tessarino&quot;</source>
         <translation>Informazioni su «Tessarino»</translation>
     </message>
@@ -1238,7 +1238,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
 Versione %1, fatta con amore dagli sviluppatori di Tessarino, 2025-2026</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Cannot write the settings file %1: %2</source>
         <translation>Impossibile scrivere il file delle impostazioni %1: %2</translation>
     </message>
@@ -1248,7 +1248,7 @@ Versione %1, fatta con amore dagli sviluppatori di Tessarino, 2025-2026</transla
         <translation>Impossibile leggere il file delle impostazioni %1: %2</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>The same puzzle once more, ready to start</source>
         <translation>Lo stesso puzzle ancora una volta, pronto per iniziare</translation>
     </message>
@@ -1298,7 +1298,7 @@ Versione %1, fatta con amore dagli sviluppatori di Tessarino, 2025-2026</transla
         <translation>Le frecce spostano la cornice sui pezzi, Invio sceglie o lascia il pezzo sotto, Esc lascia il pezzo scelto</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-53"/>
         <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
         <translation>La pagina di aiuto non si può mostrare: nessun programma ha potuto aprirla, e il file %1 non si può leggere.</translation>
     </message>
@@ -1323,7 +1323,7 @@ Versione %1, fatta con amore dagli sviluppatori di Tessarino, 2025-2026</transla
         <translation>Impossibile leggere la partita salvata %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+10"/>
+        <location filename="../src/game/texts.h" line="+12"/>
         <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
 
 Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
@@ -1368,7 +1368,7 @@ Please start it from a terminal with the command tessarino to read why.</source>
 Avvialo da un terminale con il comando tessarino per leggere il perché.</translation>
     </message>
     <message>
-        <location filename="../src/toolkit/page_window.h" line="+20"/>
+        <location filename="../src/toolkit/page_window.h" line="+21"/>
         <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
 
 Please put the help page that came with Tessarino back in its place.</source>
@@ -1396,6 +1396,26 @@ Rimetti al suo posto la pagina di aiuto arrivata con Tessarino.</translation>
         <location line="+1"/>
         <source>Puzzles</source>
         <translation>Puzzle</translation>
+    </message>
+    <message>
+        <location filename="../src/game/texts.h" line="-89"/>
+        <source>Sound</source>
+        <translation>Suoni</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Cannot write the sound setting file %1: %2</source>
+        <translation>Impossibile scrivere il file dell&apos;impostazione dei suoni %1: %2</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
+        <translation>È arrivato un nuovo puzzle dal crea-puzzle. Questa partita non è salvata. Vuoi salvarla prima?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
+        <translation>Software libero con la licenza GPL-3.0-or-later. Per saperne di più, scegli %1.</translation>
     </message>
 </context>
 <context>

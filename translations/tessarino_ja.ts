@@ -208,7 +208,7 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
 メニューから Tessarino を起動し、パズル &gt; あたらしい パズル でパズルを選んでください。パズルは %1 にあります。</translation>
     </message>
     <message>
-        <location filename="../tools/maker_window/maker_window.h" line="+33"/>
+        <location filename="../tools/maker_window/maker_window.h" line="+36"/>
         <source>Easy</source>
         <translation>かんたん</translation>
     </message>
@@ -993,12 +993,12 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+22"/>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-72"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>パズル：イースター（12 ピース）</translation>
     </message>
@@ -1126,14 +1126,14 @@ Please verify the correct file name was given.</source>
         <translation>おわる ときに セーブするか きく</translation>
     </message>
     <message>
+        <location line="+3"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+90"/>
+        <location line="+99"/>
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-98"/>
         <source>About</source>
         <translation>Tessarino について</translation>
     </message>
@@ -1221,7 +1221,7 @@ Please verify the correct file name was given.</source>
         <translation>まだ セーブして いないよ。おわる まえに セーブする？</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>About &quot;Tessarino&quot;</source>
         <translation>「Tessarino」について</translation>
     </message>
@@ -1235,7 +1235,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
 バ⁠ー⁠ジ⁠ョ⁠ン %1⁠。2025⁠〜⁠2026⁠ね⁠ん⁠に Tessarino の か⁠い⁠は⁠つ⁠し⁠ゃ⁠が あ⁠い⁠を こ⁠め⁠て つ⁠く⁠り⁠ま⁠し⁠た⁠。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Cannot write the settings file %1: %2</source>
         <translation>設定ファイル %1 に書き込めません：%2</translation>
     </message>
@@ -1245,7 +1245,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <translation>設定ファイル %1 を読み込めません：%2</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>The same puzzle once more, ready to start</source>
         <translation>おなじ パズルを もう いちど はじめから</translation>
     </message>
@@ -1295,7 +1295,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <translation>やじるしキーで わくが ピースの うえを うごき、エンターで したの ピースを えらんだり おいたり、エスケープで えらんだ ピースを おろすよ</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-53"/>
         <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
         <translation>ヘルプページを表示できません。開けるプログラムがなく、ファイル %1 も読み込めません。</translation>
     </message>
@@ -1320,7 +1320,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <translation>セーブファイル %1 を読み込めません：%2</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+10"/>
+        <location filename="../src/game/texts.h" line="+12"/>
         <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
 
 Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
@@ -1365,7 +1365,7 @@ Please start it from a terminal with the command tessarino to read why.</source>
 理由を読むには、端末で tessarino コマンドで起動してください。</translation>
     </message>
     <message>
-        <location filename="../src/toolkit/page_window.h" line="+20"/>
+        <location filename="../src/toolkit/page_window.h" line="+21"/>
         <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
 
 Please put the help page that came with Tessarino back in its place.</source>
@@ -1393,6 +1393,26 @@ Tessarino についてきたヘルプページを元の場所に戻してくだ�
         <location line="+1"/>
         <source>Puzzles</source>
         <translation>パズル</translation>
+    </message>
+    <message>
+        <location filename="../src/game/texts.h" line="-89"/>
+        <source>Sound</source>
+        <translation>おと</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Cannot write the sound setting file %1: %2</source>
+        <translation>音の設定ファイル %1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
+        <translation>パズルメーカーから あたらしい パズルが きたよ。この ゲームは まだ セーブして いないよ。さきに セーブする?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
+        <translation>じゆうな ソフトウェアで、ライセンスは GPL-3.0-or-later だよ。もっと しりたい ときは %1 を えらんでね。</translation>
     </message>
 </context>
 <context>

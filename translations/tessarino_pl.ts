@@ -210,7 +210,7 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
 Uruchom Tessarino z menu i wybierz układankę przez Układanka &gt; Nowa układanka. Jest w %1.</translation>
     </message>
     <message>
-        <location filename="../tools/maker_window/maker_window.h" line="+33"/>
+        <location filename="../tools/maker_window/maker_window.h" line="+36"/>
         <source>Easy</source>
         <translation>Łatwa</translation>
     </message>
@@ -995,12 +995,12 @@ Sprawdź, czy nazwa pliku jest poprawna.</translation>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+22"/>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-72"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Układanka: Wielkanoc (12 kawałków).</translation>
     </message>
@@ -1130,14 +1130,14 @@ Sprawdź, czy nazwa pliku jest poprawna.</translation>
         <translation>Przy wyjściu pytaj o zapisanie</translation>
     </message>
     <message>
+        <location line="+3"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+90"/>
+        <location line="+99"/>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-98"/>
         <source>About</source>
         <translation>O grze Tessarino</translation>
     </message>
@@ -1227,7 +1227,7 @@ Sprawdź, czy nazwa pliku jest poprawna.</translation>
         <translation>Gra nie jest zapisana. Zapisać ją przed wyjściem?</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>About &quot;Tessarino&quot;</source>
         <translation>O grze „Tessarino”</translation>
     </message>
@@ -1241,7 +1241,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
 Wersja %1. Grę z miłością zrobili twórcy Tessarino, 2025-2026</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Cannot write the settings file %1: %2</source>
         <translation>Nie można zapisać pliku ustawień %1: %2</translation>
     </message>
@@ -1251,7 +1251,7 @@ Wersja %1. Grę z miłością zrobili twórcy Tessarino, 2025-2026</translation>
         <translation>Nie można odczytać pliku ustawień %1: %2</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>The same puzzle once more, ready to start</source>
         <translation>Ta sama układanka jeszcze raz, gotowa do gry</translation>
     </message>
@@ -1301,7 +1301,7 @@ Wersja %1. Grę z miłością zrobili twórcy Tessarino, 2025-2026</translation>
         <translation>Strzałki przesuwają ramkę po kawałkach, Enter wybiera lub puszcza kawałek pod nią, Esc puszcza wybrany kawałek</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-53"/>
         <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
         <translation>Nie można pokazać strony pomocy: żaden program jej nie otworzył, a pliku %1 nie da się odczytać.</translation>
     </message>
@@ -1326,7 +1326,7 @@ Wersja %1. Grę z miłością zrobili twórcy Tessarino, 2025-2026</translation>
         <translation>Nie można odczytać zapisanej gry %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+10"/>
+        <location filename="../src/game/texts.h" line="+12"/>
         <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
 
 Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
@@ -1371,7 +1371,7 @@ Please start it from a terminal with the command tessarino to read why.</source>
 Uruchom grę w terminalu poleceniem tessarino, aby przeczytać dlaczego.</translation>
     </message>
     <message>
-        <location filename="../src/toolkit/page_window.h" line="+20"/>
+        <location filename="../src/toolkit/page_window.h" line="+21"/>
         <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
 
 Please put the help page that came with Tessarino back in its place.</source>
@@ -1399,6 +1399,26 @@ Odłóż na miejsce stronę pomocy, która przyszła z Tessarino.</translation>
         <location line="+1"/>
         <source>Puzzles</source>
         <translation>Układanki</translation>
+    </message>
+    <message>
+        <location filename="../src/game/texts.h" line="-89"/>
+        <source>Sound</source>
+        <translation>Dźwięki</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Cannot write the sound setting file %1: %2</source>
+        <translation>Nie można zapisać pliku ustawienia dźwięku %1: %2</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
+        <translation>Z kreatora układanek przyszła nowa układanka. Ta gra nie jest zapisana. Chcesz ją najpierw zapisać?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
+        <translation>Wolne oprogramowanie na licencji GPL-3.0-or-later. Więcej dowiesz się w %1.</translation>
     </message>
 </context>
 <context>

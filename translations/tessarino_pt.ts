@@ -209,7 +209,7 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
 Abra o Tessarino pelo menu e escolha o quebra-cabeça em Quebra-cabeça &gt; Novo quebra-cabeça. Ele está em %1.</translation>
     </message>
     <message>
-        <location filename="../tools/maker_window/maker_window.h" line="+33"/>
+        <location filename="../tools/maker_window/maker_window.h" line="+36"/>
         <source>Easy</source>
         <translation>Fácil</translation>
     </message>
@@ -994,12 +994,12 @@ Verifique se foi indicado um nome correto para o arquivo.</translation>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+22"/>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-72"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Quebra-cabeça: Páscoa (12 peças).</translation>
     </message>
@@ -1128,14 +1128,14 @@ Verifique se foi indicado um nome correto para o arquivo.</translation>
         <translation>Ao sair, perguntar se quer salvar</translation>
     </message>
     <message>
+        <location line="+3"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+90"/>
+        <location line="+99"/>
         <source>Help</source>
         <translation>Ajuda</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-98"/>
         <source>About</source>
         <translation>Sobre o Tessarino</translation>
     </message>
@@ -1224,7 +1224,7 @@ Verifique se foi indicado um nome correto para o arquivo.</translation>
         <translation>Seu jogo não está salvo. Quer salvá-lo antes de sair?</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>About &quot;Tessarino&quot;</source>
         <translation>Sobre o &quot;Tessarino&quot;</translation>
     </message>
@@ -1238,7 +1238,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
 Versão %1, feita com carinho por quem faz o Tessarino, 2025-2026</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Cannot write the settings file %1: %2</source>
         <translation>Não é possível gravar o arquivo de opções %1: %2</translation>
     </message>
@@ -1248,7 +1248,7 @@ Versão %1, feita com carinho por quem faz o Tessarino, 2025-2026</translation>
         <translation>Não é possível ler o arquivo de opções %1: %2</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>The same puzzle once more, ready to start</source>
         <translation>O mesmo quebra-cabeça de novo, pronto para começar</translation>
     </message>
@@ -1298,7 +1298,7 @@ Versão %1, feita com carinho por quem faz o Tessarino, 2025-2026</translation>
         <translation>As setas movem a moldura sobre as peças, Enter escolhe ou solta a peça embaixo dela, Esc solta a peça escolhida</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-53"/>
         <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
         <translation>A página de ajuda não pode ser mostrada: nenhum programa conseguiu abri-la, e o arquivo %1 não pode ser lido.</translation>
     </message>
@@ -1323,7 +1323,7 @@ Versão %1, feita com carinho por quem faz o Tessarino, 2025-2026</translation>
         <translation>Não é possível ler o jogo salvo %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+10"/>
+        <location filename="../src/game/texts.h" line="+12"/>
         <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
 
 Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
@@ -1368,7 +1368,7 @@ Please start it from a terminal with the command tessarino to read why.</source>
 Abra-o em um terminal com o comando tessarino para ler o motivo.</translation>
     </message>
     <message>
-        <location filename="../src/toolkit/page_window.h" line="+20"/>
+        <location filename="../src/toolkit/page_window.h" line="+21"/>
         <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
 
 Please put the help page that came with Tessarino back in its place.</source>
@@ -1396,6 +1396,26 @@ Ponha de volta no lugar a página de ajuda que veio com o Tessarino.</translatio
         <location line="+1"/>
         <source>Puzzles</source>
         <translation>Quebra-cabeças</translation>
+    </message>
+    <message>
+        <location filename="../src/game/texts.h" line="-89"/>
+        <source>Sound</source>
+        <translation>Sons</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Cannot write the sound setting file %1: %2</source>
+        <translation>Não é possível gravar o arquivo da opção de som %1: %2</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
+        <translation>Chegou um quebra-cabeça novo do criador de quebra-cabeças. Este jogo não está salvo. Quer salvar antes?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
+        <translation>Software livre sob a licença GPL-3.0-or-later. Para saber mais, escolha %1.</translation>
     </message>
 </context>
 <context>

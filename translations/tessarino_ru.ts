@@ -210,7 +210,7 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
 Запустите Tessarino из меню и выберите пазл через Пазл &gt; Новый пазл. Он лежит в %1.</translation>
     </message>
     <message>
-        <location filename="../tools/maker_window/maker_window.h" line="+33"/>
+        <location filename="../tools/maker_window/maker_window.h" line="+36"/>
         <source>Easy</source>
         <translation>Лёгкий</translation>
     </message>
@@ -995,12 +995,12 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+22"/>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-72"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Пазл: Пасха (12 кусочков).</translation>
     </message>
@@ -1130,14 +1130,14 @@ Please verify the correct file name was given.</source>
         <translation>При выходе спрашивать о сохранении</translation>
     </message>
     <message>
+        <location line="+3"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+90"/>
+        <location line="+99"/>
         <source>Help</source>
         <translation>Помощь</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-98"/>
         <source>About</source>
         <translation>Об игре Tessarino</translation>
     </message>
@@ -1207,7 +1207,7 @@ Please verify the correct file name was given.</source>
         <translation>Игра не сохранена. Сохранить её перед выходом?</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>About &quot;Tessarino&quot;</source>
         <translation>Об игре «Tessarino»</translation>
     </message>
@@ -1221,7 +1221,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
 Версия %1. Игру с любовью сделали разработчики Tessarino, 2025-2026</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Cannot write the settings file %1: %2</source>
         <translation>Не удаётся записать файл настроек %1: %2</translation>
     </message>
@@ -1236,7 +1236,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <translation>Неожиданная ошибка</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+31"/>
+        <location filename="../src/game/texts.h" line="+33"/>
         <source>Piece, row %1, column %2</source>
         <translation>Кусочек, ряд %1, столбец %2</translation>
     </message>
@@ -1271,7 +1271,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <translation>Стрелки двигают рамку по кусочкам, Enter выбирает или отпускает кусочек под ней, Esc отпускает выбранный кусочек</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-53"/>
         <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
         <translation>Страницу помощи нельзя показать: ни одна программа не смогла её открыть, а файл %1 не читается.</translation>
     </message>
@@ -1296,7 +1296,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <translation>Не удаётся прочитать сохранённую игру %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="+10"/>
+        <location filename="../src/game/texts.h" line="+12"/>
         <source>Tessarino cannot start: it cannot tell where your home folder is, because neither XDG_DATA_HOME nor HOME is set.
 
 Please start it from the desktop&apos;s menu, or set HOME to your home folder.</source>
@@ -1341,7 +1341,7 @@ Please start it from a terminal with the command tessarino to read why.</source>
 Запустите игру в терминале командой tessarino, чтобы прочитать, почему.</translation>
     </message>
     <message>
-        <location filename="../src/toolkit/page_window.h" line="+20"/>
+        <location filename="../src/toolkit/page_window.h" line="+21"/>
         <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
 
 Please put the help page that came with Tessarino back in its place.</source>
@@ -1361,7 +1361,7 @@ Please put the help page that came with Tessarino back in its place.</source>
         <translation>Сохранённая игра</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="-62"/>
+        <location filename="../src/game/texts.h" line="-71"/>
         <source>Play again</source>
         <translation>Ещё раз</translation>
     </message>
@@ -1381,7 +1381,7 @@ Please put the help page that came with Tessarino back in its place.</source>
         </translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+90"/>
         <source>The same puzzle once more, ready to start</source>
         <translation>Тот же пазл ещё раз, можно начинать</translation>
     </message>
@@ -1399,6 +1399,26 @@ Please put the help page that came with Tessarino back in its place.</source>
         <location line="+1"/>
         <source>Puzzles</source>
         <translation>Пазлы</translation>
+    </message>
+    <message>
+        <location filename="../src/game/texts.h" line="-115"/>
+        <source>Sound</source>
+        <translation>Звуки</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Cannot write the sound setting file %1: %2</source>
+        <translation>Не удаётся записать файл настройки звука %1: %2</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
+        <translation>Из конструктора пазлов пришёл новый пазл. Эта игра не сохранена. Сохранить её сначала?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
+        <translation>Свободная программа под лицензией GPL-3.0-or-later. Узнать больше: %1.</translation>
     </message>
 </context>
 <context>

@@ -226,7 +226,7 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
 Tessarino&apos;yu menüden başlatın ve yapbozu Yapboz &gt; Yeni yapboz... ile seçin. Yapbozun yeri: %1</translation>
     </message>
     <message>
-        <location filename="../tools/maker_window/maker_window.h" line="+33"/>
+        <location filename="../tools/maker_window/maker_window.h" line="+36"/>
         <source>Easy</source>
         <translation>Kolay</translation>
     </message>
@@ -1013,12 +1013,12 @@ Lütfen dosya adının doğru yazıldığını denetleyin.</translation>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+22"/>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-72"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Yapboz: Paskalya (12 parça).</translation>
     </message>
@@ -1146,14 +1146,19 @@ Lütfen dosya adının doğru yazıldığını denetleyin.</translation>
         <translation>Çıkarken kaydetmeyi sor</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+90"/>
+        <location line="+99"/>
         <source>Help</source>
         <translation>Yardım</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-98"/>
         <source>About</source>
         <translation>Tessarino hakkında</translation>
     </message>
@@ -1242,6 +1247,11 @@ Lütfen dosya adının doğru yazıldığını denetleyin.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>About &quot;Tessarino&quot;</source>
         <translation>“Tessarino” hakkında</translation>
     </message>
@@ -1255,7 +1265,12 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
 Sürüm %1, Tessarino geliştiricileri tarafından sevgiyle yapıldı, 2025-2026</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
         <translation>Yardım sayfası gösterilemiyor: hiçbir program sayfayı açamadı ve %1 dosyası okunamıyor.</translation>
     </message>
@@ -1273,6 +1288,11 @@ Sürüm %1, Tessarino geliştiricileri tarafından sevgiyle yapıldı, 2025-2026
         <location line="+2"/>
         <source>Cannot read the settings file %1: %2</source>
         <translation>%1 ayar dosyası okunamıyor: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot write the sound setting file %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1376,7 +1396,7 @@ Nedenini okumak için lütfen oyunu bir uçbirimden tessarino komutuyla başlat�
         <translation>Beklenmeyen hata</translation>
     </message>
     <message>
-        <location filename="../src/toolkit/page_window.h" line="+20"/>
+        <location filename="../src/toolkit/page_window.h" line="+21"/>
         <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
 
 Please put the help page that came with Tessarino back in its place.</source>

@@ -228,7 +228,7 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
 Запустіть Tessarino з меню й виберіть пазл через Пазл &gt; Новий пазл. Він лежить у %1.</translation>
     </message>
     <message>
-        <location filename="../tools/maker_window/maker_window.h" line="+33"/>
+        <location filename="../tools/maker_window/maker_window.h" line="+36"/>
         <source>Easy</source>
         <translation>Легка</translation>
     </message>
@@ -1015,12 +1015,12 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+22"/>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-72"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Пазл: Великдень (12 шматочків).</translation>
     </message>
@@ -1150,14 +1150,19 @@ Please verify the correct file name was given.</source>
         <translation>Під час виходу питати про збереження</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+90"/>
+        <location line="+99"/>
         <source>Help</source>
         <translation>Довідка</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-98"/>
         <source>About</source>
         <translation>Про гру Tessarino</translation>
     </message>
@@ -1248,6 +1253,11 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <location line="+2"/>
+        <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>About &quot;Tessarino&quot;</source>
         <translation>Про гру «Tessarino»</translation>
     </message>
@@ -1261,7 +1271,12 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
 Версія %1. Гру з любов’ю зробили розробники Tessarino, 2025-2026</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
         <translation>Сторінку довідки не вдається показати: жодна програма не змогла її відкрити, а файл %1 не читається.</translation>
     </message>
@@ -1279,6 +1294,11 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <location line="+2"/>
         <source>Cannot read the settings file %1: %2</source>
         <translation>Не вдається прочитати файл налаштувань %1: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot write the sound setting file %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1382,7 +1402,7 @@ Please start it from a terminal with the command tessarino to read why.</source>
         <translation>Неочікувана помилка</translation>
     </message>
     <message>
-        <location filename="../src/toolkit/page_window.h" line="+20"/>
+        <location filename="../src/toolkit/page_window.h" line="+21"/>
         <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
 
 Please put the help page that came with Tessarino back in its place.</source>

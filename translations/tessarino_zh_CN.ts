@@ -226,7 +226,7 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
 请从菜单启动 Tessarino，然后用“拼图 &gt; 换个拼图”选择这个拼图。它在 %1 里。</translation>
     </message>
     <message>
-        <location filename="../tools/maker_window/maker_window.h" line="+33"/>
+        <location filename="../tools/maker_window/maker_window.h" line="+36"/>
         <source>Easy</source>
         <translation>简单</translation>
     </message>
@@ -1013,12 +1013,12 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+22"/>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-72"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>拼图：复活节（12块）</translation>
     </message>
@@ -1146,14 +1146,19 @@ Please verify the correct file name was given.</source>
         <translation>退出时问我要不要保存</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+90"/>
+        <location line="+99"/>
         <source>Help</source>
         <translation>帮助</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-98"/>
         <source>About</source>
         <translation>关于 Tessarino</translation>
     </message>
@@ -1242,6 +1247,11 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <location line="+2"/>
+        <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>About &quot;Tessarino&quot;</source>
         <translation>关于“Tessarino”</translation>
     </message>
@@ -1255,7 +1265,12 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
 版本 %1。Tessarino 开发者在2025—2026年满怀爱心制作。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The help page cannot be shown: no program could open it, and the file %1 cannot be read.</source>
         <translation>无法显示帮助页面：没有程序能打开它，而且无法读取文件 %1。</translation>
     </message>
@@ -1273,6 +1288,11 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
         <location line="+2"/>
         <source>Cannot read the settings file %1: %2</source>
         <translation>无法读取设置文件 %1：%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot write the sound setting file %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1376,7 +1396,7 @@ Please start it from a terminal with the command tessarino to read why.</source>
         <translation>意外错误</translation>
     </message>
     <message>
-        <location filename="../src/toolkit/page_window.h" line="+20"/>
+        <location filename="../src/toolkit/page_window.h" line="+21"/>
         <source>The help page %1 is too large to be shown: it holds %2 MB, and a help page needs less than %3 MB.
 
 Please put the help page that came with Tessarino back in its place.</source>

@@ -2,6 +2,7 @@
 #include "game/board_listeners.h"
 
 #include "game/celebration.h"
+#include "game/game_sounds.h"
 #include "game/keyboard_reach.h"
 #include "game/tf_puzzle.h"
 #include "game/way_on.h"
@@ -10,4 +11,5 @@ void AttachBoardListeners(BoardModel& board, TfPuzzle& window) {
   CelebrateCompletions(board, window.ClientArea());
   new KeyboardReach(board, window);
   new WayOn(board, window);
+  new GameSounds(board, window);
 }

@@ -19,6 +19,11 @@ void TfPuzzle::mUpdateDownloadClick(QObject*) {
 void TfPuzzle::mHelpHelpClick(QObject*) { ShowHelpPage(HelpPageName()); }
 
 void TfPuzzle::mHelpAboutClick(QObject*) {
-  ShowMessage(Text(kCaptionAbout), Text(kAboutText).arg(QString::fromLatin1(kApplicationVersion)),
+  // The licence and where to learn more come after the stored text, on a
+  // line of their own.
+  const QString helpItem = Text(kMenuHelp) + QStringLiteral(" > ") + Text(kMenuHelpHelp);
+  ShowMessage(Text(kCaptionAbout),
+              Text(kAboutText).arg(QString::fromLatin1(kApplicationVersion)) +
+                  QStringLiteral("\r\n") + Text(kAboutLicence).arg(helpItem),
               MsgKind::Information, MsgButtons::Ok, MsgAnswer::Ok);
 }

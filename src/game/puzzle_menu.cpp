@@ -29,7 +29,11 @@ void NewPuzzle(BoardModel& board, BoardScreen& screen, const DialogSettings& dia
                QString& PuzzlesDir) {
   const auto chosen = TheToolkit().SelectFolder({dialog, PuzzlesDir, DescribePuzzleFolder});
   if (!chosen) return;
-  const QString folder = *chosen;
+  ShowPuzzleFolder(board, screen, *chosen, PuzzlesDir);
+}
+
+void ShowPuzzleFolder(BoardModel& board, BoardScreen& screen, const QString& folder,
+                      QString& PuzzlesDir) {
   TPuzzle read;
   QString errorText;
   ReadPuzzle(folder, read, errorText);

@@ -15,6 +15,10 @@
 // New: a puzzle folder is chosen and shown, ready for Start.
 void NewPuzzle(BoardModel& board, BoardScreen& screen, const DialogSettings& dialog,
                QString& PuzzlesDir);
+// New's work once a folder is chosen: the folder is read as any puzzle folder
+// and, when it is one, shown ready for Start; the next New starts beside it.
+void ShowPuzzleFolder(BoardModel& board, BoardScreen& screen, const QString& folder,
+                      QString& PuzzlesDir);
 // Open: a saved game is read, shown as it was left and played on; the state
 // file is deleted, or kept, as the Delete option says.
 void OpenGame(BoardModel& board, BoardScreen& screen, const DialogSettings& dialog,

@@ -65,6 +65,8 @@ inline constexpr char kMenuDeleteAuto[] =
 inline constexpr char kMenuDeleteNo[] = QT_TRANSLATE_NOOP("Tessarino", "Never delete state files");
 inline constexpr char kMenuAskForSave[] =
     QT_TRANSLATE_NOOP("Tessarino", "Ask for state saving on exit");
+// The sounds of play, on or off; added at the end of the Options menu.
+inline constexpr char kMenuSound[] = QT_TRANSLATE_NOOP("Tessarino", "Sound");
 inline constexpr char kMenuHelp[] = QT_TRANSLATE_NOOP("Tessarino", "Help");
 inline constexpr char kMenuHelpHelp[] = QT_TRANSLATE_NOOP("Tessarino", "Help");
 inline constexpr char kMenuHelpAbout[] = QT_TRANSLATE_NOOP("Tessarino", "About");
@@ -107,11 +109,18 @@ inline constexpr char kNeverOverride[] =
     QT_TRANSLATE_NOOP("Tessarino", "File already exists. Please, choose another filename!");
 inline constexpr char kAskSaveOnExit[] = QT_TRANSLATE_NOOP(
     "Tessarino", "Puzzle state not saved. Do you want to save it before exiting?");
+inline constexpr char kAskSaveBeforeHandedPuzzle[] = QT_TRANSLATE_NOOP(
+    "Tessarino",
+    "A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it "
+    "first?");
 inline constexpr char kCaptionAbout[] = QT_TRANSLATE_NOOP("Tessarino", "About \"Tessarino\"");
 inline constexpr char kAboutText[] = QT_TRANSLATE_NOOP(
     "Tessarino",
     "Classic puzzle game for kids.\r\n\r\nVersion %1, made with love by the Tessarino developers, "
     "2025-2026");
+// The About box's last line, after the credit: %1 is the Help > Help menu item.
+inline constexpr char kAboutLicence[] = QT_TRANSLATE_NOOP(
+    "Tessarino", "Free software under the licence GPL-3.0-or-later. To learn more, choose %1.");
 inline constexpr char kHelpPageNotShown[] = QT_TRANSLATE_NOOP(
     "Tessarino",
     "The help page cannot be shown: no program could open it, and the file %1 cannot be read.");
@@ -122,6 +131,8 @@ inline constexpr char kCannotWriteSettings[] =
     QT_TRANSLATE_NOOP("Tessarino", "Cannot write the settings file %1: %2");
 inline constexpr char kCannotReadSettings[] =
     QT_TRANSLATE_NOOP("Tessarino", "Cannot read the settings file %1: %2");
+inline constexpr char kCannotWriteSoundSetting[] =
+    QT_TRANSLATE_NOOP("Tessarino", "Cannot write the sound setting file %1: %2");
 
 // Why the game cannot start, when the launcher could not make the player's
 // folder ready; each says what to do.

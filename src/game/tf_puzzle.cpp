@@ -275,6 +275,7 @@ void TfPuzzle::BuildMenus() {
   mOptionsDeleteAuto = AddItem(mOptionsDelete, "mOptionsDeleteAuto", kMenuDeleteAuto, true, true);
   mOptionsDeleteNo = AddItem(mOptionsDelete, "mOptionsDeleteNo", kMenuDeleteNo, true, false);
   mOptionsAskForSave = AddItem(mOptions, "mOptionsAskForSave", kMenuAskForSave, true, true);
+  mOptionsSound = AddItem(mOptions, "mOptionsSound", kMenuSound, true, true);
 
   mHelp = AddMenu(mMenu, "mHelp", kMenuHelp);
   mHelpHelp = AddItem(mHelp, "mHelpHelp", kMenuHelpHelp);

@@ -76,6 +76,7 @@ class TfPuzzle : public QMainWindow, public BoardScreen {
   QAction* mOptionsDeleteAuto = nullptr;
   QAction* mOptionsDeleteNo = nullptr;
   QAction* mOptionsAskForSave = nullptr;
+  QAction* mOptionsSound = nullptr;
   QMenu* mHelp = nullptr;
   QAction* mHelpHelp = nullptr;
   QAction* mHelpAbout = nullptr;
@@ -131,6 +132,13 @@ class TfPuzzle : public QMainWindow, public BoardScreen {
   // Puzzle > New.
   void btPlayAgainClick(QObject* sender);
   void btAnotherPuzzleClick(QObject* sender);
+
+  // A puzzle folder handed over by the puzzle maker: the window comes to the
+  // front and, once an unsaved game has been offered for saving, shows it as
+  // Puzzle > New shows a chosen folder (puzzle_handover.cpp).
+  void OpenHandedPuzzle(const QString& folder);
+  // The folder of the puzzle on the board; empty when none is shown.
+  QString ShownPuzzleFolder() const;
 
  protected:
   // The window's close box (or the desktop's close command) takes the same

@@ -3,7 +3,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeySequence>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -52,6 +54,8 @@ class BoundedBrowser : public QTextBrowser {
 
 }  // namespace
 
+#include "base/screen_place.h"
+
 PageWindow::PageWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), browser_(new BoundedBrowser(this)) {
   setObjectName(QStringLiteral("PageWindow"));
@@ -69,7 +73,14 @@ PageWindow::PageWindow(QWidget* parent)
     setWindowTitle(title.isEmpty() ? QFileInfo(browser_->source().toLocalFile()).fileName()
                                    : title);
   });
-  resize(760, 640);
+  resize(kPageWindowSize);
+}
+
+void PageWindow::PlaceOnScreen() {
+  const QWidget* beside = parentWidget() ? parentWidget()->window() : nullptr;
+  const QScreen* on = beside ? beside->screen() : QGuiApplication::primaryScreen();
+  if (on == nullptr) return;
+  setGeometry(PlaceInside(on->availableGeometry(), kWindowFrameAllowance, kPageWindowSize));
 }
 
 void PageWindow::ShowPage(const QUrl& page) {
@@ -77,6 +88,8 @@ void PageWindow::ShowPage(const QUrl& page) {
   browser_->setSource(page);
   // Asked again for the page it shows, the browser stays where the reader is.
   if (page.hasFragment()) browser_->scrollToAnchor(page.fragment());
+  // Placed once, as it opens: where the player moves it afterwards, it stays.
+  if (!isVisible()) PlaceOnScreen();
   show();
   raise();
   activateWindow();

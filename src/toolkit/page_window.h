@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QSize>
 #include <QUrl>
 #include <QWidget>
 
@@ -36,6 +37,10 @@ class PageWindow : public QWidget {
   // to the front.
   void ShowPage(const QUrl& page);
   QTextBrowser* Browser() const { return browser_; }
+  // Its size and place inside the free area of the screen the game is on.
+  void PlaceOnScreen();
+
+  static constexpr QSize kPageWindowSize{760, 640};
 
  private:
   QTextBrowser* browser_;

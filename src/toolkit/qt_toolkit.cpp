@@ -10,9 +10,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QUrl>
-#include <memory>
 
 #include "base/dialog_history.h"
 #include "base/regular_file.h"
@@ -56,15 +54,14 @@ std::optional<QString> RunFileDialog(const DialogRequest& request, QFileDialog::
   return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 
-// On X11 and Wayland, Qt hands documents to xdg-open and reports success as
-// soon as xdg-open has started, so a desktop without a browser for the page
-// looks like one that shows it. Run there by the toolkit, xdg-open's exit
-// status tells. Elsewhere (no xdg-open, other platforms) Qt's answer is all
-// there is.
-QString DesktopOpener() {
+// On X11 and Wayland, Qt hands documents to xdg-open, which reports success
+// as soon as it has started, starts whatever program the desktop has for
+// HTML files (an editor in a terminal, as often as not, where no browser is
+// set up) and drops the "#part" of a local page. There the game asks the
+// desktop for its web browser itself. Elsewhere Qt's answer is all there is.
+bool OnLinuxDesktop() {
   const QString platform = QGuiApplication::platformName();
-  if (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland"))) return {};
-  return QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
 }
 
 }  // namespace
@@ -82,9 +79,9 @@ QUrl DocumentUrl(const QString& nameOrAddress) {
 QtToolkit::QtToolkit() { KeepDialogHistoryIn(QDir::currentPath()); }
 
 QtToolkit::~QtToolkit() {
-  // Openers still running end with the game, with nobody left to report to;
-  // a browser one of them started stays open.
-  for (QProcess* opener : openers_.findChildren<QProcess*>()) opener->disconnect();
+  // Questions to the desktop still running end with the game, with nobody
+  // left to report to; a browser already started stays open.
+  for (QProcess* query : browser_.findChildren<QProcess*>()) query->disconnect();
   // Normally the game window has taken its page window with it already.
   delete pageWindow_.data();
 }
@@ -144,28 +141,11 @@ std::optional<QString> QtToolkit::SaveFile(const DialogRequest& request) {
 
 void QtToolkit::OpenDocument(const QString& nameOrAddress, std::function<void()> whenNotOpened) {
   const QUrl url = DocumentUrl(nameOrAddress);
-  const QString opener = DesktopOpener();
-  if (opener.isEmpty()) {
+  if (!OnLinuxDesktop()) {
     if (!QDesktopServices::openUrl(url)) whenNotOpened();
     return;
   }
-  // xdg-open may stay as long as the browser it started, so the game does
-  // not wait for it: its end, if it fails, brings the report.
-  auto* process = new QProcess(&openers_);
-  process->setProcessChannelMode(QProcess::ForwardedChannels);
-  auto report = std::make_shared<std::function<void()>>(std::move(whenNotOpened));
-  QObject::connect(process, &QProcess::finished, &openers_,
-                   [process, report](int code, QProcess::ExitStatus status) {
-                     process->deleteLater();
-                     if (status != QProcess::NormalExit || code != 0) Guarded(*report);
-                   });
-  QObject::connect(process, &QProcess::errorOccurred, &openers_,
-                   [process, report](QProcess::ProcessError error) {
-                     if (error != QProcess::FailedToStart) return;
-                     process->deleteLater();
-                     Guarded(*report);
-                   });
-  process->start(opener, {QString::fromLatin1(url.toEncoded())});
+  browser_.Open(url, [report = std::move(whenNotOpened)] { Guarded(report); });
 }
 
 bool QtToolkit::ShowPage(const QString& nameOrFile) {

@@ -7,6 +7,7 @@
 
 #include "toolkit/page_window.h"
 #include "toolkit/toolkit.h"
+#include "toolkit/web_browser.h"
 
 class QWidget;
 
@@ -31,13 +32,13 @@ class QtToolkit : public Toolkit {
 
   // The window ShowPage uses, while it is open.
   PageWindow* OpenPageWindow() const { return pageWindow_; }
-  // True while a desktop opener started by OpenDocument runs, or its end has
-  // not been dealt with yet.
-  bool OpenersRunning() const { return !openers_.children().isEmpty(); }
+  // True while OpenDocument is still asking the desktop for its browser, or
+  // its answer has not been dealt with yet.
+  bool OpenersRunning() const { return browser_.Asking(); }
 
  private:
-  // Parent of the desktop's openers still running.
-  QObject openers_;
+  // The desktop's web browser, if it has one.
+  WebBrowser browser_;
   QPointer<PageWindow> pageWindow_;
 };
 

@@ -35,4 +35,16 @@ inline Board HomeBoard() {
   return board;
 }
 
+// A cell whose piece, exchanged with first's, does not finish the puzzle
+// (a player's swap in play); {0, 0} when there is none.
+inline Cell CellToSwapWith(const Board& scrambled, Cell first) {
+  for (const auto& [cell, piece] : scrambled) {
+    if (cell == first) continue;
+    Board swapped = scrambled;
+    std::swap(swapped[first], swapped[cell]);
+    if (swapped != HomeBoard()) return cell;
+  }
+  return {0, 0};
+}
+
 }  // namespace e2e_board

@@ -175,13 +175,7 @@ class EndToEndTest : public ::testing::Test {
     if (!scrambled) return {};
 
     const Cell first{1, 1};
-    Cell second{0, 0};
-    for (const auto& [cell, piece] : *scrambled) {
-      if (cell == first || second.first != 0) continue;
-      Board swapped = *scrambled;
-      std::swap(swapped[first], swapped[cell]);
-      if (swapped != HomeBoard()) second = cell;
-    }
+    const Cell second = CellToSwapWith(*scrambled, first);
     EXPECT_NE(second.first, 0);
 
     gX->Click(CellCentre(first));

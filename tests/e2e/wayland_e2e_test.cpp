@@ -334,12 +334,7 @@ TEST_P(WaylandTest, StartsFitsPlaysAndTheCloseButtonAsks) {
 
   // Two cells whose exchange does not finish the puzzle.
   const Cell first{2, 3};
-  Cell second{0, 0};
-  for (const auto& [cell, piece] : *scrambled) {
-    Board swapped = *scrambled;
-    std::swap(swapped[first], swapped[cell]);
-    if (cell != first && second.first == 0 && swapped != HomeBoard()) second = cell;
-  }
+  const Cell second = CellToSwapWith(*scrambled, first);
   session_->Click(CellCentre(first));
   ASSERT_TRUE(XSession::WaitFor(
       [&] {

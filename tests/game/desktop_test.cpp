@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Help and Puzzle download with the real Qt toolkit on a real X display, where
-// Qt hands documents to xdg-open. A stand-in xdg-open on PATH plays the
-// desktop: one that records its argument and succeeds, one that fails as
-// xdg-open does when no browser is set up. Run by tests/support/under_xvfb.sh.
+// Help and Puzzle download with the real Qt toolkit on a real X display. A
+// stand-in xdg-mime on PATH plays the desktop, naming the programs it has for
+// web addresses and HTML pages, and the desktop entries of a private data
+// folder are those programs: a stand-in browser and a stand-in editor that
+// record how they were started. Run by tests/support/under_xvfb.sh.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include "support/window_fixture.h"
 #include "toolkit/page_window.h"
 #include "toolkit/qt_toolkit.h"
+#include "toolkit/web_browser.h"
 
 namespace {
 
@@ -34,16 +36,71 @@ class DesktopTest : public WindowTest {
         << "run through tests/support/under_xvfb.sh";
     ASSERT_TRUE(bin_.isValid());
     previousPath_ = qgetenv("PATH");
+    previousData_ = qgetenv("XDG_DATA_HOME");
+    previousDataDirs_ = qgetenv("XDG_DATA_DIRS");
     qputenv("PATH", QFile::encodeName(bin_.path()) + ':' + previousPath_);
+    // Only the desktop entries the test writes.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(bin_.filePath(QStringLiteral("data"))));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(bin_.filePath(QStringLiteral("none"))));
     qunsetenv("BROWSER");
     qunsetenv("DEFAULT_BROWSER");
+    ASSERT_TRUE(QDir().mkpath(bin_.filePath(QStringLiteral("data/applications"))));
+    WriteScript(QStringLiteral("browser"), QStringLiteral("printf '%s\\n' \"$*\" >>'%1'\n")
+                                               .arg(bin_.filePath(QStringLiteral("browser.log"))));
+    WriteScript(QStringLiteral("editor"), QStringLiteral("printf '%s\\n' \"$*\" >>'%1'\n")
+                                              .arg(bin_.filePath(QStringLiteral("editor.log"))));
+    WriteEntry(QStringLiteral("testbrowser.desktop"),
+               QStringLiteral("Categories=Network;WebBrowser;\nExec=%1 --new-tab %u\n")
+                   .arg(bin_.filePath(QStringLiteral("browser"))));
+    WriteEntry(QStringLiteral("vim.desktop"),
+               QStringLiteral("Categories=Utility;TextEditor;\nTerminal=true\nExec=%1 %F\n")
+                   .arg(bin_.filePath(QStringLiteral("editor"))));
+    WriteEntry(QStringLiteral("texteditor.desktop"),
+               QStringLiteral("Categories=GNOME;GTK;Utility;TextEditor;\nExec=%1 %U\n")
+                   .arg(bin_.filePath(QStringLiteral("editor"))));
   }
   void TearDown() override {
     SetToolkit(&toolkit);
     qt_.reset();
     qputenv("PATH", previousPath_);
+    qputenv("XDG_DATA_HOME", previousData_);
+    qputenv("XDG_DATA_DIRS", previousDataDirs_);
     WindowTest::TearDown();
   }
+
+  void WriteScript(const QString& name, const QString& body) {
+    QFile script(bin_.filePath(name));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\n").toLocal8Bit() + body.toLocal8Bit());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  void WriteEntry(const QString& id, const QString& keys) {
+    QFile entry(bin_.filePath(QStringLiteral("data/applications/") + id));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write(
+        QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\n%2").arg(id, keys).toUtf8());
+  }
+  // The stand-in xdg-mime: it names these entries for web addresses and for
+  // HTML pages (empty for none), and with hang never answers.
+  void FakeDesktop(const QString& forWeb, const QString& forPages, bool hang = false) {
+    WriteScript(QStringLiteral("xdg-mime"),
+                QStringLiteral("printf '%s\\n' \"$*\" >>'%1'\n%2"
+                               "case \"$3\" in\n"
+                               "  x-scheme-handler/http) printf '%s\\n' '%3' ;;\n"
+                               "  text/html) printf '%s\\n' '%4' ;;\n"
+                               "esac\n")
+                    .arg(bin_.filePath(QStringLiteral("queries.log")),
+                         hang ? QStringLiteral("exec sleep 600\n") : QString(), forWeb, forPages));
+  }
+  QStringList LogOf(const QString& name) const {
+    QFile log(bin_.filePath(name));
+    if (!log.open(QIODevice::ReadOnly)) return {};
+    return QString::fromLocal8Bit(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+  }
+  QStringList Browsed() const { return LogOf(QStringLiteral("browser.log")); }
+  QStringList Edited() const { return LogOf(QStringLiteral("editor.log")); }
+  QStringList Queries() const { return LogOf(QStringLiteral("queries.log")); }
 
   // The stand-in xdg-open: it writes its arguments to Log() and ends with the status.
   void FakeOpener(int status) {
@@ -112,9 +169,11 @@ class DesktopTest : public WindowTest {
 
   std::unique_ptr<QtToolkit> qt_;
 
- private:
+ protected:
   QTemporaryDir bin_;
   QByteArray previousPath_;
+  QByteArray previousData_;
+  QByteArray previousDataDirs_;
 };
 
 // Answers the next message box with OK and keeps its text; a box that does
@@ -140,32 +199,41 @@ class BoxReader {
   QTimer poll_;
 };
 
-TEST_F(DesktopTest, AWorkingDesktopIsHandedTheRightAddresses) {
-  FakeOpener(0);
+// The desktop's browser is started on the page itself, "#part" and all.
+TEST_F(DesktopTest, TheDesktopsBrowserOpensThePageAtItsSection) {
+  FakeDesktop(QStringLiteral("testbrowser.desktop"), QStringLiteral("vim.desktop"));
   WriteHelpPages();
   TfPuzzle& w = CreateWindowOnTheDesktop();
-  // One at a time: the stand-ins write to the same log.
+  // One at a time: the stand-in writes to one log.
   w.mHelpHelp->trigger();
-  WaitForOpeners(1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Browsed().size() == 1; }, 20000));
   w.mUpdateDownload->trigger();
-  WaitForOpeners(2);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Browsed().size() == 2; }, 20000));
   const QString download =
       kDownloadUrl.isEmpty()
           ? QString::fromLatin1(PageUrl(QStringLiteral("more-puzzles")).toEncoded())
           : kDownloadUrl;
-  EXPECT_EQ(Log(), (QStringList{QString::fromLatin1(PageUrl().toEncoded()), download}));
+  EXPECT_EQ(Browsed(),
+            (QStringList{QStringLiteral("--new-tab ") + QString::fromLatin1(PageUrl().toEncoded()),
+                         QStringLiteral("--new-tab ") + download}));
+  EXPECT_EQ(Queries(), (QStringList{QStringLiteral("query default x-scheme-handler/http"),
+                                    QStringLiteral("query default x-scheme-handler/http")}));
   EXPECT_EQ(qt_->OpenPageWindow(), nullptr);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(Edited(), QStringList());
 }
 
+// No browser: the program the desktop has for HTML pages is an editor in a
+// terminal, and the game shows the page itself instead.
 TEST_F(DesktopTest, WithoutABrowserTheGameShowsTheHelpPageItself) {
-  FakeOpener(3);  // xdg-open's status when no program for the page is found
+  FakeDesktop(QString(), QStringLiteral("vim.desktop"));
   WriteHelpPages();
   TfPuzzle& w = CreateWindowOnTheDesktop();
   w.mHelpHelp->trigger();
   PageWindow* window = WaitForPageWindow();
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(Log(), QStringList{QString::fromLatin1(PageUrl().toEncoded())});
+  EXPECT_EQ(Queries(), (QStringList{QStringLiteral("query default x-scheme-handler/http"),
+                                    QStringLiteral("query default text/html")}));
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Fixture help"));
   QTextBrowser* browser = window->Browser();
   EXPECT_EQ(browser->source(), PageUrl());
@@ -180,20 +248,62 @@ TEST_F(DesktopTest, WithoutABrowserTheGameShowsTheHelpPageItself) {
       [&] { return browser->source().fileName() == QStringLiteral("second.html"); }, 2000))
       << browser->source().toString().toStdString();
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Second page"));
+  EXPECT_EQ(Edited(), QStringList());
+  EXPECT_EQ(Browsed(), QStringList());
 
   if (!kDownloadUrl.isEmpty()) return;
   // Puzzle download: the same window, at the section on more puzzles.
   w.mUpdateDownload->trigger();
   EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return browser->source() == PageUrl(QStringLiteral("more-puzzles")); }, 5000))
+      [&] { return browser->source() == PageUrl(QStringLiteral("more-puzzles")); }, 20000))
       << browser->source().toString().toStdString();
   EXPECT_EQ(qt_->OpenPageWindow(), window);
   EXPECT_GT(browser->verticalScrollBar()->value(), 0);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// Whatever else the desktop offers, no editor, terminal program or
+// non-browser is ever started from Help, and the page is shown all the same;
+// a desktop that never answers keeps nobody waiting for long.
+TEST_F(DesktopTest, NothingButABrowserIsEverStarted) {
+  struct Case {
+    const char* label;
+    QString forWeb;
+    QString forPages;
+    bool hang;
+  };
+  WriteEntry(QStringLiteral("hidden.desktop"),
+             QStringLiteral("Categories=WebBrowser;\nHidden=true\nExec=%1 %u\n")
+                 .arg(bin_.filePath(QStringLiteral("browser"))));
+  const Case cases[] = {
+      {"nothing at all", {}, {}, false},
+      {"a text editor for both", QStringLiteral("texteditor.desktop"),
+       QStringLiteral("texteditor.desktop"), false},
+      {"a removed browser", QStringLiteral("hidden.desktop"), QStringLiteral("vim.desktop"), false},
+      {"an entry that is not there", QStringLiteral("gone.desktop"), QString(), false},
+      {"a path instead of an id",
+       bin_.filePath(QStringLiteral("data/applications/testbrowser.desktop")), QString(), false},
+      {"no answer", QStringLiteral("testbrowser.desktop"), QString(), true},
+  };
+  WriteHelpPages();
+  TfPuzzle& w = CreateWindowOnTheDesktop();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    FakeDesktop(c.forWeb, c.forPages, c.hang);
+    w.mHelpHelp->trigger();
+    // Past the time the desktop is given to answer, and then some.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return qt_->OpenPageWindow() && qt_->OpenPageWindow()->isVisible(); },
+        WebBrowser::kAnswerMs * 2 + 10000));
+    if (qt_->OpenPageWindow()) qt_->OpenPageWindow()->close();
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(Edited(), QStringList());
+  EXPECT_EQ(Browsed(), QStringList());
+}
+
 TEST_F(DesktopTest, WithoutABrowserOrAPageABoxNamesTheFile) {
-  FakeOpener(2);  // xdg-open's status for a file that does not exist
+  FakeDesktop(QString(), QStringLiteral("vim.desktop"));
   TfPuzzle& w = CreateWindowOnTheDesktop();
   BoxReader box;
   w.mHelpHelp->trigger();
@@ -209,7 +319,7 @@ TEST_F(DesktopTest, WithoutABrowserOrAPageABoxNamesTheFile) {
 // A web address the desktop cannot open is named in a box, so the player can
 // type it into a browser.
 TEST_F(DesktopTest, AWebAddressWithoutABrowserIsNamedInABox) {
-  FakeOpener(4);
+  FakeDesktop(QString(), QStringLiteral("texteditor.desktop"));
   CreateWindowOnTheDesktop();
   BoxReader box;
   OpenDownloadPage(QStringLiteral("https://puzzles.example.net/get?a=1&b=2"));
@@ -218,13 +328,21 @@ TEST_F(DesktopTest, AWebAddressWithoutABrowserIsNamedInABox) {
       box.text,
       QStringLiteral("No web browser could open the page https://puzzles.example.net/get?a=1&b=2. "
                      "Please open this address in a web browser yourself."));
-  EXPECT_EQ(Log(), QStringList{QStringLiteral("https://puzzles.example.net/get?a=1&b=2")});
+  EXPECT_EQ(Edited(), QStringList());
 }
 
-// With no xdg-open at all the toolkit asks Qt, which finds no program either.
-// This runs before Qt has been asked anything in this process: Qt keeps the
-// first opener it finds for good.
-TEST_F(DesktopTest, WithoutXdgOpenTheGameShowsThePageItself) {
+// A web address goes to the browser as it is.
+TEST_F(DesktopTest, AWebAddressGoesToTheBrowserAsItIs) {
+  FakeDesktop(QStringLiteral("testbrowser.desktop"), QString());
+  CreateWindowOnTheDesktop();
+  OpenDownloadPage(QStringLiteral("https://puzzles.example.net/get?a=1&b=2#new"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Browsed().size() == 1; }, 20000));
+  EXPECT_EQ(Browsed(),
+            QStringList{QStringLiteral("--new-tab https://puzzles.example.net/get?a=1&b=2#new")});
+}
+
+// With no way to ask the desktop at all, the game shows the page itself.
+TEST_F(DesktopTest, WithoutXdgMimeTheGameShowsThePageItself) {
   WriteHelpPages();
   qputenv("PATH", QFile::encodeName(WorkDir()));
   TfPuzzle& w = CreateWindowOnTheDesktop();
@@ -233,8 +351,8 @@ TEST_F(DesktopTest, WithoutXdgOpenTheGameShowsThePageItself) {
   EXPECT_EQ(qt_->OpenPageWindow()->Browser()->source(), PageUrl());
 }
 
-// Why the toolkit runs xdg-open itself: Qt goes through it here, but calls it
-// a success as soon as it has started, whatever it then says.
+// One reason the toolkit does not leave pages to Qt: Qt goes through xdg-open
+// here, and calls it a success as soon as it has started, whatever it then says.
 TEST_F(DesktopTest, QtReportsSuccessForAFailingXdgOpen) {
   FakeOpener(4);
   EXPECT_TRUE(QDesktopServices::openUrl(PageUrl()));

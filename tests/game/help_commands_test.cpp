@@ -106,11 +106,14 @@ TEST_F(HelpCommandsTest, AboutNamesTheGameAndItsVersion) {
   EXPECT_EQ(box.buttons, MsgButtons::Ok);
   const QString lead = QStringLiteral("Classic puzzle game for kids.\r\n\r\nVersion 4.0, ");
   ASSERT_TRUE(box.text.startsWith(lead)) << box.text.toStdString();
-  // Two lines with exactly one empty line between them.
+  // Two lines with exactly one empty line between them, then the licence and
+  // where to learn more.
   const QStringList lines = box.text.split(QStringLiteral("\r\n"));
-  ASSERT_EQ(lines.size(), 3);
+  ASSERT_EQ(lines.size(), 4);
   EXPECT_TRUE(lines[1].isEmpty());
-  const QString credit = box.text.mid(lead.size());
+  EXPECT_EQ(lines[3], QStringLiteral("Free software under the licence GPL-3.0-or-later. To learn "
+                                     "more, choose Help > Help."));
+  const QString credit = lines[2].mid(QStringLiteral("Version 4.0, ").size());
   EXPECT_FALSE(credit.contains(u'\r') || credit.contains(u'\n'));
   EXPECT_TRUE(credit.contains(QRegularExpression(QStringLiteral("\\b20\\d\\d\\b"))))
       << credit.toStdString();

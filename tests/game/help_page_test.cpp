@@ -2,9 +2,13 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <map>
 
 #include "game/texts.h"
@@ -12,6 +16,7 @@
 #include "maker_window.h"
 #include "support/language.h"
 #include "support/window_fixture.h"
+#include "toolkit/page_window.h"
 
 namespace {
 
@@ -118,9 +123,54 @@ TEST(HelpPageFileTest, EveryLanguageHasTheSameSections) {
     return found;
   };
   const QStringList english = ids(HelpPage(QString()));
-  EXPECT_EQ(english, (QStringList{"play", "peek", "menus", "more-puzzles", "puzzles", "make"}));
+  EXPECT_EQ(english,
+            (QStringList{"play", "peek", "sounds", "menus", "more-puzzles", "puzzles", "make"}));
   for (const QString& language : ShippedLanguages()) {
     EXPECT_EQ(ids(HelpPage(language)), english) << language.toStdString();
+  }
+}
+
+// The game's own help window shows every page in a plain, upright face (the
+// friendly Comic Neue where it is installed, DejaVu Sans otherwise); never the
+// script italic Debian's fonts turn "Comic Sans MS" into.
+TEST(HelpPageFileTest, ReadsInAPlainFaceInTheGamesWindow) {
+  for (const QString& language : Languages()) {
+    SCOPED_TRACE(PageName(language).toStdString());
+    PageWindow window;
+    window.ShowPage(
+        QUrl::fromLocalFile(QStringLiteral(TESSARINO_BUILD_DIR "/") + PageName(language)));
+    const QTextDocument* document = window.Browser()->document();
+    int checked = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+      if (block.text().trimmed().isEmpty()) continue;
+      const QFont font = block.charFormat().font();
+      const QFontInfo face(font);
+      if (face.fixedPitch()) continue;  // the commands, in a typewriter face
+      EXPECT_TRUE(face.family() == u"Comic Neue" || face.family() == u"DejaVu Sans")
+          << face.family().toStdString() << " for: " << block.text().left(40).toStdString();
+      EXPECT_FALSE(face.italic()) << block.text().left(40).toStdString();
+      ++checked;
+    }
+    EXPECT_GT(checked, 20);
+  }
+}
+
+// What every page says of the menus is what the game does: Puzzle download
+// opens the page's own part on more puzzles, the options live in
+// tessarino.conf in the data folder, and About names the licence.
+TEST(HelpPageFileTest, SaysWhatTheMenusDo) {
+  static const QRegularExpression updateTable(
+      QStringLiteral("id=\"menus\".*?<table>.*?</table>.*?<table>(.*?)</table>"),
+      QRegularExpression::DotMatchesEverythingOption);
+  for (const QString& language : Languages()) {
+    SCOPED_TRACE(PageName(language).toStdString());
+    const QString page = HelpPage(language);
+    const QRegularExpressionMatch update = updateTable.match(page);
+    ASSERT_TRUE(update.hasMatch());
+    EXPECT_TRUE(update.captured(1).contains(QStringLiteral("href=\"#more-puzzles\"")));
+    EXPECT_TRUE(page.contains(QStringLiteral("~/.local/share/tessarino</code>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<code>tessarino.conf</code>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("GPL-3.0-or-later")));
   }
 }
 

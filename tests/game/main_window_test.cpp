@@ -213,7 +213,9 @@ TEST_F(MainWindowTest, MenusAsStoredWithTheirMarks) {
   ExpectItems(w.mUpdate, {{"mUpdateDownload", "Puzzle download", false, false}});
   ExpectItems(w.mOptions, {{"mOptionsOverride", "State files override", false, false},
                            {"mOptionsDelete", "State files deletion", false, false},
-                           {"mOptionsAskForSave", "Ask for state saving on exit", true, true}});
+                           {"mOptionsAskForSave", "Ask for state saving on exit", true, true},
+                           // added after the stored items, kept in a file of its own
+                           {"mOptionsSound", "Sound", true, true}});
   ExpectItems(w.mOptionsOverride,
               {{"mOptionsOverrideAsk", "Ask before overriding a file", true, true},
                {"mOptionsOverrideAuto", "Override files without asking", true, false},

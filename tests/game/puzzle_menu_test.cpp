@@ -956,4 +956,86 @@ TEST_F(PuzzleMenuTest, SaveAsAndExitWriteInPlaceWhereThePlayerCannotAddFiles) {
   EXPECT_EQ(QDir(WorkDir()).entryList(QDir::Files | QDir::Hidden), QStringList({"tessarino.conf"}));
 }
 
+// The puzzle maker's "Play it now" with this window open: an unsaved game is
+// offered for saving first, as at Exit, and the answer decides.
+TEST_F(PuzzleMenuTest, AHandedPuzzleOffersAnUnsavedGameForSavingFirst) {
+  const QString question = QStringLiteral(
+      "A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save "
+      "it first?");
+  struct Case {
+    const char* label;
+    bool moved;      // a swap made since the last save
+    bool askOption;  // Options > Ask for state saving on exit
+    std::vector<MsgAnswer> answers;
+    std::optional<QString> saveAs;  // the save dialog's answer, when it comes
+    bool asked;
+    bool handedShown;  // else the game stays
+  };
+  const QString file = QStringLiteral("handed.tqs");
+  const Case cases[] = {
+      {"no moves yet", false, true, {}, std::nullopt, false, true},
+      {"moved, No", true, true, {MsgAnswer::No}, std::nullopt, true, true},
+      {"moved, Yes and saved", true, true, {MsgAnswer::Yes}, file, true, true},
+      {"moved, Yes but the dialog cancelled",
+       true,
+       true,
+       {MsgAnswer::Yes},
+       std::nullopt,
+       true,
+       false},
+      {"moved, the box closed", true, true, {MsgAnswer::Cancel}, std::nullopt, true, false},
+      {"moved, the option off", true, false, {}, std::nullopt, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TearDown();
+    SetUp();
+    QFile::remove(Doc(file));
+    const QString handed = AddPuzzle(QStringLiteral("handed"), Size(2, 3));
+    TfPuzzle& w = PlayAtHome(Size(2, 2));
+    w.mOptionsAskForSave->setChecked(c.askOption);
+    if (c.moved) Swap(1, 1, 2, 2);
+    const Ids before = BoardIds();
+    toolkit.ClearRecords();
+    for (const MsgAnswer answer : c.answers) toolkit.answers.push_back(answer);
+    if (c.answers == std::vector<MsgAnswer>{MsgAnswer::Yes}) {
+      toolkit.dialogAnswers.push_back(c.saveAs ? std::optional(Doc(*c.saveAs)) : std::nullopt);
+    }
+
+    w.OpenHandedPuzzle(handed);
+
+    EXPECT_EQ(toolkit.BoxTexts(),
+              c.asked ? std::vector<QString>{question} : std::vector<QString>{});
+    if (c.asked) {
+      ExpectBox(toolkit.boxes.front(), question, MsgKind::Warning, MsgButtons::YesNo,
+                MsgAnswer::Yes);
+    }
+    EXPECT_EQ(QFile::exists(Doc(file)), c.saveAs.has_value());
+    if (c.handedShown) {
+      EXPECT_EQ(w.ShownPuzzleFolder(), handed);
+      EXPECT_EQ(w.btAction->text(), "Start");
+      EXPECT_EQ(BoardIds(), HomeIds(2, 3));
+      EXPECT_EQ(PuzzlesDir(), FolderOf(handed));
+    } else {
+      EXPECT_EQ(w.ShownPuzzleFolder(), WorkDir() + QStringLiteral("/puzzles/P016 - Merry Xmas"));
+      EXPECT_EQ(w.btAction->text(), "Show");
+      EXPECT_EQ(BoardIds(), before);
+    }
+  }
+}
+
+// A folder that is no puzzle is judged as Puzzle > New judges it.
+TEST_F(PuzzleMenuTest, AHandedFolderIsReadAsAnyPuzzleFolder) {
+  TfPuzzle& w = PlayAtHome(Size(2, 2));
+  const QString notAPuzzle = WorkDir() + QStringLiteral("/photos");
+  QDir().mkpath(notAPuzzle);
+  toolkit.ClearRecords();
+  w.OpenHandedPuzzle(notAPuzzle);
+  ASSERT_EQ(toolkit.boxes.size(), 1u);
+  EXPECT_EQ(toolkit.boxes.front().caption, "Program error");
+  EXPECT_EQ(toolkit.boxes.front().text, "Puzzle configuration file not found!");
+  EXPECT_EQ(w.ShownPuzzleFolder(), WorkDir() + QStringLiteral("/puzzles/P016 - Merry Xmas"));
+  EXPECT_EQ(w.btAction->text(), "Show");
+}
+
 }  // namespace

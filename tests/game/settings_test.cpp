@@ -39,10 +39,12 @@ TEST_F(SettingsTest, OptionsMenuHoldsTheSevenItemsInOrder) {
   TfPuzzle& w = CreateWindow();
   EXPECT_EQ(w.mOptions->title(), "Options");
   const QList<QAction*> top = w.mOptions->actions();
-  ASSERT_EQ(top.size(), 3);
+  // Sound, kept in a file of its own, comes after the seven.
+  ASSERT_EQ(top.size(), 4);
   EXPECT_EQ(top[0]->menu(), w.mOptionsOverride);
   EXPECT_EQ(top[1]->menu(), w.mOptionsDelete);
   EXPECT_EQ(top[2], w.mOptionsAskForSave);
+  EXPECT_EQ(top[3], w.mOptionsSound);
   EXPECT_EQ(w.mOptionsOverride->title(), "State files override");
   EXPECT_EQ(w.mOptionsDelete->title(), "State files deletion");
   EXPECT_EQ(w.mOptionsOverride->actions(),

@@ -51,11 +51,11 @@ wait_game_end() {
   return 0
 }
 
-# choose_last_item MENUS_TO_THE_RIGHT: opens the Puzzle menu with a click, moves
-# that many menus to the right and chooses the last item of that menu. An open
-# menu is a window of the game's own beside the main one: the click waits
-# until no menu is open (an open one would take it), the keys until the menu
-# is. The game takes the keys in the order they come, so one menu after
+# choose_last_item MENUS_TO_THE_RIGHT [ITEMS_UP]: opens the Puzzle menu with a
+# click, moves that many menus to the right and chooses the last item of that
+# menu (or the one that many items above it). An open menu is a window of the
+# game's own beside the main one: the click waits until no menu is open (an
+# open one would take it), the keys until the menu is. The game takes the keys in the order they come, so one menu after
 # another opens and the last key goes to the last.
 choose_last_item() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
@@ -65,10 +65,11 @@ choose_last_item() {
   wait_until 60 x_window_count_at_least tessarino 2 || die "the Puzzle menu did not open"
   local i
   for ((i = 0; i < $1; i++)); do xdotool key Right; done
+  for ((i = 0; i < ${2:-0}; i++)); do xdotool key Up; done
   xdotool key Up Return
 }
 exit_via_menu() { choose_last_item 0; }                    # Puzzle > Exit
-toggle_ask_for_save() { choose_last_item 2; }              # Options > Ask for state saving on exit
+toggle_ask_for_save() { choose_last_item 2 1; }            # Options > Ask for state saving on exit
 
 settings_line() { head -n 1 "$1/tessarino.conf" 2>/dev/null; }
 

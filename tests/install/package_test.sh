@@ -50,6 +50,11 @@ for entry in \
   expect_entry "$entry"
 done
 [ "$maker" = no ] || expect_entry "./usr/games/tessarino-mkpuzzle"
+# The sounds the build made, and the module that plays them beside the game.
+expect_entry "./usr/libexec/tessarino/tessarino-sound-effects.so"
+for sound in pick put-down swap home finish scramble; do
+  expect_entry "./usr/share/games/tessarino/sounds/$sound.wav"
+done
 [ "$maker" = no ] || expect_entry "./usr/share/man/man6/tessarino-mkpuzzle.6.gz"
 for language in de fr es it pt pl ru ja zh_CN nl tr uk ko cs sv el; do
   expect_entry "./usr/share/games/tessarino/help.$language.html"
@@ -80,9 +85,10 @@ field() { dpkg-deb --field "$deb" "$1"; }
 depends=$(field Depends)
 depended=$(tr '|,' '\n\n' <<<"$depends" | awk '{ print $1 }')
 # Qt's own texts in the game's languages, a font for Chinese, Japanese and
-# Korean, and Qt's Wayland plugin for Wayland sessions.
-for library in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 libheif1 qt6-image-formats-plugins \
-  qt6-translations-l10n fonts-noto-cjk qt6-wayland; do
+# Korean, Qt's Wayland plugin for Wayland sessions, and Qt Multimedia for the
+# sounds.
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libstdc++6 libc6 libheif1 \
+  qt6-image-formats-plugins qt6-translations-l10n fonts-noto-cjk qt6-wayland; do
   grep -qxF "$library" <<<"$depended" || fail "Depends does not name $library: $depends"
 done
 
@@ -97,6 +103,15 @@ file -b "$unpacked/usr/libexec/tessarino/tessarino" | grep -q 'stripped' ||
 file -b "$unpacked/usr/libexec/tessarino/tessarino" | grep -q 'not stripped' &&
   fail "the game in the package is not stripped"
 
+# Every program is built with full RELRO, as Debian's hardening asks: bound
+# at start, its symbol table read-only from then on.
+for program in "$unpacked/usr/libexec/tessarino/tessarino" "$unpacked"/usr/games/tessarino-*; do
+  [ -f "$program" ] && [ ! -L "$program" ] || continue
+  file -b "$program" | grep -q ELF || continue
+  readelf -lW "$program" | grep -q GNU_RELRO || fail "${program##*/} has no RELRO segment"
+  readelf -dW "$program" | grep -Eq 'FLAGS.*(BIND_NOW|NOW)' || fail "${program##*/} is not bound at start (-z now)"
+done
+
 # The changelog is Debian's format: this version, signed by the packager.
 changelog=$(gzip -dc "$unpacked/usr/share/doc/tessarino/changelog.gz")
 [ "$(head -n 1 <<<"$changelog")" = "tessarino ($version) unstable; urgency=medium" ] ||
@@ -109,6 +124,15 @@ for page in "$unpacked"/usr/share/man/man6/*.6.gz; do
     fail "man cannot show ${page##*/}: $(cat "$scratch/man.err")"
   [ ! -s "$scratch/man.err" ] || fail "man warns about ${page##*/}: $(cat "$scratch/man.err")"
   grep -q "Tessarino $version" "$scratch/man.out" || fail "${page##*/} does not name version $version"
+done
+# The game's page names the folder the package puts its data in, and its keys.
+prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$unpacked/usr/share/man/man6/tessarino.6.gz" >"$scratch/man.out" 2>/dev/null
+grep -qF "$prefix/share/games/tessarino/" "$scratch/man.out" ||
+  fail "the manual page does not name $prefix/share/games/tessarino/ among its files"
+expect_entry "./usr/share/games/tessarino/"
+for key in KEYS Space Enter Escape "Arrow keys"; do
+  grep -q "$key" "$scratch/man.out" || fail "the manual page does not name $key"
 done
 
 # lintian: any error or warning fails; its informational notes are shown.

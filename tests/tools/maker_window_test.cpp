@@ -10,12 +10,16 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyle>
@@ -28,6 +32,7 @@
 #include "cut_view.h"
 #include "files/piece_id.h"
 #include "files/puzzle_file.h"
+#include "game/window_icon.h"
 #include "maker_services.h"
 #include "maker_texts.h"
 #include "picture_dialog.h"
@@ -70,9 +75,9 @@ class ScriptedMakerServices : public MakerServices {
     pictures.pop_front();
     return picture;
   }
-  bool StartGame(const QString& puzzleFolder) override {
+  void PlayPuzzle(const QString& puzzleFolder, std::function<void()> whenNotPlayed) override {
     games.push_back(puzzleFolder);
-    return gameStarts;
+    if (!gameStarts) whenNotPlayed();
   }
   std::optional<qint64> FreeBytes(const QString&) override { return freeBytes; }
 
@@ -243,8 +248,8 @@ TEST_F(MakerWindowTest, PicturesBecomePuzzlesThroughTheControls) {
       TypeInto(maker.sbRows, QString::number(c.rows));
       TypeInto(maker.sbCols, QString::number(c.cols));
     }
-    EXPECT_EQ(maker.lbPlan->text().contains(MakerText(MakerTexts::kCutAwayNote)), c.cutAway)
-        << maker.lbPlan->text().toStdString();
+    EXPECT_EQ(!maker.lbCutAway->isHidden(), c.cutAway) << maker.lbPlan->text().toStdString();
+    EXPECT_EQ(maker.lbCutAway->text(), MakerText(MakerTexts::kCutAwayNote));
     const QString title = QStringLiteral("Blocks %1").arg(QLatin1String(c.label).left(8));
     TypeInto(maker.edName, title);
     const QString folderName =
@@ -505,6 +510,111 @@ TEST_F(MakerWindowTest, ShowsTheCutAndShadesWhatIsLeftOut) {
   EXPECT_GT(qGray(one.pixel(cut, y)), 240);
 }
 
+// The note about what is left out comes only with a part anyone can see, and
+// takes a place of its own: the fields below it stay where they are.
+TEST_F(MakerWindowTest, SaysWhatIsLeftOutOnlyWhenItShows) {
+  MakerWindow& maker = Maker();
+  struct Case {
+    QSize size;  // cut for Easy, 2 x 3 pieces
+    bool noted;
+  };
+  const Case cases[] = {
+      {{900, 600}, false},  {{1000, 700}, false}, {{3020, 1000}, false},
+      {{3100, 1000}, true}, {{900, 1600}, true},  {{2400, 400}, true},
+  };
+  std::optional<int> nameAt;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height());
+    QImage picture(c.size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QString file =
+        Source(QStringLiteral("cut%1x%2.png").arg(c.size.width()).arg(c.size.height()));
+    SavePicture(picture, file);
+    Open(file, OpenBy::Drop);
+    QTest::mouseClick(maker.btPresets[0], Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(!maker.lbCutAway->isHidden(), c.noted);
+    EXPECT_EQ(maker.cutView->BoardRect() != maker.cutView->PictureRect(), c.noted);
+    const int at = maker.edName->mapTo(&maker, QPoint(0, 0)).y();
+    if (nameAt) {
+      EXPECT_EQ(at, *nameAt);
+    }
+    nameAt = at;
+  }
+}
+
+// On every screen the window opens inside the free area, at its designed
+// size where that fits; on a small screen every control is still reachable.
+TEST_F(MakerWindowTest, FitsTheScreensFreeArea) {
+  const QMargins frame(8, 40, 8, 8);
+  struct Case {
+    QRect available;
+    QRect place;
+  };
+  const Case cases[] = {
+      {{0, 0, 1920, 1080}, {410, 236, 1100, 640}}, {{0, 27, 1366, 741}, {133, 93, 1100, 640}},
+      {{0, 0, 1024, 568}, {8, 40, 1008, 520}},     {{64, 0, 960, 600}, {72, 40, 944, 552}},
+      {{0, 0, 800, 480}, {8, 40, 784, 432}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.available.width() << "x" << c.available.height());
+    const QRect place = MakerWindowPlace(c.available, frame);
+    EXPECT_EQ(place, c.place);
+    EXPECT_TRUE(c.available.contains(place.marginsAdded(frame)));
+  }
+
+  // A netbook's 1024 x 600 with a panel: every control in sight as it opens.
+  MakerWindow& maker = Maker();
+  maker.setGeometry(MakerWindowPlace({0, 0, 1024, 568}, frame));
+  QApplication::processEvents();
+  const auto inSight = [&](QWidget* control) {
+    const QRect on(control->mapTo(&maker, QPoint(0, 0)), control->size());
+    return maker.rect().contains(on) && !control->visibleRegion().isEmpty();
+  };
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{maker.btOpen, maker.btPresets[3], maker.sbRows, maker.sbCols,
+                                       maker.edName, maker.btMake, maker.btPlay}) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    EXPECT_TRUE(inSight(control));
+  }
+  // Even a 640 x 480 screen's free area holds the window at its smallest.
+  EXPECT_LE(maker.minimumSizeHint().width(), MakerWindowPlace({0, 0, 640, 480}, frame).width());
+  EXPECT_LE(maker.minimumSizeHint().height(), MakerWindowPlace({0, 0, 640, 480}, frame).height());
+  // Lower than the column of controls: it scrolls to the last of them.
+  maker.resize(784, 360);
+  QApplication::processEvents();
+  auto* scroll = maker.findChild<QScrollArea*>(QStringLiteral("panelScroll"));
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+  scroll->ensureWidgetVisible(maker.btPlay);
+  QApplication::processEvents();
+  EXPECT_TRUE(inSight(maker.btPlay));
+}
+
+// The window's icon is the game's own.
+TEST_F(MakerWindowTest, CarriesTheGamesIcon) {
+  MakerWindow& maker = Maker();
+  const QIcon icon = maker.windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  const QList<QSize> sizes = icon.availableSizes();
+  for (const int size : {16, 32, 48, 128}) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+  const QImage makers = icon.pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32);
+  const QImage games =
+      GameIcon().pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(makers.size(), games.size());
+  int differing = 0;
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 48; ++x) {
+      const QRgb a = makers.pixel(x, y);
+      const QRgb b = games.pixel(x, y);
+      if (std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2 ||
+          std::abs(qBlue(a) - qBlue(b)) > 2 || std::abs(qAlpha(a) - qAlpha(b)) > 2)
+        ++differing;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 // An existing puzzle is replaced only when the parent says Yes; a folder of
 // other things never.
 TEST_F(MakerWindowTest, AsksBeforeReplacingAPuzzle) {
@@ -657,6 +767,20 @@ TEST_F(MakerWindowTest, PlayItNowStartsTheGameOnTheNewPuzzle) {
       services.Texts(),
       std::vector<QString>{
           MakerText(MakerTexts::kGameNotStarted).arg(Puzzles() + QStringLiteral("/P016 - play"))});
+
+  // Another photo: "Play it now" waits for the puzzle made from it.
+  services.boxes.clear();
+  services.games.clear();
+  SavePicture(BlockPicture({600, 900}, 4, 4, {0, 0, 600, 900}), Source(QStringLiteral("next.png")));
+  Open(Source(QStringLiteral("next.png")), OpenBy::Dialog);
+  EXPECT_FALSE(maker.btPlay->isEnabled());
+  QTest::mouseClick(maker.btPlay, Qt::LeftButton);
+  EXPECT_TRUE(services.games.empty());
+  ASSERT_TRUE(PushMake());
+  EXPECT_TRUE(maker.btPlay->isEnabled());
+  services.gameStarts = true;
+  QTest::mouseClick(maker.btPlay, Qt::LeftButton);
+  EXPECT_EQ(services.games, std::vector<QString>{Puzzles() + QStringLiteral("/P016 - next")});
 }
 
 TEST(MakerServices, FindsTheGameBesideTheMakerFirst) {
@@ -701,11 +825,17 @@ TEST(PictureDialog, StartsWhereItCanAndPreviewsThePicture) {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     shownFolder = dialog->directory().absolutePath();
+    // It fits the screen's free area with its frame.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(dialog->width() + 16, available.width());
+    EXPECT_LE(dialog->height() + 48, available.height());
     // What the dialog says when the pointer rests on the picture.
     emit dialog->currentChanged(picture);
     dialog->selectFile(picture);
     const auto* preview = dialog->findChild<QLabel*>(QStringLiteral("lbPicturePreview"));
-    previewed = preview != nullptr && !preview->pixmap().isNull();
+    ASSERT_NE(preview, nullptr);
+    // Decoded on a thread: the dialog goes on answering meanwhile.
+    previewed = QTest::qWaitFor([&] { return !preview->pixmap().isNull(); }, 30000);
     static_cast<QDialog*>(dialog)->accept();
   });
   const std::optional<QString> chosen =
@@ -713,6 +843,39 @@ TEST(PictureDialog, StartsWhereItCanAndPreviewsThePicture) {
   EXPECT_EQ(shownFolder, dir.path());
   EXPECT_TRUE(previewed);
   EXPECT_EQ(chosen, picture);
+}
+
+// The preview shows every kind of photo the maker reads, upright as it was
+// taken; a file that is no picture shows none.
+TEST(PictureDialog, PreviewsEveryPhotoTheMakerReads) {
+  QTemporaryDir dir;
+  // Wide, white on the left half, black on the right, once upright.
+  QImage upright(900, 600, QImage::Format_RGB32);
+  upright.fill(Qt::white);
+  for (int y = 0; y < 600; ++y) {
+    for (int x = 450; x < 900; ++x) upright.setPixel(x, y, qRgb(0, 0, 0));
+  }
+  const QString jpeg = dir.path() + QStringLiteral("/photo.jpg");
+  const QString png = dir.path() + QStringLiteral("/photo.png");
+  ASSERT_TRUE(upright.save(jpeg, "jpeg", 95));
+  ASSERT_TRUE(upright.save(png));
+  const QString heic = dir.path() + QStringLiteral("/photo.heic");
+  const QString webp = dir.path() + QStringLiteral("/photo.webp");
+  SaveTurnedPhoto(upright, heic, QStringLiteral("heic"));
+  SaveTurnedPhoto(upright, webp, QStringLiteral("webp"));
+  if (::testing::Test::HasFatalFailure()) return;
+  for (const QString& path : {jpeg, png, heic, webp}) {
+    SCOPED_TRACE(path.toStdString());
+    const QImage preview = PicturePreview(path);
+    ASSERT_FALSE(preview.isNull());
+    EXPECT_EQ(preview.size(), QSize(240, 160));
+    EXPECT_GT(qGray(preview.pixel(40, 80)), 200);
+    EXPECT_LT(qGray(preview.pixel(200, 80)), 60);
+  }
+  const QString text = dir.path() + QStringLiteral("/notes.jpg");
+  WriteTextFile(text, "not a picture");
+  EXPECT_TRUE(PicturePreview(text).isNull());
+  EXPECT_TRUE(PicturePreview(dir.path()).isNull());
 }
 
 }  // namespace

@@ -12,11 +12,23 @@ constexpr QSize kShownLimit{1600, 1200};
 constexpr int kMargin = 8;
 const QColor kBackground(0x30, 0x30, 0x30);
 const QColor kCutAway(0, 0, 0, 170);
+// From this share of the picture's width or height on, a part left out is seen.
+constexpr int kVisibleCutPerMille = 10;
 
 }  // namespace
 
+bool VisiblyCut(const QSize& picture, const QSize& board) {
+  if (picture.isEmpty() || board.isEmpty()) return false;
+  const QSize kept = CropRect(picture, board).size();
+  return static_cast<qint64>(picture.width() - kept.width()) * 1000 >=
+             static_cast<qint64>(kVisibleCutPerMille) * picture.width() ||
+         static_cast<qint64>(picture.height() - kept.height()) * 1000 >=
+             static_cast<qint64>(kVisibleCutPerMille) * picture.height();
+}
+
 CutView::CutView(QWidget* parent) : QWidget(parent) {
-  setMinimumSize(360, 240);
+  // Small enough that the window fits a 640 x 480 screen beside its controls.
+  setMinimumSize(240, 160);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -50,7 +62,8 @@ QRect CutView::PictureRect() const {
 
 QRect CutView::BoardRect() const {
   const QRect picture = PictureRect();
-  if (picture.isEmpty() || !plan_) return picture;
+  // The few pixels a near fit loses are no shading anyone could make out.
+  if (picture.isEmpty() || !plan_ || !VisiblyCut(pictureSize_, plan_->Board())) return picture;
   const QRect crop = CropRect(pictureSize_, plan_->Board());
   const double scale = static_cast<double>(picture.width()) / pictureSize_.width();
   return QRectF(picture.left() + crop.left() * scale, picture.top() + crop.top() * scale,

@@ -7,6 +7,10 @@
 
 #include "board_plan.h"
 
+// Whether the board leaves out a part of the picture anyone would see: a
+// pixel or two at the edges of a photo is no such part.
+bool VisiblyCut(const QSize& picture, const QSize& board);
+
 // The chosen picture with the cut drawn over it: the lines between the
 // pieces, and shaded, the parts at the sides that are cut away so the
 // picture fits the board without being squeezed.

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
+#include <QScreen>
 #include <cstdio>
 
 #include "base/dialog_history.h"
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationDisplayName(MakerText(MakerTexts::kTitle));
   // Desktops match the window to its menu entry and icon by this name.
   QApplication::setDesktopFileName(QStringLiteral(TESSARINO_MAKER_ID));
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TESSARINO_MAKER_ID)));
+  QApplication::setWindowIcon(MakerWindowIcon());
   QImageReader::setAllocationLimit(kSourceAllocationLimitMb);
   QtMakerServices services;
   const QString puzzles = DefaultOutputDir();
@@ -47,7 +48,9 @@ int main(int argc, char** argv) {
   // The file dialog's history goes to the game's data folder, beside the puzzles.
   KeepDialogHistoryIn(QFileInfo(puzzles).absolutePath());
   MakerWindow window(services, puzzles);
-  window.resize(1100, 640);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    window.PlaceOn(screen->availableGeometry());
+  }
   window.show();
   // The desktop entry hands over a picture dropped on its icon.
   if (QApplication::arguments().size() > 1) window.OpenPicture(QApplication::arguments().at(1));

@@ -2,12 +2,14 @@
 #include "maker_services.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStorageInfo>
 
+#include "game_handover.h"
 #include "picture_dialog.h"
 
 namespace {
@@ -27,6 +29,9 @@ bool IsProgram(const QString& path) {
 }
 
 }  // namespace
+
+QtMakerServices::QtMakerServices() = default;
+QtMakerServices::~QtMakerServices() = default;
 
 void QtMakerServices::Tell(QWidget* parent, BoxKind kind, const QString& title,
                            const QString& text) {
@@ -48,7 +53,14 @@ std::optional<QString> QtMakerServices::ChoosePicture(QWidget* parent, const QSt
   return ChoosePictureWithPreview(parent, startFolder);
 }
 
-bool QtMakerServices::StartGame(const QString& puzzleFolder) {
+void QtMakerServices::PlayPuzzle(const QString& puzzleFolder, std::function<void()> whenNotPlayed) {
+  if (!handover_) {
+    handover_ = std::make_unique<GameHandover>(QDBusConnection::sessionBus(), &StartGameOn);
+  }
+  handover_->Play(puzzleFolder, std::move(whenNotPlayed));
+}
+
+bool StartGameOn(const QString& puzzleFolder) {
   const QString game = FindGame(QCoreApplication::applicationDirPath());
   if (game.isEmpty()) return false;
   // The installed launcher chooses the game's folder itself; a game in a

@@ -15,10 +15,14 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include "base/screen_place.h"
 #include "cut_view.h"
 #include "make_job.h"
 #include "maker_services.h"
@@ -29,6 +33,9 @@
 namespace {
 
 constexpr int kPanelWidth = 320;
+// The size the window was designed at.
+constexpr QSize kDesignedSize{1100, 640};
+
 constexpr qint64 kRoomToSpare = 1024 * 1024;
 const PiecesPreset& kStartPreset = kPiecesPresets[1];
 
@@ -66,6 +73,18 @@ QPushButton* BigButton(const QString& text, const char* objectName, QWidget* par
 
 }  // namespace
 
+QRect MakerWindowPlace(const QRect& available, const QMargins& frame) {
+  return PlaceInside(available, frame, kDesignedSize);
+}
+
+QIcon MakerWindowIcon() {
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48, 64, 128}) {
+    icon.addFile(QStringLiteral(":/maker_icon/tessarino-%1.png").arg(size), QSize(size, size));
+  }
+  return icon;
+}
+
 MakerWindow::MakerWindow(MakerServices& services, const QString& puzzlesFolder, QWidget* parent)
     : QWidget(parent),
       services_(services),
@@ -74,6 +93,7 @@ MakerWindow::MakerWindow(MakerServices& services, const QString& puzzlesFolder, 
       lastFolder_(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)) {
   setObjectName(QStringLiteral("fMaker"));
   setWindowTitle(MakerText(MakerTexts::kTitle));
+  setWindowIcon(MakerWindowIcon());
   setAcceptDrops(true);
   BuildLayout();
   connect(job_, &MakeJob::Progress, this, [this](int done, int steps) {
@@ -126,6 +146,14 @@ void MakerWindow::BuildLayout() {
   lbPlan->setObjectName(QStringLiteral("lbPlan"));
   lbPlan->setWordWrap(true);
   lbPlan->setTextFormat(Qt::PlainText);
+  // Its place is kept while it is hidden, so the fields below never move.
+  lbCutAway = new QLabel(MakerText(MakerTexts::kCutAwayNote), piecesGroup);
+  lbCutAway->setObjectName(QStringLiteral("lbCutAway"));
+  lbCutAway->setWordWrap(true);
+  QSizePolicy keepPlace = lbCutAway->sizePolicy();
+  keepPlace.setRetainSizeWhenHidden(true);
+  lbCutAway->setSizePolicy(keepPlace);
+  lbCutAway->hide();
   auto* counts = new QFormLayout;
   counts->addRow(MakerText(MakerTexts::kRows), sbRows);
   counts->addRow(MakerText(MakerTexts::kColumns), sbCols);
@@ -133,6 +161,7 @@ void MakerWindow::BuildLayout() {
   piecesLayout->addLayout(presetRow);
   piecesLayout->addLayout(counts);
   piecesLayout->addWidget(lbPlan);
+  piecesLayout->addWidget(lbCutAway);
   connect(sbRows, &QSpinBox::valueChanged, this, &MakerWindow::ShowCut);
   connect(sbCols, &QSpinBox::valueChanged, this, &MakerWindow::ShowCut);
 
@@ -172,18 +201,31 @@ void MakerWindow::BuildLayout() {
   panel->addWidget(lbStatus);
   panel->addStretch(1);
   panel->addWidget(btPlay);
-  auto* panelWidget = new QWidget(this);
+  auto* panelWidget = new QWidget;
   panelWidget->setLayout(panel);
   panelWidget->setFixedWidth(kPanelWidth);
   panel->setContentsMargins(0, 0, 0, 0);
+  // On a screen too low for the whole column, it scrolls.
+  auto* panelScroll = new QScrollArea(this);
+  panelScroll->setObjectName(QStringLiteral("panelScroll"));
+  panelScroll->setWidget(panelWidget);
+  panelScroll->setWidgetResizable(true);
+  panelScroll->setFrameShape(QFrame::NoFrame);
+  panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  panelScroll->setFixedWidth(kPanelWidth +
+                             panelScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(cutView, 1);
-  layout->addWidget(panelWidget);
+  layout->addWidget(panelScroll);
 
   connect(btOpen, &QPushButton::clicked, this, &MakerWindow::ChooseFile);
   connect(btMake, &QPushButton::clicked, this, &MakerWindow::Make);
   connect(btPlay, &QPushButton::clicked, this, &MakerWindow::Play);
+}
+
+void MakerWindow::PlaceOn(const QRect& available) {
+  setGeometry(MakerWindowPlace(available, kWindowFrameAllowance));
 }
 
 void MakerWindow::ChooseFile() {
@@ -205,6 +247,9 @@ void MakerWindow::OpenPicture(const QString& path) {
   pictureSize_ = opened.image.size();
   cutView->SetPicture(opened.image);
   lbStatus->clear();
+  // "Play it now" belongs to the puzzle made from the picture before.
+  madeFolder_.clear();
+  btPlay->setEnabled(false);
   edName->setText(TitleFromFileName(path).left(kMaxTitleLength));
   ShowCut();
 }
@@ -255,11 +300,9 @@ void MakerWindow::ShowCut() {
   }
   presetGroup_->setExclusive(true);
 
-  QString plan = PlanText(sbRows->value(), sbCols->value());
+  const QString plan = PlanText(sbRows->value(), sbCols->value());
   const std::optional<BoardPlan> board = Plan();
-  if (board && CropRect(pictureSize_, board->Board()).size() != pictureSize_) {
-    plan += u'\n' + MakerText(MakerTexts::kCutAwayNote);
-  }
+  lbCutAway->setVisible(board && VisiblyCut(pictureSize_, board->Board()));
   lbPlan->setText(plan);
   cutView->SetPlan(board);
   ShowNames();
@@ -360,10 +403,10 @@ void MakerWindow::MakeDone(const MakeOutcome& outcome) {
 
 void MakerWindow::Play() {
   if (madeFolder_.isEmpty()) return;
-  if (!services_.StartGame(madeFolder_)) {
+  services_.PlayPuzzle(madeFolder_, [this, folder = madeFolder_] {
     services_.Tell(this, BoxKind::Error, MakerText(MakerTexts::kTitle),
-                   MakerText(MakerTexts::kGameNotStarted).arg(madeFolder_));
-  }
+                   MakerText(MakerTexts::kGameNotStarted).arg(folder));
+  });
 }
 
 void MakerWindow::SetBusy(bool busy) {

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QImage>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -36,6 +39,14 @@ inline constexpr std::array<PiecesPreset, 4> kPiecesPresets{{
     {"btExpert", QT_TRANSLATE_NOOP("MakerWindow", "Expert"), 8, 15},
 }};
 
+// The window's size and place in a screen's free area, for a frame of that
+// size around it: the designed size where it fits, centred; else the whole
+// free area.
+QRect MakerWindowPlace(const QRect& available, const QMargins& frame);
+
+// The game's own icon, at the sizes title bars and task switchers ask for.
+QIcon MakerWindowIcon();
+
 // The puzzle maker's window: a picture in (dialog or drop), the cut shown
 // over it while the parent picks the pieces, a name, and the puzzle made into
 // the puzzles folder, ready to play.
@@ -54,12 +65,18 @@ class MakerWindow : public QWidget {
   QSpinBox* sbRows = nullptr;
   QSpinBox* sbCols = nullptr;
   QLabel* lbPlan = nullptr;
+  QLabel* lbCutAway = nullptr;  // shown only when the cut leaves a visible part out
   QLineEdit* edName = nullptr;
   QLabel* lbFolder = nullptr;
   QPushButton* btMake = nullptr;
   QProgressBar* pbMaking = nullptr;
   QLabel* lbStatus = nullptr;
   QPushButton* btPlay = nullptr;
+
+  // Gives the window a size and place inside the free area of the screen
+  // (the desktop's panels left out), as large as it was designed when that
+  // fits; on a smaller screen the column of controls scrolls.
+  void PlaceOn(const QRect& available);
 
   // Takes the picture as if it had been dropped on the window.
   void OpenPicture(const QString& path);

@@ -4,34 +4,66 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <exception>
 
+#include "base/screen_place.h"
 #include "maker_texts.h"
+#include "source_picture.h"
 
 namespace {
 
 constexpr QSize kPreviewSize{240, 180};
 
-// Reads only as much of a large photo as the preview shows.
-QPixmap PreviewOf(const QString& path) {
-  QImageReader reader(path);
-  reader.setAutoTransform(true);
-  const QSize full = reader.size();
-  if (full.isValid() &&
-      (full.width() > 2 * kPreviewSize.width() || full.height() > 2 * kPreviewSize.height())) {
-    reader.setScaledSize(full.scaled(2 * kPreviewSize, Qt::KeepAspectRatio));
+// Shows the preview of the file the dialog points at. Each picture is
+// decoded on a thread of its own, so the dialog answers at once even for a
+// large phone photo; a picture pointed at earlier never replaces a later one.
+class PreviewLoader : public QObject {
+ public:
+  explicit PreviewLoader(QLabel* label) : QObject(label), label_(label) {}
+
+  void Show(const QString& path) {
+    const int asked = ++asked_;
+    label_->clear();
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+    auto* decoding = new QFutureWatcher<QImage>(this);
+    connect(decoding, &QFutureWatcherBase::finished, this, [this, decoding, asked] {
+      decoding->deleteLater();
+      if (asked != asked_) return;
+      const QImage preview = decoding->result();
+      if (!preview.isNull()) label_->setPixmap(QPixmap::fromImage(preview));
+    });
+    decoding->setFuture(QtConcurrent::run(PicturePreview, path));
   }
-  const QImage image = reader.read();
-  if (image.isNull()) return {};
-  return QPixmap::fromImage(
-      image.scaled(kPreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
+
+ private:
+  QLabel* label_;
+  int asked_ = 0;
+};
 
 }  // namespace
+
+QImage PicturePreview(const QString& path) {
+  try {
+    // The maker's own reader: every kind of photo it makes puzzles from,
+    // upright, and a large JPEG read only at about the size shown.
+    SourcePicture picture(path);
+    const QImage image = picture.Read(2 * kPreviewSize);
+    if (image.isNull()) return {};
+    return image.scaled(kPreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  } catch (const std::exception&) {
+    // No picture, a damaged one, or too large to decode: no preview.
+    return {};
+  }
+}
 
 QStringList PictureNameFilters() {
   QStringList patterns;
@@ -75,10 +107,16 @@ std::optional<QString> ChoosePictureWithPreview(QWidget* parent, const QString& 
   if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
     grid->addWidget(preview, 1, grid->columnCount(), 1, 1, Qt::AlignTop);
   }
-  QObject::connect(&dialog, &QFileDialog::currentChanged, preview,
-                   [preview](const QString& path) { preview->setPixmap(PreviewOf(path)); });
+  auto* loader = new PreviewLoader(preview);
+  QObject::connect(&dialog, &QFileDialog::currentChanged, loader,
+                   [loader](const QString& path) { loader->Show(path); });
 
-  dialog.resize(960, 560);
+  // As large as it was designed where the screen has room, smaller where not.
+  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  const QSize designed(960, 560);
+  dialog.resize(
+      screen ? PlaceInside(screen->availableGeometry(), kWindowFrameAllowance, designed).size()
+             : designed);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().front();
 }

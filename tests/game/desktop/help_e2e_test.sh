@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program with the help page the build ships, on a private X server,
-# with a stand-in xdg-open on PATH: one that fails as xdg-open does when no
-# browser is set up, then one that succeeds. Help > Help and Update > Puzzle
-# download must end in the game's own page window in the first case and in
-# nothing but the desktop's in the second, with the right address each time.
+# with the desktop's real xdg-mime answering from a private set of desktop
+# entries: first a desktop whose program for HTML pages is Vim in a terminal
+# (no browser), then one with a web browser. Help > Help and Update > Puzzle
+# download must end in the game's own page window in the first case, never
+# starting the editor, and in nothing but the browser in the second, with the
+# right address each time, the section of the page included.
 # Usage: help_e2e_test.sh path/to/tessarino BUILD_DIR DOWNLOAD_URL
 # Exits 77 (reported as skipped) only when no X server can be started.
 set -uo pipefail
@@ -29,6 +31,7 @@ fail() {
 }
 
 command -v xdotool >/dev/null || fail "xdotool is missing; scripts/install-deps installs it"
+command -v xdg-mime >/dev/null || fail "xdg-mime is missing; scripts/install-deps installs xdg-utils"
 start_x_server "$tmp" || { echo "SKIP: no X server could be started: $x_server_trouble"; exit 77; }
 unset BROWSER DEFAULT_BROWSER
 
@@ -42,15 +45,29 @@ if [ -n "$download_url" ]; then download=$download_url; else download="$page#mor
 title=$(sed -n 's:.*<title>\(.*\)</title>.*:\1:p' "$work/help.html" | head -n 1)
 [ -n "$title" ] || fail "the help page has no title"
 
-# fake_opener STATUS: the stand-in xdg-open, logging its argument, and its
-# process id in opener.pid.
-mkdir "$tmp/bin"
+# The desktop: only the entries and defaults written here count.
+export XDG_CONFIG_HOME="$tmp/config" XDG_CONFIG_DIRS="$tmp/none" XDG_DATA_HOME="$tmp/data"
+export XDG_DATA_DIRS="$tmp/none"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/applications" "$tmp/bin"
 log="$tmp/opened.log"
-fake_opener() {
-  printf '#!/bin/sh\necho $$ >"%s"\nprintf "%%s\\n" "$1" >>"%s"\nexit %d\n' \
-    "$tmp/opener.pid" "$log" "$1" >"$tmp/bin/xdg-open"
-  chmod +x "$tmp/bin/xdg-open"
-  rm -f "$log" "$tmp/opener.pid"
+for program in browser editor; do
+  printf '#!/bin/sh\nprintf "%%s %%s\\n" %s "$*" >>"%s"\n' "$program" "$log" >"$tmp/bin/$program"
+  chmod +x "$tmp/bin/$program"
+done
+printf '[Desktop Entry]\nType=Application\nName=Vim\nCategories=Utility;TextEditor;\nTerminal=true\nExec=%s %%F\nMimeType=text/html;\n' \
+  "$tmp/bin/editor" >"$XDG_DATA_HOME/applications/vim.desktop"
+# desktop HTML_PROGRAM [WEB_PROGRAM]: the desktop's defaults; a web browser
+# is installed only when it is one of them.
+desktop() {
+  rm -f "$XDG_DATA_HOME/applications/testbrowser.desktop"
+  [ -z "${2:-}" ] ||
+    printf '[Desktop Entry]\nType=Application\nName=Browser\nCategories=Network;WebBrowser;\nExec=%s %%u\nMimeType=text/html;x-scheme-handler/http;\n' \
+      "$tmp/bin/browser" >"$XDG_DATA_HOME/applications/$2"
+  {
+    printf '[Default Applications]\ntext/html=%s\n' "$1"
+    [ -z "${2:-}" ] || printf 'x-scheme-handler/http=%s\n' "$2"
+  } >"$XDG_CONFIG_HOME/mimeapps.list"
+  rm -f "$log"
 }
 
 window_of() { x_window "$1"; }
@@ -63,8 +80,6 @@ wait_for_window() {
 logged() { sed -n "${1}p" "$log" 2>/dev/null; }
 log_has_line() { [ -n "$(logged "$1")" ]; }
 wait_for_log_line() { wait_until 60 log_has_line "$1"; }
-# The stand-in has ended, and the game has taken its end in.
-opener_gone() { [ -s "$tmp/opener.pid" ] && ! kill -0 "$(cat "$tmp/opener.pid")" 2>/dev/null; }
 
 # popup_x: the left edge of the menu that is open (a window of the game's own
 # beside the main one), empty while none is.
@@ -98,7 +113,7 @@ choose() {
 }
 
 # A round trip through the game: a menu opened and closed again. Whatever the
-# game had to do before (an ended xdg-open, a window to show) is done then.
+# game had to do before (a browser to start, a window to show) is done then.
 round_trip() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$game")"
@@ -122,12 +137,11 @@ stop_game() {
 }
 
 echo "a desktop without a browser"
-fake_opener 3
+desktop vim.desktop
+[ "$(xdg-mime query default text/html)" = vim.desktop ] || fail "xdg-mime does not read the test's defaults"
 start_game
 choose Left # Help > Help
-wait_for_log_line 1 || fail "Help did not hand the page to xdg-open"
-[ "$(logged 1)" = "$page" ] || fail "Help handed '$(logged 1)', not $page"
-pages=$(wait_for_window "$title") || fail "no window titled '$title' came after xdg-open failed"
+pages=$(wait_for_window "$title") || fail "no window titled '$title' came for Help"
 # The page window has the keyboard, so the key goes in as typed. Sent to the
 # window by name instead, xdotool can fail on the window the press has just
 # closed before it sends the release; the server then repeats Escape, which
@@ -136,25 +150,27 @@ pages=$(wait_for_window "$title") || fail "no window titled '$title' came after 
 xdotool key Escape
 wait_until 60 window_gone "$title" || fail "Escape did not close the page window"
 choose Right # Update > Puzzle download
-wait_for_log_line 2 || fail "Puzzle download did not hand its address to xdg-open"
-[ "$(logged 2)" = "$download" ] || fail "Puzzle download handed '$(logged 2)', not $download"
 if [ -z "$download_url" ]; then
   wait_for_window "$title" >/dev/null || fail "Puzzle download did not show the help page itself"
 else
   # The box that names the address has the game's title: a second such window.
   two_titled() { [ "$(xdotool search --onlyvisible --name '^Tessarino$' 2>/dev/null | wc -l)" -ge 2 ]; }
-  wait_until 60 two_titled || fail "no box named the download address after xdg-open failed"
+  wait_until 60 two_titled || fail "no box named the download address when there was no browser"
 fi
+[ ! -s "$log" ] || fail "Help started a program that is not a browser: $(cat "$log")"
 stop_game
 
-echo "a desktop that opens the page"
-fake_opener 0
+echo "a desktop with a browser"
+desktop vim.desktop testbrowser.desktop
 start_game
 choose Left
-wait_for_log_line 1 || fail "Help did not hand the page to xdg-open"
-[ "$(logged 1)" = "$page" ] || fail "Help handed '$(logged 1)', not $page"
-wait_until 60 opener_gone || fail "xdg-open did not end"
+wait_for_log_line 1 || fail "Help did not start the browser"
+[ "$(logged 1)" = "browser $page" ] || fail "Help started '$(logged 1)', not the browser on $page"
+choose Right
+wait_for_log_line 2 || fail "Puzzle download did not start the browser"
+[ "$(logged 2)" = "browser $download" ] ||
+  fail "Puzzle download started '$(logged 2)', not the browser on $download"
 round_trip
-[ -z "$(window_of "$title")" ] || fail "the game showed the page too, although the desktop opened it"
+[ -z "$(window_of "$title")" ] || fail "the game showed the page too, although the browser opened it"
 stop_game
 echo "all checks passed"
