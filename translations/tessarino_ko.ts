@@ -1148,7 +1148,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+2"/>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>소리</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1248,7 +1248,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+2"/>
         <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
-        <translation type="unfinished"></translation>
+        <translation>퍼즐 만들기에서 새 퍼즐이 왔어요. 이 게임은 아직 저장하지 않았어요. 먼저 저장할까요?</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1267,7 +1267,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
     <message>
         <location line="+5"/>
         <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPL-3.0-or-later 라이선스를 따르는 자유 소프트웨어예요. 더 알고 싶으면 %1 메뉴를 골라요.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1292,7 +1292,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
     <message>
         <location line="+2"/>
         <source>Cannot write the sound setting file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>소리 설정 파일 %1에 쓸 수 없습니다: %2</translation>
     </message>
     <message>
         <location line="+4"/>
