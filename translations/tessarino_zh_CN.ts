@@ -1148,7 +1148,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+2"/>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>声音</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1248,7 +1248,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+2"/>
         <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
-        <translation type="unfinished"></translation>
+        <translation>拼图制作器送来了一个新拼图。这个游戏还没有保存。要先保存吗？</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1267,7 +1267,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
     <message>
         <location line="+5"/>
         <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是自由软件，许可证是 GPL-3.0-or-later。想了解更多，请选择“%1”。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1292,7 +1292,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
     <message>
         <location line="+2"/>
         <source>Cannot write the sound setting file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入声音设置文件 %1：%2</translation>
     </message>
     <message>
         <location line="+4"/>
