@@ -1150,7 +1150,7 @@ Controleer of de juiste bestandsnaam is opgegeven.</translation>
     <message>
         <location line="+2"/>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1251,7 +1251,7 @@ Controleer of de juiste bestandsnaam is opgegeven.</translation>
     <message>
         <location line="+2"/>
         <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een nieuwe puzzel uit de Puzzelmaker gekomen. Dit spel is nog niet opgeslagen. Wil je het eerst opslaan?</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1270,7 +1270,7 @@ Versie %1, met liefde gemaakt door de makers van Tessarino, 2025-2026</translati
     <message>
         <location line="+5"/>
         <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrije software onder de licentie GPL-3.0-or-later. Wil je meer weten, kies dan %1.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1295,7 +1295,7 @@ Versie %1, met liefde gemaakt door de makers van Tessarino, 2025-2026</translati
     <message>
         <location line="+2"/>
         <source>Cannot write the sound setting file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met de geluidsinstelling %1 kan niet worden geschreven: %2</translation>
     </message>
     <message>
         <location line="+4"/>
