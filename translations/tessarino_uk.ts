@@ -1152,7 +1152,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+2"/>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуки</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1254,7 +1254,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+2"/>
         <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Із конструктора пазлів прийшов новий пазл. Цю гру не збережено. Зберегти її спершу?</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1273,7 +1273,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
     <message>
         <location line="+5"/>
         <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вільна програма за ліцензією GPL-3.0-or-later. Докладніше: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1298,7 +1298,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
     <message>
         <location line="+2"/>
         <source>Cannot write the sound setting file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається записати файл налаштування звуку %1: %2</translation>
     </message>
     <message>
         <location line="+4"/>
