@@ -31,7 +31,7 @@
     <message>
         <location line="+3"/>
         <source>2. Choose the pieces</source>
-        <translation>2. Vyberte dílky</translation>
+        <translation>2. Vyberte počet dílků</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1047,7 +1047,7 @@ Ověřte prosím, že jste zadali správný název souboru.</translation>
     <message>
         <location line="+1"/>
         <source>Restore</source>
-        <translation>Pokračovat</translation>
+        <translation>Hrát dál</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1057,12 +1057,12 @@ Ověřte prosím, že jste zadali správný název souboru.</translation>
     <message>
         <location line="+1"/>
         <source>Click a puzzle piece to select it for moving (to unselect it, click it again). Then click at the position, where you think, it fits correctly (the piece, that was there, being placed at its old position). You may view the completed puzzle with the SHOW button and restore it as it is now, later.</source>
-        <translation>Klikni na dílek a zvedneš ho (když na něj klikneš znovu, zase ho položíš). Pak klikni na místo, kam podle tebe patří: oba dílky si vymění místa. Tlačítkem UKÁZAT uvidíš celý obrázek a tlačítkem POKRAČOVAT se vrátíš ke své hře.</translation>
+        <translation>Klikni na dílek a zvedneš ho (když na něj klikneš znovu, zase ho položíš). Pak klikni na místo, kam podle tebe patří: oba dílky si vymění místa. Tlačítkem UKÁZAT uvidíš celý obrázek a tlačítkem HRÁT DÁL se vrátíš ke své hře.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Push RESTORE to restore the puzzle at where you left...</source>
-        <translation>Stiskni POKRAČOVAT a hra půjde dál tam, kde skončila...</translation>
+        <translation>Stiskni HRÁT DÁL a budeš pokračovat tam, kde hra skončila...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1373,7 +1373,7 @@ Spusťte ho prosím z terminálu příkazem tessarino a dozvíte se proč.</tran
     <message>
         <location line="+1"/>
         <source>Start scrambles the pieces, Show shows the finished picture, Restore brings the game back</source>
-        <translation>Začít zamíchá dílky, Ukázat ukáže hotový obrázek, Pokračovat vrátí hru zpět</translation>
+        <translation>Začít zamíchá dílky, Ukázat ukáže hotový obrázek, Hrát dál vrátí hru zpět</translation>
     </message>
     <message>
         <location line="+3"/>
