@@ -1107,47 +1107,47 @@ Ověřte prosím, že jste zadali správný název souboru.</translation>
     <message>
         <location line="+1"/>
         <source>State files override</source>
-        <translation>Přepsání uložené hry</translation>
+        <translation>Přepisování uložených her</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ask before overriding a file</source>
-        <translation>Zeptat se před přepsáním</translation>
+        <translation>Ptát se před přepsáním</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Override files without asking</source>
-        <translation>Přepsat bez ptaní</translation>
+        <translation>Přepisovat bez ptaní</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Never override state files</source>
-        <translation>Uloženou hru nikdy nepřepsat</translation>
+        <translation>Nikdy nepřepisovat uložené hry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>State files deletion</source>
-        <translation>Smazání uložené hry</translation>
+        <translation>Mazání uložených her</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ask before deleting a file</source>
-        <translation>Zeptat se před smazáním</translation>
+        <translation>Ptát se před smazáním</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Automatically delete files</source>
-        <translation>Smazat bez ptaní</translation>
+        <translation>Mazat bez ptaní</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Never delete state files</source>
-        <translation>Uloženou hru nikdy nemazat</translation>
+        <translation>Nikdy nemazat uložené hry</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ask for state saving on exit</source>
-        <translation>Při odchodu se zeptat na uložení</translation>
+        <translation>Při odchodu se ptát na uložení</translation>
     </message>
     <message>
         <location line="+2"/>
