@@ -1194,27 +1194,27 @@ Ověřte prosím, že jste zadali správný název souboru.</translation>
     <message>
         <location line="+3"/>
         <source>Play again</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrát znovu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Another puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Jiné puzzle</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%1 pieces</source>
         <extracomment>Below a puzzle&apos;s name in the chooser: its count of pieces (%n stands for %1).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dílek</numerusform>
+            <numerusform>%n dílky</numerusform>
+            <numerusform>%n dílků</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 piece</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dílek</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1383,12 +1383,12 @@ Spusťte ho prosím z terminálu příkazem tessarino a dozvíte se proč.</tran
     <message>
         <location line="+5"/>
         <source>The same puzzle once more, ready to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Stejné puzzle ještě jednou, připravené k začátku</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose another puzzle by its picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyber si jiné puzzle podle obrázku</translation>
     </message>
     <message>
         <location filename="../src/toolkit/dialog_file_types.cpp" line="+10"/>
@@ -1413,12 +1413,12 @@ Vraťte prosím na její místo stránku nápovědy, která byla dodána s Tessa
     <message>
         <location filename="../src/toolkit/puzzle_chooser.cpp" line="+23"/>
         <source>Up one folder</source>
-        <translation type="unfinished"></translation>
+        <translation>O složku výš</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzle</translation>
     </message>
 </context>
 <context>
