@@ -1152,7 +1152,7 @@ Ověřte prosím, že jste zadali správný název souboru.</translation>
     <message>
         <location line="+2"/>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuky</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1254,7 +1254,7 @@ Ověřte prosím, že jste zadali správný název souboru.</translation>
     <message>
         <location line="+2"/>
         <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Z dílny na puzzle přišlo nové puzzle. Tahle hra není uložená. Chceš ji nejdřív uložit?</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1273,7 +1273,7 @@ Verze %1, s láskou vytvořili vývojáři Tessarina, 2025-2026</translation>
     <message>
         <location line="+5"/>
         <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svobodný software s licencí GPL-3.0-or-later. Chceš vědět víc? Zvol %1.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1298,7 +1298,7 @@ Verze %1, s láskou vytvořili vývojáři Tessarina, 2025-2026</translation>
     <message>
         <location line="+2"/>
         <source>Cannot write the sound setting file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze zapsat soubor s nastavením zvuků %1: %2</translation>
     </message>
     <message>
         <location line="+4"/>
