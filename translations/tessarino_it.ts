@@ -544,7 +544,7 @@ Avvialo dal menu del desktop, oppure imposta HOME sulla tua cartella personale.<
     <message>
         <location line="+1"/>
         <source>Forward</source>
-        <translation>Vai avanti</translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -574,7 +574,7 @@ Avvialo dal menu del desktop, oppure imposta HOME sulla tua cartella personale.<
     <message>
         <location line="+1"/>
         <source>Go forward</source>
-        <translation>Avanti</translation>
+        <translation>Vai avanti</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -649,7 +649,7 @@ Avvialo dal menu del desktop, oppure imposta HOME sulla tua cartella personale.<
     <message>
         <location line="+1"/>
         <source>Are you sure you want to delete &apos;%1&apos;?</source>
-        <translation>Sei sicuro di voler eliminare &apos;%1&apos;?</translation>
+        <translation>Vuoi davvero eliminare «%1»?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -913,7 +913,7 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
     <message>
         <location filename="../src/files/piece_id.cpp" line="+29"/>
         <source>Invalid piece id &quot;%1&quot;: no picture can be loaded for it</source>
-        <translation>Numero di pezzo sbagliato «%1»: non c&apos;è nessuna immagine per lui</translation>
+        <translation>Numero di pezzo sbagliato «%1»: non c&apos;è nessuna immagine per questo pezzo</translation>
     </message>
     <message>
         <location filename="../src/files/puzzle_file.cpp" line="+19"/>
@@ -1040,7 +1040,7 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
     <message>
         <location line="+7"/>
         <source>Push RESTORE to restore the puzzle at where you left...</source>
-        <translation>Premi RIPRENDI per continuare da dove eri rimasto...</translation>
+        <translation>Premi RIPRENDI per continuare da dove avevi lasciato...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1115,7 +1115,7 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
     <message>
         <location line="+2"/>
         <source>Automatically delete files</source>
-        <translation>Cancella da solo</translation>
+        <translation>Cancella senza chiedere</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1196,7 +1196,7 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
     <message>
         <location line="+2"/>
         <source>Puzzle &quot;%1&quot; successfully completed!</source>
-        <translation>Bravo! Hai finito il puzzle «%1»!</translation>
+        <translation>Evviva! Hai finito il puzzle «%1»!</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1500,7 +1500,7 @@ Esempio:
     <message>
         <location line="+9"/>
         <source>the name &quot;%1&quot; leaves nothing to name a folder with</source>
-        <translation>del nome &quot;%1&quot; non resta niente per chiamare una cartella</translation>
+        <translation>dal nome &quot;%1&quot; non resta niente con cui chiamare una cartella</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1535,7 +1535,7 @@ Esempio:
     <message>
         <location line="+5"/>
         <source>The puzzle&apos;s name in the language xx (de, fr, ja, ...), shown when the game speaks it, such as de=&quot;Frohe Weihnachten&quot;. Give it once for each language.</source>
-        <translation>Il nome del puzzle nella lingua xx (de, fr, ja, ...), mostrato quando il gioco parla quella lingua, come de=&quot;Frohe Weihnachten&quot;. Una volta per ogni lingua.</translation>
+        <translation>Il nome del puzzle nella lingua xx (de, fr, ja, ...), mostrato quando il gioco parla quella lingua, come de=&quot;Frohe Weihnachten&quot;. Indicalo una volta per ogni lingua.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1571,7 +1571,7 @@ Esempio:
     <message>
         <location line="-11"/>
         <source>Made &quot;%1&quot;: %2 x %3 pieces of %4 x %5 pixels in %6</source>
-        <translation>&quot;%1&quot; fatto: %2 x %3 pezzi di %4 x %5 pixel in %6</translation>
+        <translation>Creato &quot;%1&quot;: %2 x %3 pezzi di %4 x %5 pixel in %6</translation>
     </message>
     <message>
         <location line="-103"/>
