@@ -1150,7 +1150,7 @@ Kontrollera att filnamnet är rätt.</translation>
     <message>
         <location line="+2"/>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1251,7 +1251,7 @@ Kontrollera att filnamnet är rätt.</translation>
     <message>
         <location line="+2"/>
         <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett nytt pussel har kommit från pusselverkstaden. Det här spelet är inte sparat. Vill du spara det först?</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1270,7 +1270,7 @@ Version %1, gjord med kärlek av Tessarinos utvecklare, 2025-2026</translation>
     <message>
         <location line="+5"/>
         <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fri programvara under licensen GPL-3.0-or-later. Läs mer genom att välja %1.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1295,7 +1295,7 @@ Version %1, gjord med kärlek av Tessarinos utvecklare, 2025-2026</translation>
     <message>
         <location line="+2"/>
         <source>Cannot write the sound setting file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att skriva ljudinställningsfilen %1: %2</translation>
     </message>
     <message>
         <location line="+4"/>
