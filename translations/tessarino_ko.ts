@@ -1053,7 +1053,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+1"/>
         <source>Click a puzzle piece to select it for moving (to unselect it, click it again). Then click at the position, where you think, it fits correctly (the piece, that was there, being placed at its old position). You may view the completed puzzle with the SHOW button and restore it as it is now, later.</source>
-        <translation>옮기고 싶은 조각을 클릭해요(한 번 더 클릭하면 취소돼요). 그다음 그 조각이 들어갈 자리를 클릭하면 두 조각이 자리를 바꿔요. 그림 보기 버튼으로 다 맞춘 그림을 볼 수 있고, 계속하기 버튼을 누르면 하던 게임으로 돌아와요.</translation>
+        <translation>조각을 클릭해서 골라요(다시 클릭하면 취소). 들어갈 자리를 클릭하면 두 조각이 바뀌어요. 그림 보기로 완성된 그림을 보고, 계속하기로 돌아와요.</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -51,6 +51,7 @@ QStringList Keys(const QString& language) {
       {"ko", {"스페이스바", "방향키", "Enter", "Esc"}},
       {"nl", {"Spatiebalk", "pijltjestoetsen", "Enter", "Esc"}},
       {"sv", {"Mellanslag", "piltangenterna", "Enter", "Esc"}},
+      {"cs", {"Mezerník", "šipky", "Enter", "Esc"}},
       {"uk", {"Пробіл", "Стрілки", "Enter", "Esc"}},
       {"tr", {"Boşluk", "Ok tuşları", "Enter", "Esc"}},
       {"el", {"Διάστημα", "βελάκια", "Enter", "Esc"}},
