@@ -1148,7 +1148,7 @@ Lütfen dosya adının doğru yazıldığını denetleyin.</translation>
     <message>
         <location line="+2"/>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1248,7 +1248,7 @@ Lütfen dosya adının doğru yazıldığını denetleyin.</translation>
     <message>
         <location line="+2"/>
         <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapboz Oluşturucu&apos;dan yeni bir yapboz geldi. Bu oyun kaydedilmedi. Önce kaydetmek ister misin?</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1267,7 +1267,7 @@ Sürüm %1, Tessarino geliştiricileri tarafından sevgiyle yapıldı, 2025-2026
     <message>
         <location line="+5"/>
         <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPL-3.0-or-later lisansıyla özgür yazılım. Daha fazlasını öğrenmek için %1 menüsünü seç.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1292,7 +1292,7 @@ Sürüm %1, Tessarino geliştiricileri tarafından sevgiyle yapıldı, 2025-2026
     <message>
         <location line="+2"/>
         <source>Cannot write the sound setting file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ses ayarı dosyasına yazılamıyor: %2</translation>
     </message>
     <message>
         <location line="+4"/>
