@@ -1150,7 +1150,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+2"/>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ήχοι</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1251,7 +1251,7 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+2"/>
         <source>A new puzzle has come from the Puzzle Maker. This game is not saved. Do you want to save it first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα καινούργιο παζλ ήρθε από το Εργαστήρι παζλ. Αυτό το παιχνίδι δεν έχει αποθηκευτεί. Θέλεις να το αποθηκεύσεις πρώτα;</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1270,7 +1270,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
     <message>
         <location line="+5"/>
         <source>Free software under the licence GPL-3.0-or-later. To learn more, choose %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ελεύθερο λογισμικό με την άδεια GPL-3.0-or-later. Για να μάθεις περισσότερα, διάλεξε %1.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1295,7 +1295,7 @@ Version %1, made with love by the Tessarino developers, 2025-2026</source>
     <message>
         <location line="+2"/>
         <source>Cannot write the sound setting file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η εγγραφή του αρχείου ρύθμισης ήχου %1: %2</translation>
     </message>
     <message>
         <location line="+4"/>
