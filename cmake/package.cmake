@@ -79,11 +79,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # desktop's web browser; the game runs without it, and shows its help page
 # itself.
 # Qt's own texts (Yes, No, the file dialogs) in the game's languages come
-# from qt6-translations-l10n; Japanese needs a font with its characters
-# (Latin and Cyrillic are in DejaVu). In a Wayland session the game runs as a
-# Wayland client through Qt's Wayland plugin (without it, Qt would fall back
-# to XWayland where there is one).
+# from qt6-translations-l10n; Chinese, Japanese and Korean need a font with
+# their characters (Latin, Greek and Cyrillic are in DejaVu). In a Wayland
+# session the game runs as a Wayland client through Qt's Wayland plugin
+# (without it, Qt would fall back to XWayland where there is one).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-image-formats-plugins, qt6-translations-l10n, qt6-wayland, fonts-dejavu-core, fonts-ipafont-gothic | fonts-noto-cjk")
+    "qt6-image-formats-plugins, qt6-translations-l10n, qt6-wayland, fonts-dejavu-core, fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)

@@ -12,10 +12,9 @@
 #include <cerrno>
 
 #include "base/regular_file.h"
+#include "base/system_error.h"
 
 namespace {
-
-QString SystemError(int error) { return qt_error_string(error); }
 
 // The texts Qt's own safe writer gave for these cases, kept word for word.
 QString NotWritableText(const QString& path) {
@@ -89,13 +88,13 @@ Beside ReplaceBeside(const QString& target, const QByteArray& bytes, const struc
   QByteArray tempName;
   const int fd = CreateBeside(target, tempName);
   if (fd < 0) {
-    result = {ReplaceOutcome::NotCreated, SystemError(errno)};
+    result = {ReplaceOutcome::NotCreated, SystemErrorText(errno)};
     return Beside::NotPossible;
   }
   const auto discard = [&](int error) {
     ::close(fd);
     ::unlink(tempName.constData());
-    result = {ReplaceOutcome::NotWritten, SystemError(error)};
+    result = {ReplaceOutcome::NotWritten, SystemErrorText(error)};
     return Beside::Failed;
   };
   if (old != nullptr && !TakeOver(fd, *old)) {
@@ -107,13 +106,13 @@ Beside ReplaceBeside(const QString& target, const QByteArray& bytes, const struc
   if (::fsync(fd) != 0) return discard(errno);
   if (const int error = CloseReporting(fd); error != 0) {
     ::unlink(tempName.constData());
-    result = {ReplaceOutcome::NotWritten, SystemError(error)};
+    result = {ReplaceOutcome::NotWritten, SystemErrorText(error)};
     return Beside::Failed;
   }
   if (::rename(tempName.constData(), QFile::encodeName(target).constData()) != 0) {
     const int error = errno;
     ::unlink(tempName.constData());
-    result = {ReplaceOutcome::NotWritten, SystemError(error)};
+    result = {ReplaceOutcome::NotWritten, SystemErrorText(error)};
     return Beside::Failed;
   }
   result = {ReplaceOutcome::Replaced, {}};
@@ -128,7 +127,7 @@ ReplaceResult WriteInPlace(const QString& target, const QByteArray& bytes) {
     fd =
         ::open(QFile::encodeName(target).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return {ReplaceOutcome::NotCreated, SystemError(errno)};
+  if (fd < 0) return {ReplaceOutcome::NotCreated, SystemErrorText(errno)};
   struct stat opened {};
   if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
     ::close(fd);
@@ -141,7 +140,7 @@ ReplaceResult WriteInPlace(const QString& target, const QByteArray& bytes) {
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   const int closeError = CloseReporting(fd);
   if (error == 0) error = closeError;
-  if (error != 0) return {ReplaceOutcome::NotWritten, SystemError(error)};
+  if (error != 0) return {ReplaceOutcome::NotWritten, SystemErrorText(error)};
   return {ReplaceOutcome::Replaced, {}};
 }
 

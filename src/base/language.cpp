@@ -107,13 +107,16 @@ void InstallTranslations(const QStringList& folders, const QStringList& uiLangua
       });
   SetSpokenLanguage(forms);
   if (forms.isEmpty()) return;
+  // The catalogue installed last is asked first: the game's own, which
+  // carries the texts of Qt's dialogs that Qt's catalogue lacks or words
+  // otherwise, so Qt's is asked only for what the game never shows.
+  Install(QtCatalogueFor(forms, QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))));
   for (const QString& form : forms) {
     if (ours.exists(QStringLiteral("tessarino_%1.qm").arg(form))) {
       Install(ours.filePath(QStringLiteral("tessarino_%1.qm").arg(form)));
       break;
     }
   }
-  Install(QtCatalogueFor(forms, QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))));
 }
 
 void RemoveTranslations() {

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRunnable>
 #include <QThread>
@@ -99,8 +100,9 @@ struct PictureBatch::Shared {
     }
     if (total > kBoardDecodeBudget) {
       throw PictureError(
-          QStringLiteral("The picture %1 would bring this puzzle's pictures beyond %2 megapixels "
-                         "to decode, more than a puzzle may use")
+          QCoreApplication::translate("Tessarino",
+                                      "The picture %1 would bring this puzzle's pictures beyond %2 "
+                                      "megapixels to decode, more than a puzzle may use")
               .arg(items[i].request.path)
               .arg(kBoardDecodeBudget / 1'000'000));
     }

@@ -8,11 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 
-namespace {
-
-QString SystemError(int error) { return qt_error_string(error); }
-
-}  // namespace
+#include "base/system_error.h"
 
 FileKind KindOfFile(const QString& path) {
   struct stat info {};
@@ -27,8 +23,8 @@ OpenResult OpenRegularFile(const QString& path, QFile& file) {
   // Judged first by its name: a device is never opened, since opening some
   // of them does something of its own.
   switch (KindOfFile(path)) {
-    case FileKind::Missing: return {OpenOutcome::Missing, SystemError(ENOENT)};
-    case FileKind::Folder: return {OpenOutcome::Folder, SystemError(EISDIR)};
+    case FileKind::Missing: return {OpenOutcome::Missing, SystemErrorText(ENOENT)};
+    case FileKind::Folder: return {OpenOutcome::Folder, SystemErrorText(EISDIR)};
     case FileKind::Other: return {OpenOutcome::NotRegular, NotRegularFileReason()};
     case FileKind::Regular: break;
   }
@@ -40,13 +36,13 @@ OpenResult OpenRegularFile(const QString& path, QFile& file) {
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
     const int error = errno;
-    return {error == ENOENT ? OpenOutcome::Missing : OpenOutcome::Failed, SystemError(error)};
+    return {error == ENOENT ? OpenOutcome::Missing : OpenOutcome::Failed, SystemErrorText(error)};
   }
   struct stat opened {};
   if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
     const bool folder = S_ISDIR(opened.st_mode);
     ::close(fd);
-    if (folder) return {OpenOutcome::Folder, SystemError(EISDIR)};
+    if (folder) return {OpenOutcome::Folder, SystemErrorText(EISDIR)};
     return {OpenOutcome::NotRegular, NotRegularFileReason()};
   }
   // A regular file never waits; the flag is cleared so that readers see a

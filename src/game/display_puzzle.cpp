@@ -9,7 +9,7 @@ void DisplayPuzzle(BoardModel& board, BoardScreen& screen) {
   const TPuzzle& puzzle = board.Puzzle;
   const std::uint32_t pieces =
       static_cast<std::uint32_t>(puzzle.piece_rows) * static_cast<std::uint32_t>(puzzle.piece_cols);
-  screen.ShowCaption(Text(kPuzzleTitle).arg(ShownName(puzzle), QString::number(pieces)),
+  screen.ShowCaption(PuzzleTitleText(ShownName(puzzle), pieces),
                      puzzle.piece_cols * puzzle.piece_width);
 
   const std::unique_ptr<BoardLayOut> layOut = screen.LayOutBoard(puzzle);

@@ -12,5 +12,5 @@ std::optional<FolderTile> DescribePuzzleFolder(const QString& folder) {
   if (!ReadPuzzleFile(folder, puzzle).isEmpty()) return std::nullopt;
   const std::uint32_t pieces =
       static_cast<std::uint32_t>(puzzle.piece_rows) * static_cast<std::uint32_t>(puzzle.piece_cols);
-  return FolderTile{ShownName(puzzle), Text(kTilePieces).arg(pieces), CompletePicturePath(puzzle)};
+  return FolderTile{ShownName(puzzle), TilePiecesText(pieces), CompletePicturePath(puzzle)};
 }

@@ -4,17 +4,27 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "base/counted_text.h"
+
 // Every text the game's window shows, in the English the player reads. They
 // are the sources of the translations: each is marked for the translation
 // tools here and read through Text() where it is shown.
 
 inline QString Text(const char* source) { return QCoreApplication::translate("Tessarino", source); }
 
+// "Puzzle: <name> (<count> pieces)." above the board.
+QString PuzzleTitleText(const QString& name, qint64 pieces);
+
+// "<count> pieces" on a chooser's tile.
+QString TilePiecesText(qint64 pieces);
+
 // Window and action button.
 inline constexpr char kWindowTitle[] = QT_TRANSLATE_NOOP("Tessarino", "Tessarino");
 inline constexpr char kStoredPuzzleTitle[] =
     QT_TRANSLATE_NOOP("Tessarino", "Puzzle: Easter (12 pieces).");
-inline constexpr char kPuzzleTitle[] = QT_TRANSLATE_NOOP("Tessarino", "Puzzle: %1 (%2 pieces).");
+//: The title above the board: the puzzle's name and its count of pieces.
+//: Say the count with %n in the language's plural forms (%n stands for %2).
+inline constexpr char kPuzzleTitle[] = QT_TRANSLATE_N_NOOP("Tessarino", "Puzzle: %1 (%2 pieces).");
 inline constexpr char kCaptionStart[] = QT_TRANSLATE_NOOP("Tessarino", "Start");
 inline constexpr char kCaptionShow[] = QT_TRANSLATE_NOOP("Tessarino", "Show");
 inline constexpr char kCaptionRestore[] = QT_TRANSLATE_NOOP("Tessarino", "Restore");
@@ -78,7 +88,9 @@ inline constexpr char kCaptionPlayAgain[] = QT_TRANSLATE_NOOP("Tessarino", "Play
 inline constexpr char kCaptionAnotherPuzzle[] = QT_TRANSLATE_NOOP("Tessarino", "Another puzzle");
 
 // The tiles of Puzzle > New's chooser: the line below a puzzle's name.
-inline constexpr char kTilePieces[] = QT_TRANSLATE_NOOP("Tessarino", "%1 pieces");
+//: Below a puzzle's name in the chooser: its count of pieces (%n stands for %1).
+inline constexpr char kTilePieces[] = QT_TRANSLATE_N_NOOP("Tessarino", "%1 pieces");
+inline constexpr char kTileOnePiece[] = QT_TRANSLATE_NOOP("Tessarino", "1 piece");
 
 // Boxes.
 inline constexpr char kCaptionGame[] = QT_TRANSLATE_NOOP("Tessarino", "Tessarino");

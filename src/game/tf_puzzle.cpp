@@ -30,6 +30,7 @@
 #include "toolkit/accessible_controls.h"
 #include "toolkit/error_guard.h"
 #include "toolkit/image_control.h"
+#include "toolkit/menu_bar_fit.h"
 #include "toolkit/paint_buffer.h"
 #include "toolkit/randomness.h"
 #include "toolkit/scaled_window.h"
@@ -279,6 +280,7 @@ void TfPuzzle::BuildMenus() {
   mHelp = AddMenu(mMenu, "mHelp", kMenuHelp);
   mHelpHelp = AddItem(mHelp, "mHelpHelp", kMenuHelpHelp);
   mHelpAbout = AddItem(mHelp, "mHelpAbout", kMenuHelpAbout);
+  KeepTitlesOnTheBar(*mMenu);
 }
 
 void TfPuzzle::ConnectHandlers() {

@@ -14,6 +14,7 @@
 
 #include "base/dialog_history.h"
 #include "base/regular_file.h"
+#include "toolkit/dialog_file_types.h"
 #include "toolkit/error_guard.h"
 #include "toolkit/page_window.h"
 #include "toolkit/puzzle_chooser.h"
@@ -34,7 +35,9 @@ QMessageBox::Icon IconOf(MsgKind kind) {
 
 std::optional<QString> RunFileDialog(const DialogRequest& request, QFileDialog::AcceptMode mode,
                                      QFileDialog::FileMode fileMode) {
+  DialogFileTypes types;  // outlives the dialog that asks it
   QFileDialog dialog(DialogParent(), request.settings.title, request.initialDir);
+  dialog.setIconProvider(&types);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(fileMode);
   // The game's own policies decide about existing files.

@@ -44,9 +44,17 @@ QStringList Keys(const QString& language) {
       {"es", {"Espacio", "flechas", "Intro", "Esc"}},
       {"it", {"Spazio", "frecce", "Invio", "Esc"}},
       {"pt", {"Espaço", "setas", "Enter", "Esc"}},
-      {"pl", {"Spacja", "Strzałki", "Enter", "Esc"}},
+      {"pl", {"spację", "Strzałki", "Enter", "Esc"}},
       {"ru", {"Пробел", "Стрелки", "Enter", "Esc"}},
       {"ja", {"スペース", "やじるしキー", "エンター", "エスケープ"}},
+      {"zh_CN", {"空格键", "方向键", "回车键", "Esc 键"}},
+      {"ko", {"스페이스바", "방향키", "Enter", "Esc"}},
+      {"nl", {"Spatiebalk", "pijltjestoetsen", "Enter", "Esc"}},
+      {"sv", {"Mellanslag", "piltangenterna", "Enter", "Esc"}},
+      {"cs", {"Mezerník", "šipky", "Enter", "Esc"}},
+      {"uk", {"Пробіл", "Стрілки", "Enter", "Esc"}},
+      {"tr", {"Boşluk", "Ok tuşları", "Enter", "Esc"}},
+      {"el", {"Διάστημα", "βελάκια", "Enter", "Esc"}},
   };
   const auto found = keys.find(language);
   return found == keys.end()

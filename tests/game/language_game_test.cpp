@@ -118,7 +118,7 @@ TEST_F(LanguageGameTest, WhatIsStoredIsTheSameInEveryLanguage) {
   }
 
   const ScopedLanguage german(QStringLiteral("de"));
-  EXPECT_EQ(Text(kPuzzleTitle).arg(QStringLiteral("Bauernhof"), QStringLiteral("4")),
+  EXPECT_EQ(PuzzleTitleText(QStringLiteral("Bauernhof"), 4),
             QStringLiteral("Puzzle: Bauernhof (4 Teile)."));
 }
 

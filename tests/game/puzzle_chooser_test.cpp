@@ -253,8 +253,8 @@ TEST_F(PuzzleChooserTest, PicturesAreReadOffTheWindowsThread) {
   EXPECT_FALSE(*onWindowThread);
   const QStringList names = TileNames(*chooser);
   ASSERT_EQ(names.size(), 300);
-  EXPECT_EQ(names.front(), "Puzzle 000, 1 pieces");
-  EXPECT_EQ(names.back(), "Puzzle 299, 1 pieces");
+  EXPECT_EQ(names.front(), "Puzzle 000, 1 piece");
+  EXPECT_EQ(names.back(), "Puzzle 299, 1 piece");
 }
 
 // Closed while its pictures are still being read, the chooser waits for none.

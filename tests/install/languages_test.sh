@@ -10,7 +10,7 @@ build=$1
 source_dir=$2
 
 stage_install "$build"
-for language in de fr es it pt pl ru ja; do
+for language in de fr es it pt pl ru ja zh_CN nl tr uk ko cs sv el; do
   [ -f "$share/translations/tessarino_$language.qm" ] || fail "tessarino_$language.qm is not installed"
   [ -f "$share/help.$language.html" ] || fail "help.$language.html is not installed"
 done

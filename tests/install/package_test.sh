@@ -56,7 +56,7 @@ for sound in pick put-down swap home finish scramble; do
   expect_entry "./usr/share/games/tessarino/sounds/$sound.wav"
 done
 [ "$maker" = no ] || expect_entry "./usr/share/man/man6/tessarino-mkpuzzle.6.gz"
-for language in de fr es it pt pl ru ja; do
+for language in de fr es it pt pl ru ja zh_CN nl tr uk ko cs sv el; do
   expect_entry "./usr/share/games/tessarino/help.$language.html"
   expect_entry "./usr/share/games/tessarino/translations/tessarino_$language.qm"
 done
@@ -84,10 +84,11 @@ field() { dpkg-deb --field "$deb" "$1"; }
 # the puzzle maker reads HEIC photos with libheif and WebP with Qt's plugins.
 depends=$(field Depends)
 depended=$(tr '|,' '\n\n' <<<"$depends" | awk '{ print $1 }')
-# Qt's own texts in the game's languages, a font for Japanese, Qt's
-# Wayland plugin for Wayland sessions, and Qt Multimedia for the sounds.
+# Qt's own texts in the game's languages, a font for Chinese, Japanese and
+# Korean, Qt's Wayland plugin for Wayland sessions, and Qt Multimedia for the
+# sounds.
 for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libstdc++6 libc6 libheif1 \
-  qt6-image-formats-plugins qt6-translations-l10n fonts-ipafont-gothic qt6-wayland; do
+  qt6-image-formats-plugins qt6-translations-l10n fonts-noto-cjk qt6-wayland; do
   grep -qxF "$library" <<<"$depended" || fail "Depends does not name $library: $depends"
 done
 

@@ -33,8 +33,9 @@ QString TsPath(const QString& language) {
 struct Message {
   QString context;
   QString source;
-  QString translation;
-  QString type;  // "unfinished", "vanished", "obsolete" or empty
+  QString translation;  // the first plural form of a text with a count
+  QString type;         // "unfinished", "vanished", "obsolete" or empty
+  QStringList forms;    // every plural form of a text with a count (%n)
 };
 
 // lupdate writes a carriage return as <byte value="xd"/>.
@@ -63,11 +64,29 @@ std::vector<Message> ReadTs(const QString& path, QString* language = nullptr) {
     if (xml.name() == u"TS" && language != nullptr)
       *language = xml.attributes().value(QStringLiteral("language")).toString();
     if (xml.name() == u"name") context = ReadText(xml);
-    if (xml.name() == u"message") messages.push_back({context, {}, {}, {}});
+    if (xml.name() == u"message") messages.push_back({context, {}, {}, {}, {}});
     if (xml.name() == u"source") messages.back().source = ReadText(xml);
     if (xml.name() == u"translation") {
       messages.back().type = xml.attributes().value(QStringLiteral("type")).toString();
-      messages.back().translation = ReadText(xml);
+      if (xml.readNext() == QXmlStreamReader::Characters && xml.text().trimmed().isEmpty()) {
+        xml.readNext();
+      }
+      if (xml.isStartElement() && xml.name() == u"numerusform") {
+        while (xml.isStartElement() && xml.name() == u"numerusform") {
+          messages.back().forms << ReadText(xml);
+          while (!xml.atEnd() && !xml.isStartElement() && !xml.isEndElement()) xml.readNext();
+          if (xml.isEndElement() && xml.name() == u"numerusform") xml.readNext();
+          while (!xml.atEnd() && xml.isCharacters()) xml.readNext();
+        }
+        messages.back().translation = messages.back().forms.value(0);
+      } else if (xml.isCharacters() || (xml.isStartElement() && xml.name() == u"byte")) {
+        QString first =
+            xml.isCharacters()
+                ? xml.text().toString()
+                : QString(QChar(
+                      xml.attributes().value(QStringLiteral("value")).mid(1).toUInt(nullptr, 16)));
+        messages.back().translation = first + ReadText(xml);
+      }
     }
   }
   EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
@@ -119,6 +138,7 @@ TEST(TranslationsTest, EveryLanguageIsCompleteForTheCode) {
     for (const Message& m : messages) {
       EXPECT_EQ(m.type, QString()) << m.context.toStdString() << ": " << m.source.toStdString();
       EXPECT_FALSE(m.translation.isEmpty()) << m.source.toStdString();
+      for (const QString& form : m.forms) EXPECT_FALSE(form.isEmpty()) << m.source.toStdString();
     }
   }
 }
@@ -134,7 +154,25 @@ TEST(TranslationsTest, EveryTranslationKeepsWhatTheCodeNeeds) {
     EXPECT_EQ(declared, language);
     for (const Message& m : messages) {
       SCOPED_TRACE(m.source.toStdString());
-      EXPECT_EQ(Placeholders(m.translation), Placeholders(m.source)) << m.translation.toStdString();
+      if (m.forms.isEmpty()) {
+        EXPECT_EQ(Placeholders(m.translation), Placeholders(m.source))
+            << m.translation.toStdString();
+      }
+      // A form says the count with %n or with its own marker; every other
+      // marker stays.
+      for (const QString& form : m.forms) {
+        std::multiset<QString> markers = Placeholders(form);
+        std::multiset<QString> expected = Placeholders(m.source);
+        if (form.contains(QStringLiteral("%n"))) {
+          for (const QString& marker : expected) {
+            if (!markers.count(marker)) {
+              expected.erase(expected.find(marker));
+              break;
+            }
+          }
+        }
+        EXPECT_EQ(markers, expected) << form.toStdString();
+      }
       if (m.source.contains(u"|*.")) {
         EXPECT_EQ(FilterPatterns(m.translation), FilterPatterns(m.source));
       }
@@ -261,6 +299,35 @@ TEST(TranslationsTest, TheSoftwareCentreDescriptionSpeaksEveryLanguage) {
   }
 }
 
+// Counts read right in every language: the title above the board and the
+// puzzle maker's plan for 1, 2, 5 and 21 pieces (the forms that differ in
+// Russian and Polish), as tests/translations/counts/<language>.txt has them.
+TEST(TranslationsTest, CountsReadRightForOneTwoFiveAndTwentyOne) {
+  for (const QString& language : QStringList{QStringLiteral("en")} + Languages()) {
+    SCOPED_TRACE(language.toStdString());
+    QFile file(kSourceDir + QStringLiteral("/tests/translations/counts/%1.txt").arg(language));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no counts for this language";
+    const ScopedLanguage speaking(language == u"en" ? QString() : language);
+    std::set<QString> seen;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+      if (line.isEmpty() || line.startsWith(u'#')) continue;
+      const QStringList cells = line.split(u'\t');
+      ASSERT_EQ(cells.size(), 3) << line.toStdString();
+      seen.insert(cells[0] + u' ' + cells[1]);
+      QString shown;
+      if (cells[0] == u"title") {
+        shown = PuzzleTitleText(QStringLiteral("Tessa"), cells[1].toInt());
+      } else {
+        const QStringList size = cells[1].split(u'x');
+        shown = PlanText(size.value(0).toInt(), size.value(1).toInt());
+      }
+      EXPECT_EQ(shown.toStdString(), cells[2].toStdString()) << line.toStdString();
+    }
+    EXPECT_EQ(seen, (std::set<QString>{"title 1", "title 2", "title 5", "title 21", "plan 1x1",
+                                       "plan 1x2", "plan 1x5", "plan 3x7"}));
+  }
+}
+
 using FixedControlsTest = WindowTest;
 
 // The window's controls keep their stored size in every language, so every
@@ -283,7 +350,7 @@ TEST_F(FixedControlsTest, EveryTextFitsItsControl) {
       if (!language.isEmpty()) {
         EXPECT_NE(ShownName(puzzle), puzzle.name) << folder.toStdString();
       }
-      const QString title = Text(kPuzzleTitle).arg(ShownName(puzzle), QStringLiteral("120"));
+      const QString title = PuzzleTitleText(ShownName(puzzle), 120);
       EXPECT_LE(w.stPuzzle->fontMetrics().horizontalAdvance(title), w.stPuzzle->width())
           << title.toStdString();
     }

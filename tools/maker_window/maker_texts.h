@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "base/counted_text.h"
+
 // Every text of the puzzle maker's window, in words for a parent, not a
 // programmer. Each is marked for the translation tools here and read through
 // MakerText() where it is shown, once the translations are installed.
@@ -20,8 +22,10 @@ inline constexpr char kEmptyView[] = QT_TRANSLATE_NOOP(
 inline constexpr char kPiecesGroup[] = QT_TRANSLATE_NOOP("MakerWindow", "2. Choose the pieces");
 inline constexpr char kRows[] = QT_TRANSLATE_NOOP("MakerWindow", "Rows:");
 inline constexpr char kColumns[] = QT_TRANSLATE_NOOP("MakerWindow", "Columns:");
-// "12 pieces: 3 rows of 4"
-inline constexpr char kPlan[] = QT_TRANSLATE_NOOP("MakerWindow", "%1 pieces: %2 rows of %3");
+//: Under the rows and columns: "12 pieces: 3 rows of 4". Say the count of
+//: pieces with %n (it stands for %1) in your plural forms, and the rows (%2)
+//: and pieces per row (%3) so that they read right for any number, 1 too.
+inline constexpr char kPlan[] = QT_TRANSLATE_N_NOOP("MakerWindow", "%1 pieces: %2 rows of %3");
 inline constexpr char kOnePiece[] = QT_TRANSLATE_NOOP("MakerWindow", "1 piece: the whole picture");
 inline constexpr char kCutAwayNote[] =
     QT_TRANSLATE_NOOP("MakerWindow", "The shaded parts at the edges are left out.");
@@ -96,4 +100,10 @@ inline constexpr char kGameNotStarted[] = QT_TRANSLATE_NOOP(
 // The window's text in the language the program speaks.
 inline QString MakerText(const char* source) {
   return QCoreApplication::translate("MakerWindow", source);
+}
+
+// What the chosen rows and columns make: "12 pieces: 3 rows of 4".
+inline QString PlanText(int rows, int cols) {
+  if (rows * cols == 1) return MakerText(MakerTexts::kOnePiece);
+  return CountedText("MakerWindow", MakerTexts::kPlan, 1, rows * cols).arg(rows).arg(cols);
 }

@@ -300,11 +300,7 @@ void MakerWindow::ShowCut() {
   }
   presetGroup_->setExclusive(true);
 
-  const int pieces = sbRows->value() * sbCols->value();
-  const QString plan =
-      pieces == 1
-          ? MakerText(MakerTexts::kOnePiece)
-          : MakerText(MakerTexts::kPlan).arg(pieces).arg(sbRows->value()).arg(sbCols->value());
+  const QString plan = PlanText(sbRows->value(), sbCols->value());
   const std::optional<BoardPlan> board = Plan();
   lbCutAway->setVisible(board && VisiblyCut(pictureSize_, board->Board()));
   lbPlan->setText(plan);
