@@ -228,8 +228,9 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
 Spusťte Tessarino z nabídky a vyberte puzzle přes Puzzle &gt; Nové puzzle... Najdete ho ve složce %1.</translation>
     </message>
     <message>
-        <location filename="../tools/maker_window/maker_window.h" line="+36"/>
+        <location filename="../tools/maker_window/maker_window.h" line="+38"/>
         <source>Easy</source>
+        <extracomment>The levels are buttons a parent pushes to choose how many pieces: Easy is 2 x 3, Medium 4 x 4, Hard 6 x 10, Expert 8 x 15. Each button is about 70 pixels wide.</extracomment>
         <translation>Lehké</translation>
     </message>
     <message>
@@ -1015,12 +1016,12 @@ Ověřte prosím, že jste zadali správný název souboru.</translation>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+22"/>
-        <location line="+74"/>
+        <location line="+85"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-83"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Puzzle: Velikonoce (12 dílků).</translation>
     </message>
@@ -1065,8 +1066,9 @@ Ověřte prosím, že jste zadali správný název souboru.</translation>
         <translation>Stiskni HRÁT DÁL a budeš pokračovat tam, kde hra skončila...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Puzzle</source>
+        <extracomment>The first menu of the menu bar: starting, loading, saving a game and leaving.</extracomment>
         <translation>Puzzle</translation>
     </message>
     <message>
@@ -1090,13 +1092,15 @@ Ověřte prosím, že jste zadali správný název souboru.</translation>
         <translation>Konec</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Update</source>
+        <extracomment>A menu of the menu bar whose one item shows where more puzzles come from (the help page&apos;s &quot;More puzzles&quot; part); it updates nothing. Say it as &quot;more&quot; or &quot;get more&quot; reads.</extracomment>
         <translation>Více</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Puzzle download</source>
+        <extracomment>Opens the help page at its &quot;More puzzles&quot; part: how to make a puzzle from a photo and share it. The game itself downloads nothing.</extracomment>
         <translation>Stáhnout další puzzle</translation>
     </message>
     <message>
@@ -1105,8 +1109,9 @@ Ověřte prosím, že jste zadali správný název souboru.</translation>
         <translation>Nastavení</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>State files override</source>
+        <extracomment>A submenu of Options: what Save As does when the chosen file (a saved game, a &quot;state file&quot;) already exists. Its three items say it: ask, replace, never replace.</extracomment>
         <translation>Přepisování uložených her</translation>
     </message>
     <message>
@@ -1125,8 +1130,9 @@ Ověřte prosím, že jste zadali správný název souboru.</translation>
         <translation>Nikdy nepřepisovat uložené hry</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>State files deletion</source>
+        <extracomment>A submenu of Options: what happens to a saved game&apos;s file once Open has put the game back on the board: ask, delete it, never delete it.</extracomment>
         <translation>Mazání uložených her</translation>
     </message>
     <message>
@@ -1145,8 +1151,9 @@ Ověřte prosím, že jste zadali správný název souboru.</translation>
         <translation>Nikdy nemazat uložené hry</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Ask for state saving on exit</source>
+        <extracomment>A check item of Options: Exit (and the close box) offers to save an unfinished game.</extracomment>
         <translation>Při odchodu se ptát na uložení</translation>
     </message>
     <message>
@@ -1157,12 +1164,12 @@ Ověřte prosím, že jste zadali správný název souboru.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Help</source>
         <translation>Nápověda</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-99"/>
         <source>About</source>
         <translation>O hře Tessarino</translation>
     </message>
@@ -1172,8 +1179,9 @@ Ověřte prosím, že jste zadali správný název souboru.</translation>
         <translation>Vyber složku s puzzle</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Save current puuzle state as</source>
+        <extracomment>A &quot;state file&quot; is a saved game (a .tqs file): the board as it stood, to go on with later.</extracomment>
         <translation>Uložit hru jako</translation>
     </message>
     <message>

@@ -209,8 +209,9 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
 Starte Tessarino über das Menü und wähl das Puzzle mit Puzzle &gt; Neues Puzzle ... aus. Es liegt in %1.</translation>
     </message>
     <message>
-        <location filename="../tools/maker_window/maker_window.h" line="+36"/>
+        <location filename="../tools/maker_window/maker_window.h" line="+38"/>
         <source>Easy</source>
+        <extracomment>The levels are buttons a parent pushes to choose how many pieces: Easy is 2 x 3, Medium 4 x 4, Hard 6 x 10, Expert 8 x 15. Each button is about 70 pixels wide.</extracomment>
         <translation>Leicht</translation>
     </message>
     <message>
@@ -994,12 +995,12 @@ Bitte prüfe, ob der Dateiname stimmt.</translation>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+22"/>
-        <location line="+74"/>
+        <location line="+85"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-83"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Puzzle: Ostern (12 Teile).</translation>
     </message>
@@ -1043,8 +1044,9 @@ Bitte prüfe, ob der Dateiname stimmt.</translation>
         <translation>Drück auf WEITER, dann spielst du weiter, wo du warst ...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Puzzle</source>
+        <extracomment>The first menu of the menu bar: starting, loading, saving a game and leaving.</extracomment>
         <translation>Puzzle</translation>
     </message>
     <message>
@@ -1068,13 +1070,15 @@ Bitte prüfe, ob der Dateiname stimmt.</translation>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Update</source>
+        <extracomment>A menu of the menu bar whose one item shows where more puzzles come from (the help page&apos;s &quot;More puzzles&quot; part); it updates nothing. Say it as &quot;more&quot; or &quot;get more&quot; reads.</extracomment>
         <translation>Mehr</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Puzzle download</source>
+        <extracomment>Opens the help page at its &quot;More puzzles&quot; part: how to make a puzzle from a photo and share it. The game itself downloads nothing.</extracomment>
         <translation>Neue Puzzles holen</translation>
     </message>
     <message>
@@ -1083,8 +1087,9 @@ Bitte prüfe, ob der Dateiname stimmt.</translation>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>State files override</source>
+        <extracomment>A submenu of Options: what Save As does when the chosen file (a saved game, a &quot;state file&quot;) already exists. Its three items say it: ask, replace, never replace.</extracomment>
         <translation>Spielstand überschreiben</translation>
     </message>
     <message>
@@ -1103,8 +1108,9 @@ Bitte prüfe, ob der Dateiname stimmt.</translation>
         <translation>Nie einen Spielstand überschreiben</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>State files deletion</source>
+        <extracomment>A submenu of Options: what happens to a saved game&apos;s file once Open has put the game back on the board: ask, delete it, never delete it.</extracomment>
         <translation>Spielstand löschen</translation>
     </message>
     <message>
@@ -1123,19 +1129,20 @@ Bitte prüfe, ob der Dateiname stimmt.</translation>
         <translation>Nie einen Spielstand löschen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Ask for state saving on exit</source>
+        <extracomment>A check item of Options: Exit (and the close box) offers to save an unfinished game.</extracomment>
         <translation>Beim Beenden fragen, ob gespeichert wird</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+1"/>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-99"/>
         <source>About</source>
         <translation>Über Tessarino</translation>
     </message>
@@ -1145,8 +1152,9 @@ Bitte prüfe, ob der Dateiname stimmt.</translation>
         <translation>Puzzle-Ordner wählen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Save current puuzle state as</source>
+        <extracomment>A &quot;state file&quot; is a saved game (a .tqs file): the board as it stood, to go on with later.</extracomment>
         <translation>Spielstand speichern unter</translation>
     </message>
     <message>
@@ -1398,12 +1406,12 @@ Bitte leg die Hilfeseite, die mit Tessarino gekommen ist, wieder an ihren Platz.
         <translation>Puzzles</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="-115"/>
+        <location filename="../src/game/texts.h" line="-116"/>
         <source>Sound</source>
         <translation>Töne</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>Cannot write the sound setting file %1: %2</source>
         <translation>Die Datei der Ton-Einstellung %1 kann nicht geschrieben werden: %2</translation>
     </message>

@@ -209,8 +209,9 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
 Avvia Tessarino dal menu e scegli il puzzle con Puzzle &gt; Nuovo puzzle... Si trova in %1.</translation>
     </message>
     <message>
-        <location filename="../tools/maker_window/maker_window.h" line="+36"/>
+        <location filename="../tools/maker_window/maker_window.h" line="+38"/>
         <source>Easy</source>
+        <extracomment>The levels are buttons a parent pushes to choose how many pieces: Easy is 2 x 3, Medium 4 x 4, Hard 6 x 10, Expert 8 x 15. Each button is about 70 pixels wide.</extracomment>
         <translation>Facile</translation>
     </message>
     <message>
@@ -994,12 +995,12 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+22"/>
-        <location line="+74"/>
+        <location line="+85"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-83"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Puzzle: Pasqua (12 pezzi).</translation>
     </message>
@@ -1043,8 +1044,9 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
         <translation>Premi RIPRENDI per continuare da dove avevi lasciato...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Puzzle</source>
+        <extracomment>The first menu of the menu bar: starting, loading, saving a game and leaving.</extracomment>
         <translation>Puzzle</translation>
     </message>
     <message>
@@ -1068,13 +1070,15 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
         <translation>Esci</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Update</source>
+        <extracomment>A menu of the menu bar whose one item shows where more puzzles come from (the help page&apos;s &quot;More puzzles&quot; part); it updates nothing. Say it as &quot;more&quot; or &quot;get more&quot; reads.</extracomment>
         <translation>Altro</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Puzzle download</source>
+        <extracomment>Opens the help page at its &quot;More puzzles&quot; part: how to make a puzzle from a photo and share it. The game itself downloads nothing.</extracomment>
         <translation>Scarica altri puzzle</translation>
     </message>
     <message>
@@ -1083,8 +1087,9 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>State files override</source>
+        <extracomment>A submenu of Options: what Save As does when the chosen file (a saved game, a &quot;state file&quot;) already exists. Its three items say it: ask, replace, never replace.</extracomment>
         <translation>Sostituire una partita salvata</translation>
     </message>
     <message>
@@ -1103,8 +1108,9 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
         <translation>Non sostituire mai una partita</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>State files deletion</source>
+        <extracomment>A submenu of Options: what happens to a saved game&apos;s file once Open has put the game back on the board: ask, delete it, never delete it.</extracomment>
         <translation>Cancellare una partita salvata</translation>
     </message>
     <message>
@@ -1123,19 +1129,20 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
         <translation>Non cancellare mai una partita</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Ask for state saving on exit</source>
+        <extracomment>A check item of Options: Exit (and the close box) offers to save an unfinished game.</extracomment>
         <translation>Uscendo, chiedi se salvare</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+1"/>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-99"/>
         <source>About</source>
         <translation>Informazioni su Tessarino</translation>
     </message>
@@ -1145,8 +1152,9 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
         <translation>Scegli la cartella del puzzle</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Save current puuzle state as</source>
+        <extracomment>A &quot;state file&quot; is a saved game (a .tqs file): the board as it stood, to go on with later.</extracomment>
         <translation>Salva la partita come</translation>
     </message>
     <message>
@@ -1398,12 +1406,12 @@ Rimetti al suo posto la pagina di aiuto arrivata con Tessarino.</translation>
         <translation>Puzzle</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="-89"/>
+        <location filename="../src/game/texts.h" line="-90"/>
         <source>Sound</source>
         <translation>Suoni</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>Cannot write the sound setting file %1: %2</source>
         <translation>Impossibile scrivere il file dell&apos;impostazione dei suoni %1: %2</translation>
     </message>

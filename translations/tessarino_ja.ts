@@ -208,8 +208,9 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
 メニューから Tessarino を起動し、パズル &gt; あたらしい パズル でパズルを選んでください。パズルは %1 にあります。</translation>
     </message>
     <message>
-        <location filename="../tools/maker_window/maker_window.h" line="+36"/>
+        <location filename="../tools/maker_window/maker_window.h" line="+38"/>
         <source>Easy</source>
+        <extracomment>The levels are buttons a parent pushes to choose how many pieces: Easy is 2 x 3, Medium 4 x 4, Hard 6 x 10, Expert 8 x 15. Each button is about 70 pixels wide.</extracomment>
         <translation>かんたん</translation>
     </message>
     <message>
@@ -993,12 +994,12 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+22"/>
-        <location line="+74"/>
+        <location line="+85"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-83"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>パズル：イースター（12 ピース）</translation>
     </message>
@@ -1041,8 +1042,9 @@ Please verify the correct file name was given.</source>
         <translation>「つづける」を おすと、さっきの つづきから あそべるよ…</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Puzzle</source>
+        <extracomment>The first menu of the menu bar: starting, loading, saving a game and leaving.</extracomment>
         <translation>パズル</translation>
     </message>
     <message>
@@ -1066,13 +1068,15 @@ Please verify the correct file name was given.</source>
         <translation>おわる</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Update</source>
+        <extracomment>A menu of the menu bar whose one item shows where more puzzles come from (the help page&apos;s &quot;More puzzles&quot; part); it updates nothing. Say it as &quot;more&quot; or &quot;get more&quot; reads.</extracomment>
         <translation>もっと</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Puzzle download</source>
+        <extracomment>Opens the help page at its &quot;More puzzles&quot; part: how to make a puzzle from a photo and share it. The game itself downloads nothing.</extracomment>
         <translation>パズルを ダウンロード</translation>
     </message>
     <message>
@@ -1081,8 +1085,9 @@ Please verify the correct file name was given.</source>
         <translation>せってい</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>State files override</source>
+        <extracomment>A submenu of Options: what Save As does when the chosen file (a saved game, a &quot;state file&quot;) already exists. Its three items say it: ask, replace, never replace.</extracomment>
         <translation>セーブファイルの うわがき</translation>
     </message>
     <message>
@@ -1101,8 +1106,9 @@ Please verify the correct file name was given.</source>
         <translation>セーブファイルを うわがきしない</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>State files deletion</source>
+        <extracomment>A submenu of Options: what happens to a saved game&apos;s file once Open has put the game back on the board: ask, delete it, never delete it.</extracomment>
         <translation>セーブファイルの さくじょ</translation>
     </message>
     <message>
@@ -1121,19 +1127,20 @@ Please verify the correct file name was given.</source>
         <translation>セーブファイルを けさない</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Ask for state saving on exit</source>
+        <extracomment>A check item of Options: Exit (and the close box) offers to save an unfinished game.</extracomment>
         <translation>おわる ときに セーブするか きく</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+1"/>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-99"/>
         <source>About</source>
         <translation>Tessarino について</translation>
     </message>
@@ -1143,8 +1150,9 @@ Please verify the correct file name was given.</source>
         <translation>パズルの フォルダを えらぶ</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Save current puuzle state as</source>
+        <extracomment>A &quot;state file&quot; is a saved game (a .tqs file): the board as it stood, to go on with later.</extracomment>
         <translation>ゲームを セーブする</translation>
     </message>
     <message>
@@ -1395,12 +1403,12 @@ Tessarino についてきたヘルプページを元の場所に戻してくだ�
         <translation>パズル</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="-89"/>
+        <location filename="../src/game/texts.h" line="-90"/>
         <source>Sound</source>
         <translation>おと</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>Cannot write the sound setting file %1: %2</source>
         <translation>音の設定ファイル %1 に書き込めません: %2</translation>
     </message>

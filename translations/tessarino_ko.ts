@@ -226,8 +226,9 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
 메뉴에서 Tessarino를 실행하고 퍼즐 &gt; 새 퍼즐에서 퍼즐을 고르십시오. 퍼즐은 %1에 있습니다.</translation>
     </message>
     <message>
-        <location filename="../tools/maker_window/maker_window.h" line="+36"/>
+        <location filename="../tools/maker_window/maker_window.h" line="+38"/>
         <source>Easy</source>
+        <extracomment>The levels are buttons a parent pushes to choose how many pieces: Easy is 2 x 3, Medium 4 x 4, Hard 6 x 10, Expert 8 x 15. Each button is about 70 pixels wide.</extracomment>
         <translation>쉬움</translation>
     </message>
     <message>
@@ -1013,12 +1014,12 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+22"/>
-        <location line="+74"/>
+        <location line="+85"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-83"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>퍼즐: 부활절 (12조각)</translation>
     </message>
@@ -1061,8 +1062,9 @@ Please verify the correct file name was given.</source>
         <translation>계속하기 버튼을 누르면 하던 곳부터 다시 할 수 있어요...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Puzzle</source>
+        <extracomment>The first menu of the menu bar: starting, loading, saving a game and leaving.</extracomment>
         <translation>퍼즐</translation>
     </message>
     <message>
@@ -1086,13 +1088,15 @@ Please verify the correct file name was given.</source>
         <translation>끝내기</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Update</source>
+        <extracomment>A menu of the menu bar whose one item shows where more puzzles come from (the help page&apos;s &quot;More puzzles&quot; part); it updates nothing. Say it as &quot;more&quot; or &quot;get more&quot; reads.</extracomment>
         <translation>더 받기</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Puzzle download</source>
+        <extracomment>Opens the help page at its &quot;More puzzles&quot; part: how to make a puzzle from a photo and share it. The game itself downloads nothing.</extracomment>
         <translation>퍼즐 내려받기</translation>
     </message>
     <message>
@@ -1101,8 +1105,9 @@ Please verify the correct file name was given.</source>
         <translation>설정</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>State files override</source>
+        <extracomment>A submenu of Options: what Save As does when the chosen file (a saved game, a &quot;state file&quot;) already exists. Its three items say it: ask, replace, never replace.</extracomment>
         <translation>저장한 게임 덮어쓰기</translation>
     </message>
     <message>
@@ -1121,8 +1126,9 @@ Please verify the correct file name was given.</source>
         <translation>저장한 게임은 덮어쓰지 않기</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>State files deletion</source>
+        <extracomment>A submenu of Options: what happens to a saved game&apos;s file once Open has put the game back on the board: ask, delete it, never delete it.</extracomment>
         <translation>저장한 게임 지우기</translation>
     </message>
     <message>
@@ -1141,8 +1147,9 @@ Please verify the correct file name was given.</source>
         <translation>저장한 게임은 지우지 않기</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Ask for state saving on exit</source>
+        <extracomment>A check item of Options: Exit (and the close box) offers to save an unfinished game.</extracomment>
         <translation>끝낼 때 저장할지 물어보기</translation>
     </message>
     <message>
@@ -1153,12 +1160,12 @@ Please verify the correct file name was given.</source>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Help</source>
         <translation>도움말</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-99"/>
         <source>About</source>
         <translation>Tessarino 정보</translation>
     </message>
@@ -1168,8 +1175,9 @@ Please verify the correct file name was given.</source>
         <translation>퍼즐 폴더 고르기</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Save current puuzle state as</source>
+        <extracomment>A &quot;state file&quot; is a saved game (a .tqs file): the board as it stood, to go on with later.</extracomment>
         <translation>게임 저장하기</translation>
     </message>
     <message>

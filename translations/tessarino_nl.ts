@@ -227,8 +227,9 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
 Start Tessarino vanuit het menu en kies de puzzel via Puzzel &gt; Nieuwe puzzel ...: hij staat in %1.</translation>
     </message>
     <message>
-        <location filename="../tools/maker_window/maker_window.h" line="+36"/>
+        <location filename="../tools/maker_window/maker_window.h" line="+38"/>
         <source>Easy</source>
+        <extracomment>The levels are buttons a parent pushes to choose how many pieces: Easy is 2 x 3, Medium 4 x 4, Hard 6 x 10, Expert 8 x 15. Each button is about 70 pixels wide.</extracomment>
         <translation>Makkelijk</translation>
     </message>
     <message>
@@ -1014,12 +1015,12 @@ Controleer of de juiste bestandsnaam is opgegeven.</translation>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+22"/>
-        <location line="+74"/>
+        <location line="+85"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-83"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Puzzel: Pasen (12 stukjes).</translation>
     </message>
@@ -1063,8 +1064,9 @@ Controleer of de juiste bestandsnaam is opgegeven.</translation>
         <translation>Druk op VERDER, dan speel je verder waar je was ...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Puzzle</source>
+        <extracomment>The first menu of the menu bar: starting, loading, saving a game and leaving.</extracomment>
         <translation>Puzzel</translation>
     </message>
     <message>
@@ -1088,13 +1090,15 @@ Controleer of de juiste bestandsnaam is opgegeven.</translation>
         <translation>Stoppen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Update</source>
+        <extracomment>A menu of the menu bar whose one item shows where more puzzles come from (the help page&apos;s &quot;More puzzles&quot; part); it updates nothing. Say it as &quot;more&quot; or &quot;get more&quot; reads.</extracomment>
         <translation>Meer</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Puzzle download</source>
+        <extracomment>Opens the help page at its &quot;More puzzles&quot; part: how to make a puzzle from a photo and share it. The game itself downloads nothing.</extracomment>
         <translation>Nieuwe puzzels halen</translation>
     </message>
     <message>
@@ -1103,8 +1107,9 @@ Controleer of de juiste bestandsnaam is opgegeven.</translation>
         <translation>Instellingen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>State files override</source>
+        <extracomment>A submenu of Options: what Save As does when the chosen file (a saved game, a &quot;state file&quot;) already exists. Its three items say it: ask, replace, never replace.</extracomment>
         <translation>Opgeslagen spel overschrijven</translation>
     </message>
     <message>
@@ -1123,8 +1128,9 @@ Controleer of de juiste bestandsnaam is opgegeven.</translation>
         <translation>Nooit een opgeslagen spel overschrijven</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>State files deletion</source>
+        <extracomment>A submenu of Options: what happens to a saved game&apos;s file once Open has put the game back on the board: ask, delete it, never delete it.</extracomment>
         <translation>Opgeslagen spel verwijderen</translation>
     </message>
     <message>
@@ -1143,8 +1149,9 @@ Controleer of de juiste bestandsnaam is opgegeven.</translation>
         <translation>Nooit een opgeslagen spel verwijderen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Ask for state saving on exit</source>
+        <extracomment>A check item of Options: Exit (and the close box) offers to save an unfinished game.</extracomment>
         <translation>Bij het stoppen vragen om op te slaan</translation>
     </message>
     <message>
@@ -1155,12 +1162,12 @@ Controleer of de juiste bestandsnaam is opgegeven.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-99"/>
         <source>About</source>
         <translation>Over Tessarino</translation>
     </message>
@@ -1170,8 +1177,9 @@ Controleer of de juiste bestandsnaam is opgegeven.</translation>
         <translation>Puzzelmap kiezen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Save current puuzle state as</source>
+        <extracomment>A &quot;state file&quot; is a saved game (a .tqs file): the board as it stood, to go on with later.</extracomment>
         <translation>Spel opslaan als</translation>
     </message>
     <message>

@@ -210,8 +210,9 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
 Uruchom Tessarino z menu i wybierz układankę przez Układanka &gt; Nowa układanka. Jest w %1.</translation>
     </message>
     <message>
-        <location filename="../tools/maker_window/maker_window.h" line="+36"/>
+        <location filename="../tools/maker_window/maker_window.h" line="+38"/>
         <source>Easy</source>
+        <extracomment>The levels are buttons a parent pushes to choose how many pieces: Easy is 2 x 3, Medium 4 x 4, Hard 6 x 10, Expert 8 x 15. Each button is about 70 pixels wide.</extracomment>
         <translation>Łatwa</translation>
     </message>
     <message>
@@ -995,12 +996,12 @@ Sprawdź, czy nazwa pliku jest poprawna.</translation>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+22"/>
-        <location line="+74"/>
+        <location line="+85"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-83"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Układanka: Wielkanoc (12 kawałków).</translation>
     </message>
@@ -1045,8 +1046,9 @@ Sprawdź, czy nazwa pliku jest poprawna.</translation>
         <translation>Naciśnij DALEJ i graj dalej od tego samego miejsca...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Puzzle</source>
+        <extracomment>The first menu of the menu bar: starting, loading, saving a game and leaving.</extracomment>
         <translation>Układanka</translation>
     </message>
     <message>
@@ -1070,13 +1072,15 @@ Sprawdź, czy nazwa pliku jest poprawna.</translation>
         <translation>Zakończ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Update</source>
+        <extracomment>A menu of the menu bar whose one item shows where more puzzles come from (the help page&apos;s &quot;More puzzles&quot; part); it updates nothing. Say it as &quot;more&quot; or &quot;get more&quot; reads.</extracomment>
         <translation>Więcej</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Puzzle download</source>
+        <extracomment>Opens the help page at its &quot;More puzzles&quot; part: how to make a puzzle from a photo and share it. The game itself downloads nothing.</extracomment>
         <translation>Pobierz układanki</translation>
     </message>
     <message>
@@ -1085,8 +1089,9 @@ Sprawdź, czy nazwa pliku jest poprawna.</translation>
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>State files override</source>
+        <extracomment>A submenu of Options: what Save As does when the chosen file (a saved game, a &quot;state file&quot;) already exists. Its three items say it: ask, replace, never replace.</extracomment>
         <translation>Zastępowanie zapisanych gier</translation>
     </message>
     <message>
@@ -1105,8 +1110,9 @@ Sprawdź, czy nazwa pliku jest poprawna.</translation>
         <translation>Nigdy nie zastępuj zapisanej gry</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>State files deletion</source>
+        <extracomment>A submenu of Options: what happens to a saved game&apos;s file once Open has put the game back on the board: ask, delete it, never delete it.</extracomment>
         <translation>Usuwanie zapisanych gier</translation>
     </message>
     <message>
@@ -1125,19 +1131,20 @@ Sprawdź, czy nazwa pliku jest poprawna.</translation>
         <translation>Nigdy nie usuwaj zapisanej gry</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Ask for state saving on exit</source>
+        <extracomment>A check item of Options: Exit (and the close box) offers to save an unfinished game.</extracomment>
         <translation>Przy wyjściu pytaj o zapisanie</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+1"/>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-99"/>
         <source>About</source>
         <translation>O grze Tessarino</translation>
     </message>
@@ -1147,8 +1154,9 @@ Sprawdź, czy nazwa pliku jest poprawna.</translation>
         <translation>Wybierz folder układanki</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Save current puuzle state as</source>
+        <extracomment>A &quot;state file&quot; is a saved game (a .tqs file): the board as it stood, to go on with later.</extracomment>
         <translation>Zapisz grę jako</translation>
     </message>
     <message>
@@ -1401,12 +1409,12 @@ Odłóż na miejsce stronę pomocy, która przyszła z Tessarino.</translation>
         <translation>Układanki</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="-89"/>
+        <location filename="../src/game/texts.h" line="-90"/>
         <source>Sound</source>
         <translation>Dźwięki</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>Cannot write the sound setting file %1: %2</source>
         <translation>Nie można zapisać pliku ustawienia dźwięku %1: %2</translation>
     </message>

@@ -210,8 +210,9 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
 Запустите Tessarino из меню и выберите пазл через Пазл &gt; Новый пазл. Он лежит в %1.</translation>
     </message>
     <message>
-        <location filename="../tools/maker_window/maker_window.h" line="+36"/>
+        <location filename="../tools/maker_window/maker_window.h" line="+38"/>
         <source>Easy</source>
+        <extracomment>The levels are buttons a parent pushes to choose how many pieces: Easy is 2 x 3, Medium 4 x 4, Hard 6 x 10, Expert 8 x 15. Each button is about 70 pixels wide.</extracomment>
         <translation>Лёгкий</translation>
     </message>
     <message>
@@ -995,12 +996,12 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+22"/>
-        <location line="+74"/>
+        <location line="+85"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-83"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Пазл: Пасха (12 кусочков).</translation>
     </message>
@@ -1045,8 +1046,9 @@ Please verify the correct file name was given.</source>
         <translation>Нажми ДАЛЬШЕ, чтобы играть дальше с того же места...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Puzzle</source>
+        <extracomment>The first menu of the menu bar: starting, loading, saving a game and leaving.</extracomment>
         <translation>Пазл</translation>
     </message>
     <message>
@@ -1070,13 +1072,15 @@ Please verify the correct file name was given.</source>
         <translation>Выход</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Update</source>
+        <extracomment>A menu of the menu bar whose one item shows where more puzzles come from (the help page&apos;s &quot;More puzzles&quot; part); it updates nothing. Say it as &quot;more&quot; or &quot;get more&quot; reads.</extracomment>
         <translation>Ещё</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Puzzle download</source>
+        <extracomment>Opens the help page at its &quot;More puzzles&quot; part: how to make a puzzle from a photo and share it. The game itself downloads nothing.</extracomment>
         <translation>Скачать пазлы</translation>
     </message>
     <message>
@@ -1085,8 +1089,9 @@ Please verify the correct file name was given.</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>State files override</source>
+        <extracomment>A submenu of Options: what Save As does when the chosen file (a saved game, a &quot;state file&quot;) already exists. Its three items say it: ask, replace, never replace.</extracomment>
         <translation>Замена сохранённых игр</translation>
     </message>
     <message>
@@ -1105,8 +1110,9 @@ Please verify the correct file name was given.</source>
         <translation>Никогда не заменять сохранённую игру</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>State files deletion</source>
+        <extracomment>A submenu of Options: what happens to a saved game&apos;s file once Open has put the game back on the board: ask, delete it, never delete it.</extracomment>
         <translation>Удаление сохранённых игр</translation>
     </message>
     <message>
@@ -1125,19 +1131,20 @@ Please verify the correct file name was given.</source>
         <translation>Никогда не удалять сохранённую игру</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Ask for state saving on exit</source>
+        <extracomment>A check item of Options: Exit (and the close box) offers to save an unfinished game.</extracomment>
         <translation>При выходе спрашивать о сохранении</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+1"/>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Help</source>
         <translation>Помощь</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-99"/>
         <source>About</source>
         <translation>Об игре Tessarino</translation>
     </message>
@@ -1147,8 +1154,9 @@ Please verify the correct file name was given.</source>
         <translation>Выбери папку с пазлом</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Save current puuzle state as</source>
+        <extracomment>A &quot;state file&quot; is a saved game (a .tqs file): the board as it stood, to go on with later.</extracomment>
         <translation>Сохранить игру как</translation>
     </message>
     <message>
@@ -1401,12 +1409,12 @@ Please put the help page that came with Tessarino back in its place.</source>
         <translation>Пазлы</translation>
     </message>
     <message>
-        <location filename="../src/game/texts.h" line="-115"/>
+        <location filename="../src/game/texts.h" line="-116"/>
         <source>Sound</source>
         <translation>Звуки</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>Cannot write the sound setting file %1: %2</source>
         <translation>Не удаётся записать файл настройки звука %1: %2</translation>
     </message>

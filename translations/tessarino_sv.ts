@@ -227,8 +227,9 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
 Starta Tessarino från menyn och välj pusslet med Pussel &gt; Nytt pussel ... (det ligger i %1).</translation>
     </message>
     <message>
-        <location filename="../tools/maker_window/maker_window.h" line="+36"/>
+        <location filename="../tools/maker_window/maker_window.h" line="+38"/>
         <source>Easy</source>
+        <extracomment>The levels are buttons a parent pushes to choose how many pieces: Easy is 2 x 3, Medium 4 x 4, Hard 6 x 10, Expert 8 x 15. Each button is about 70 pixels wide.</extracomment>
         <translation>Lätt</translation>
     </message>
     <message>
@@ -1014,12 +1015,12 @@ Kontrollera att filnamnet är rätt.</translation>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+22"/>
-        <location line="+74"/>
+        <location line="+85"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-83"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Pussel: Påsk (12 bitar).</translation>
     </message>
@@ -1063,8 +1064,9 @@ Kontrollera att filnamnet är rätt.</translation>
         <translation>Tryck på FORTSÄTT, så spelar du vidare där du slutade ...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Puzzle</source>
+        <extracomment>The first menu of the menu bar: starting, loading, saving a game and leaving.</extracomment>
         <translation>Pussel</translation>
     </message>
     <message>
@@ -1088,13 +1090,15 @@ Kontrollera att filnamnet är rätt.</translation>
         <translation>Avsluta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Update</source>
+        <extracomment>A menu of the menu bar whose one item shows where more puzzles come from (the help page&apos;s &quot;More puzzles&quot; part); it updates nothing. Say it as &quot;more&quot; or &quot;get more&quot; reads.</extracomment>
         <translation>Mer</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Puzzle download</source>
+        <extracomment>Opens the help page at its &quot;More puzzles&quot; part: how to make a puzzle from a photo and share it. The game itself downloads nothing.</extracomment>
         <translation>Hämta fler pussel</translation>
     </message>
     <message>
@@ -1103,8 +1107,9 @@ Kontrollera att filnamnet är rätt.</translation>
         <translation>Inställningar</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>State files override</source>
+        <extracomment>A submenu of Options: what Save As does when the chosen file (a saved game, a &quot;state file&quot;) already exists. Its three items say it: ask, replace, never replace.</extracomment>
         <translation>Skriva över sparade spel</translation>
     </message>
     <message>
@@ -1123,8 +1128,9 @@ Kontrollera att filnamnet är rätt.</translation>
         <translation>Skriv aldrig över sparade spel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>State files deletion</source>
+        <extracomment>A submenu of Options: what happens to a saved game&apos;s file once Open has put the game back on the board: ask, delete it, never delete it.</extracomment>
         <translation>Ta bort sparade spel</translation>
     </message>
     <message>
@@ -1143,8 +1149,9 @@ Kontrollera att filnamnet är rätt.</translation>
         <translation>Ta aldrig bort sparade spel</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Ask for state saving on exit</source>
+        <extracomment>A check item of Options: Exit (and the close box) offers to save an unfinished game.</extracomment>
         <translation>Fråga om spelet ska sparas när du slutar</translation>
     </message>
     <message>
@@ -1155,12 +1162,12 @@ Kontrollera att filnamnet är rätt.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Help</source>
         <translation>Hjälp</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-99"/>
         <source>About</source>
         <translation>Om Tessarino</translation>
     </message>
@@ -1170,8 +1177,9 @@ Kontrollera att filnamnet är rätt.</translation>
         <translation>Välj pusselmapp</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Save current puuzle state as</source>
+        <extracomment>A &quot;state file&quot; is a saved game (a .tqs file): the board as it stood, to go on with later.</extracomment>
         <translation>Spara spelet som</translation>
     </message>
     <message>

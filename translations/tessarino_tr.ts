@@ -226,8 +226,9 @@ Start Tessarino from the menu and choose the puzzle with Puzzle &gt; New. It is 
 Tessarino&apos;yu menüden başlatın ve yapbozu Yapboz &gt; Yeni yapboz... ile seçin. Yapbozun yeri: %1</translation>
     </message>
     <message>
-        <location filename="../tools/maker_window/maker_window.h" line="+36"/>
+        <location filename="../tools/maker_window/maker_window.h" line="+38"/>
         <source>Easy</source>
+        <extracomment>The levels are buttons a parent pushes to choose how many pieces: Easy is 2 x 3, Medium 4 x 4, Hard 6 x 10, Expert 8 x 15. Each button is about 70 pixels wide.</extracomment>
         <translation>Kolay</translation>
     </message>
     <message>
@@ -1013,12 +1014,12 @@ Lütfen dosya adının doğru yazıldığını denetleyin.</translation>
     </message>
     <message>
         <location filename="../src/game/texts.h" line="+22"/>
-        <location line="+74"/>
+        <location line="+85"/>
         <source>Tessarino</source>
         <translation>Tessarino</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-83"/>
         <source>Puzzle: Easter (12 pieces).</source>
         <translation>Yapboz: Paskalya (12 parça).</translation>
     </message>
@@ -1061,8 +1062,9 @@ Lütfen dosya adının doğru yazıldığını denetleyin.</translation>
         <translation>Kaldığın yerden sürdürmek için DEVAM ET düğmesine bas...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Puzzle</source>
+        <extracomment>The first menu of the menu bar: starting, loading, saving a game and leaving.</extracomment>
         <translation>Yapboz</translation>
     </message>
     <message>
@@ -1086,13 +1088,15 @@ Lütfen dosya adının doğru yazıldığını denetleyin.</translation>
         <translation>Çıkış</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Update</source>
+        <extracomment>A menu of the menu bar whose one item shows where more puzzles come from (the help page&apos;s &quot;More puzzles&quot; part); it updates nothing. Say it as &quot;more&quot; or &quot;get more&quot; reads.</extracomment>
         <translation>Daha fazla</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Puzzle download</source>
+        <extracomment>Opens the help page at its &quot;More puzzles&quot; part: how to make a puzzle from a photo and share it. The game itself downloads nothing.</extracomment>
         <translation>Yapboz indir</translation>
     </message>
     <message>
@@ -1101,8 +1105,9 @@ Lütfen dosya adının doğru yazıldığını denetleyin.</translation>
         <translation>Ayarlar</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>State files override</source>
+        <extracomment>A submenu of Options: what Save As does when the chosen file (a saved game, a &quot;state file&quot;) already exists. Its three items say it: ask, replace, never replace.</extracomment>
         <translation>Kayıtlı oyunların üzerine yazılması</translation>
     </message>
     <message>
@@ -1121,8 +1126,9 @@ Lütfen dosya adının doğru yazıldığını denetleyin.</translation>
         <translation>Kayıtlı oyunun üzerine hiç yazma</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>State files deletion</source>
+        <extracomment>A submenu of Options: what happens to a saved game&apos;s file once Open has put the game back on the board: ask, delete it, never delete it.</extracomment>
         <translation>Kayıtlı oyunların silinmesi</translation>
     </message>
     <message>
@@ -1141,8 +1147,9 @@ Lütfen dosya adının doğru yazıldığını denetleyin.</translation>
         <translation>Kayıtlı oyunu hiç silme</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Ask for state saving on exit</source>
+        <extracomment>A check item of Options: Exit (and the close box) offers to save an unfinished game.</extracomment>
         <translation>Çıkarken kaydetmeyi sor</translation>
     </message>
     <message>
@@ -1153,12 +1160,12 @@ Lütfen dosya adının doğru yazıldığını denetleyin.</translation>
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Help</source>
         <translation>Yardım</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-99"/>
         <source>About</source>
         <translation>Tessarino hakkında</translation>
     </message>
@@ -1168,8 +1175,9 @@ Lütfen dosya adının doğru yazıldığını denetleyin.</translation>
         <translation>Yapboz klasörünü seç</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Save current puuzle state as</source>
+        <extracomment>A &quot;state file&quot; is a saved game (a .tqs file): the board as it stood, to go on with later.</extracomment>
         <translation>Oyunu kaydet</translation>
     </message>
     <message>

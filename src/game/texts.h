@@ -42,14 +42,21 @@ inline constexpr char kRestoreHint[] =
     QT_TRANSLATE_NOOP("Tessarino", "Push RESTORE to restore the puzzle at where you left...");
 
 // Menus.
+//: The first menu of the menu bar: starting, loading, saving a game and leaving.
 inline constexpr char kMenuPuzzle[] = QT_TRANSLATE_NOOP("Tessarino", "Puzzle");
 inline constexpr char kMenuPuzzleNew[] = QT_TRANSLATE_NOOP("Tessarino", "New ...");
 inline constexpr char kMenuPuzzleOpen[] = QT_TRANSLATE_NOOP("Tessarino", "Open ...");
 inline constexpr char kMenuPuzzleSave[] = QT_TRANSLATE_NOOP("Tessarino", "Save As ...");
 inline constexpr char kMenuPuzzleExit[] = QT_TRANSLATE_NOOP("Tessarino", "Exit");
+//: A menu of the menu bar whose one item shows where more puzzles come from (the help
+//: page's "More puzzles" part); it updates nothing. Say it as "more" or "get more" reads.
 inline constexpr char kMenuUpdate[] = QT_TRANSLATE_NOOP("Tessarino", "Update");
+//: Opens the help page at its "More puzzles" part: how to make a puzzle from a photo and
+//: share it. The game itself downloads nothing.
 inline constexpr char kMenuUpdateDownload[] = QT_TRANSLATE_NOOP("Tessarino", "Puzzle download");
 inline constexpr char kMenuOptions[] = QT_TRANSLATE_NOOP("Tessarino", "Options");
+//: A submenu of Options: what Save As does when the chosen file (a saved game, a "state
+//: file") already exists. Its three items say it: ask, replace, never replace.
 inline constexpr char kMenuOverride[] = QT_TRANSLATE_NOOP("Tessarino", "State files override");
 inline constexpr char kMenuOverrideAsk[] =
     QT_TRANSLATE_NOOP("Tessarino", "Ask before overriding a file");
@@ -57,12 +64,15 @@ inline constexpr char kMenuOverrideAuto[] =
     QT_TRANSLATE_NOOP("Tessarino", "Override files without asking");
 inline constexpr char kMenuOverrideNo[] =
     QT_TRANSLATE_NOOP("Tessarino", "Never override state files");
+//: A submenu of Options: what happens to a saved game's file once Open has put the game
+//: back on the board: ask, delete it, never delete it.
 inline constexpr char kMenuDelete[] = QT_TRANSLATE_NOOP("Tessarino", "State files deletion");
 inline constexpr char kMenuDeleteAsk[] =
     QT_TRANSLATE_NOOP("Tessarino", "Ask before deleting a file");
 inline constexpr char kMenuDeleteAuto[] =
     QT_TRANSLATE_NOOP("Tessarino", "Automatically delete files");
 inline constexpr char kMenuDeleteNo[] = QT_TRANSLATE_NOOP("Tessarino", "Never delete state files");
+//: A check item of Options: Exit (and the close box) offers to save an unfinished game.
 inline constexpr char kMenuAskForSave[] =
     QT_TRANSLATE_NOOP("Tessarino", "Ask for state saving on exit");
 // The sounds of play, on or off; added at the end of the Options menu.
@@ -74,6 +84,7 @@ inline constexpr char kMenuHelpAbout[] = QT_TRANSLATE_NOOP("Tessarino", "About")
 // Dialogs: titles, and filters as "Text|*.ext" pairs.
 inline constexpr char kDialogSelectPuzzle[] =
     QT_TRANSLATE_NOOP("Tessarino", "Select puzzle directory");
+//: A "state file" is a saved game (a .tqs file): the board as it stood, to go on with later.
 inline constexpr char kDialogSaveState[] =
     QT_TRANSLATE_NOOP("Tessarino", "Save current puuzle state as");
 inline constexpr char kDialogSaveFilter[] =

@@ -32,6 +32,8 @@ struct PiecesPreset {
   int rows;
   int cols;
 };
+//: The levels are buttons a parent pushes to choose how many pieces: Easy is 2 x 3,
+//: Medium 4 x 4, Hard 6 x 10, Expert 8 x 15. Each button is about 70 pixels wide.
 inline constexpr std::array<PiecesPreset, 4> kPiecesPresets{{
     {"btEasy", QT_TRANSLATE_NOOP("MakerWindow", "Easy"), 2, 3},
     {"btMedium", QT_TRANSLATE_NOOP("MakerWindow", "Medium"), 4, 4},
