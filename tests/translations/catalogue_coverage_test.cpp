@@ -29,6 +29,7 @@
 #include <set>
 #include <utility>
 
+#include "support/when_shown.h"
 #include "support/window_fixture.h"
 #include "toolkit/qt_texts.h"
 #include "toolkit/qt_toolkit.h"
@@ -134,20 +135,6 @@ TEST_F(CatalogueCoverageTest, TheWindowAndItsBoxes) {
     ExpectFromACatalogue(box.caption, "box caption");
     ExpectFromACatalogue(box.text, "box text");
   }
-}
-
-// Runs act on the dialog or box once it is up, from inside its own loop.
-template <typename T>
-void WhenShown(std::function<void(T*)> act) {
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, act] {
-    if (auto* widget = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      poll->stop();
-      poll->deleteLater();
-      act(widget);
-    }
-  });
-  poll->start(5);
 }
 
 // Everything Qt's file dialog says of itself: labels, buttons and their tool

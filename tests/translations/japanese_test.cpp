@@ -21,6 +21,7 @@
 #include "base/version.h"
 #include "game/texts.h"
 #include "support/language.h"
+#include "support/when_shown.h"
 #include "support/window_fixture.h"
 #include "toolkit/page_window.h"
 #include "toolkit/qt_toolkit.h"
@@ -71,25 +72,12 @@ std::vector<Break> BreaksOf(const QTextBlock& block) {
   return breaks;
 }
 
-// Runs act on the box once it is up, from inside its own loop.
-void WhenBoxShown(std::function<void(QMessageBox*)> act) {
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, act] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      poll->stop();
-      poll->deleteLater();
-      act(box);
-    }
-  });
-  poll->start(5);
-}
-
 TEST(JapaneseTest, TheAboutBoxBreaksLinesOnlyBetweenWords) {
   const ScopedLanguage speaking(QStringLiteral("ja"));
   const QString text = Text(kAboutText).arg(QString::fromLatin1(kApplicationVersion));
   ASSERT_NE(Text(kAboutText).toStdString(), kAboutText) << "no translation was loaded";
   QStringList lines;
-  WhenBoxShown([&](QMessageBox* box) {
+  WhenShown<QMessageBox>([&](QMessageBox* box) {
     const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (label != nullptr) {
       lines = label->wordWrap()
