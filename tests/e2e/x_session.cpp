@@ -164,8 +164,13 @@ void XSession::Click(QPoint screenPos) const {
 
 void XSession::MovePointer(QPoint screenPos) const {
   // xdotool's --sync waits for the pointer to move, which it never does
-  // when it is there already.
-  if (PointerAt() == screenPos) return;
+  // when it is there already: then it steps aside first, so the move is
+  // real and a nested compositor sees its motion too.
+  if (PointerAt() == screenPos) {
+    const QPoint aside = screenPos + QPoint(screenPos.x() > 0 ? -1 : 1, 0);
+    Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                    QString::number(aside.x()), QString::number(aside.y())});
+  }
   Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
                                   QString::number(screenPos.x()), QString::number(screenPos.y())});
 }
