@@ -2,10 +2,14 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
+#include <QPoint>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "e2e_puzzle.h"
+#include "x_session.h"
 
 // The puzzle the end-to-end tests play: 3 x 4 pieces of solid colours, so a
 // pixel read off the screen tells which piece a cell shows.
@@ -31,6 +35,23 @@ inline Board HomeBoard() {
   Board board;
   for (int row = 1; row <= kRows; ++row) {
     for (int col = 1; col <= kCols; ++col) board[{row, col}] = {row, col};
+  }
+  return board;
+}
+
+// The board a screenshot shows, centreOf(cell) giving where each cell's
+// middle is on it: which piece's colour is there, or nothing while some cell
+// shows none of them.
+template <typename CentreOf>
+std::optional<Board> BoardIn(const QImage& shot, CentreOf centreOf) {
+  Board board;
+  for (const auto& [cell, home] : HomeBoard()) {
+    const QPoint at = centreOf(cell);
+    if (!shot.valid(at)) return std::nullopt;
+    for (const auto& [piece, unused] : HomeBoard()) {
+      if (ColourDistance(shot.pixel(at), PieceColour(piece)) <= kTolerance) board[cell] = piece;
+    }
+    if (!board.contains(cell)) return std::nullopt;
   }
   return board;
 }

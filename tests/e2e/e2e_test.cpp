@@ -102,19 +102,7 @@ class EndToEndTest : public ::testing::Test {
 
   // What the board shows, or nothing while some cell shows no known piece.
   std::optional<Board> ShownBoard(const QImage& shot) const {
-    Board board;
-    for (const auto& [cell, home] : HomeBoard()) {
-      const QRgb shown = shot.pixel(CellCentre(cell));
-      bool found = false;
-      for (const auto& [piece, unused] : HomeBoard()) {
-        if (ColourDistance(shown, PieceColour(piece)) <= kTolerance) {
-          board[cell] = piece;
-          found = true;
-        }
-      }
-      if (!found) return std::nullopt;
-    }
-    return board;
+    return BoardIn(shot, [this](Cell cell) { return CellCentre(cell); });
   }
 
   bool BoardIs(const Board& expected) const { return ShownBoard(gX->Screenshot()) == expected; }

@@ -118,17 +118,7 @@ class SoundEndToEndTest : public ::testing::Test {
   void PushAction() const { gX->Click(ClientPoint(1386 + 47, 705 + 15)); }
 
   std::optional<Board> ShownBoard() const {
-    const QImage shot = gX->Screenshot();
-    Board board;
-    for (const auto& [cell, home] : HomeBoard()) {
-      for (const auto& [piece, unused] : HomeBoard()) {
-        if (ColourDistance(shot.pixel(CellCentre(cell)), PieceColour(piece)) <= kTolerance) {
-          board[cell] = piece;
-        }
-      }
-      if (!board.contains(cell)) return std::nullopt;
-    }
-    return board;
+    return BoardIn(gX->Screenshot(), [this](Cell cell) { return CellCentre(cell); });
   }
 
   // Start, and the scrambled board once it shows.
@@ -355,7 +345,19 @@ TEST_F(SoundEndToEndTest, OnWaylandStartAndAPickAreHeard) {
   auto clicked = Clock::now();
   wayland.Click(start);
   EXPECT_TRUE(ears.HeardAfter(clicked)) << "Start's scramble made no sound";
-  ASSERT_TRUE(XSession::WaitFor([&] { return !firstCell() || *firstCell() != *cell; }, kTimeoutMs))
+  // The board where the compositor put it; the scramble may leave the first
+  // piece at home, never every piece.
+  const auto shownBoard = [&] {
+    return BoardIn(wayland.Screenshot(), [&](Cell c) {
+      return *cell + QPoint((c.second - 1) * kPieceWidth, (c.first - 1) * kPieceHeight);
+    });
+  };
+  ASSERT_TRUE(XSession::WaitFor(
+      [&] {
+        const auto board = shownBoard();
+        return board && *board != HomeBoard();
+      },
+      kTimeoutMs))
       << "Start did not scramble the board";
   ASSERT_NO_FATAL_FAILURE(ears.WaitForQuiet());
   clicked = Clock::now();
