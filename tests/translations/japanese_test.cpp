@@ -15,7 +15,6 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QTimer>
 #include <functional>
 
 #include "base/version.h"

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/system_error.h"
 #include "maker_error.h"
 
 namespace {
@@ -41,8 +42,6 @@ QString Damaged(const QString& path, QString why) {
       .arg(path, why);
 }
 
-QString SystemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
-
 // The refusal for anything but a regular file; each kind is a whole
 // sentence, so that a language can say it in its own order.
 void CheckKind(const QString& path, mode_t mode) {
@@ -66,7 +65,7 @@ struct stat StatOf(const QString& path) {
     if (code == ENOENT || code == ENOTDIR)
       throw MakerError(QCoreApplication::translate("PuzzleMaker", "there is no file %1").arg(path));
     throw MakerError(QCoreApplication::translate("PuzzleMaker", "cannot read %1: %2")
-                         .arg(path, SystemError(code)));
+                         .arg(path, SystemErrorText(code)));
   }
   return info;
 }
@@ -83,7 +82,7 @@ int OpenRegular(const QString& path) {
     if (code == ENOENT)
       throw MakerError(QCoreApplication::translate("PuzzleMaker", "there is no file %1").arg(path));
     throw MakerError(QCoreApplication::translate("PuzzleMaker", "cannot read %1: %2")
-                         .arg(path, SystemError(code)));
+                         .arg(path, SystemErrorText(code)));
   }
   struct stat opened {};
   if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
