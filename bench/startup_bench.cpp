@@ -288,6 +288,8 @@ const bool kRegistered = [] {
   }
   Register("BM_StartupTextWindow", {TEXT_WINDOW_PROGRAM, false, true, false, false, {}});
   Register("BM_StartupTextWindow_TwoCores", {TEXT_WINDOW_PROGRAM, false, true, true, false, {}});
+  Register("BM_StartupBusyWindow", {BUSY_WINDOW_PROGRAM, false, true, false, false, {}});
+  Register("BM_StartupBusyWindow_TwoCores", {BUSY_WINDOW_PROGRAM, false, true, true, false, {}});
   return true;
 }();
 
