@@ -283,6 +283,9 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const bool allMet = PrintRatios(reporter.measured);
   benchmark::Shutdown();
-  std::printf("%s\n", allMet ? "Every goal met." : "Some goals missed.");
+  // Of the rows this run printed: scripts/bench runs the two-core boards on
+  // their own, after the rest.
+  std::printf("%s\n", allMet ? "Every goal of the rows above met."
+                             : "Some goals of the rows above missed.");
   return 0;
 }

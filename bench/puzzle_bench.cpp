@@ -49,6 +49,12 @@ void BM_DisplayPuzzle(benchmark::State& state) {
       },
       [&] { DisplayPuzzle(window.Board(), window); }, bench::kRows, bench::kCols,
       [] { return bench::PieceColor(bench::kRows, bench::kCols); });
+  // The puzzle is shown at home now; the board's benchmarks, in any order
+  // after this one, need a scrambled arrangement (a Restore to a finished one
+  // would bring up the completion box).
+  window.SetPhase(Phase::Ready);
+  window.btAction->click();
+  bench::Settle();
 }
 
 // The floor of that work: each picture decoded at the size it is drawn, the

@@ -81,7 +81,10 @@ void TimeClicksToSound(benchmark::State& state, const std::vector<std::pair<int,
     return;
   }
   TfPuzzle& window = bench::Window();
-  if (window.CurrentPhase() != Phase::Playing) window.btActionClick(nullptr);
+  // A fresh scramble: a board another benchmark left at home would be
+  // finished by the second swap of the same two pieces.
+  window.SetPhase(Phase::Ready);
+  window.btActionClick(nullptr);
   std::size_t next = 0;
   double slowest = 0;
   for (auto _ : state) {
