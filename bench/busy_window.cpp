@@ -5,10 +5,10 @@
 // start on its own: while it runs, every change the window's thread makes to
 // the process's memory map (each library Qt loads, each block the allocator
 // maps) must be told to that thread's processor too.
-#include <QApplication>
-#include <QMainWindow>
 #include <atomic>
 #include <thread>
+
+#include "empty_window.h"
 
 namespace {
 std::atomic<unsigned long> gSpun{0};
@@ -18,10 +18,5 @@ int main(int argc, char** argv) {
   std::thread([] {
     for (;;) gSpun.fetch_add(1, std::memory_order_relaxed);
   }).detach();
-  QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Tessarino"));
-  window.setGeometry(6, 9, 1491, 768);
-  window.show();
-  return QApplication::exec();
+  return ShowEmptyWindow(argc, argv);
 }
