@@ -21,6 +21,7 @@
 #include <map>
 
 #include "board_colours.h"
+#include "e2e_main.h"
 #include "x_session.h"
 
 namespace {
@@ -404,18 +405,6 @@ TEST_F(EndToEndTest, AFolderThatCannotBeReadBringsUpTheErrorBox) {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QCoreApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <path of the tessarino program>\n", argv[0]);
-    return 2;
-  }
-  gProgram = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-  XSession x;
-  QString whyNot;
-  if (!x.Start(whyNot)) {
-    std::printf("SKIPPED: no X server could be started for the end-to-end test (%s)\n",
-                qPrintable(whyNot));
-    return 77;
-  }
-  gX = &x;
-  return RUN_ALL_TESTS();
+  if (!TakeArguments(argc, argv, "<path of the tessarino program>", {&gProgram})) return 2;
+  return RunAllTestsOnAnXServer(gX, "the end-to-end test");
 }

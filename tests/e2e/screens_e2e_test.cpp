@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "board_colours.h"
+#include "e2e_main.h"
 #include "x_session.h"
 
 namespace {
@@ -503,10 +504,6 @@ TEST_F(ScreensTest, AWholeSessionByKeyboardAlone) {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QCoreApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <path of the tessarino program>\n", argv[0]);
-    return 2;
-  }
-  gProgram = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+  if (!TakeArguments(argc, argv, "<path of the tessarino program>", {&gProgram})) return 2;
   return RUN_ALL_TESTS();
 }

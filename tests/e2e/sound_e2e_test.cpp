@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "board_colours.h"
+#include "e2e_main.h"
 #include "e2e_puzzle.h"
 #include "support/private_sound_server.h"
 #include "wayland_session.h"
@@ -370,18 +371,6 @@ TEST_F(SoundEndToEndTest, OnWaylandStartAndAPickAreHeard) {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QCoreApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <path of the tessarino program>\n", argv[0]);
-    return 2;
-  }
-  gProgram = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-  XSession x;
-  QString whyNot;
-  if (!x.Start(whyNot)) {
-    std::printf("SKIPPED: no X server could be started for the sound test (%s)\n",
-                qPrintable(whyNot));
-    return 77;
-  }
-  gX = &x;
-  return RUN_ALL_TESTS();
+  if (!TakeArguments(argc, argv, "<path of the tessarino program>", {&gProgram})) return 2;
+  return RunAllTestsOnAnXServer(gX, "the sound test");
 }

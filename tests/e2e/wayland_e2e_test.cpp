@@ -24,6 +24,7 @@
 #include <tuple>
 
 #include "board_colours.h"
+#include "e2e_main.h"
 #include "e2e_puzzle.h"
 #include "wayland_session.h"
 
@@ -439,10 +440,6 @@ INSTANTIATE_TEST_SUITE_P(SmallOutputs, WaylandTest,
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QCoreApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <path of the tessarino program>\n", argv[0]);
-    return 2;
-  }
-  gProgram = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+  if (!TakeArguments(argc, argv, "<path of the tessarino program>", {&gProgram})) return 2;
   return RUN_ALL_TESTS();
 }

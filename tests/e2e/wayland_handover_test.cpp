@@ -19,7 +19,9 @@
 #include <functional>
 
 #include "base/game_bus.h"
+#include "e2e_main.h"
 #include "game_handover.h"
+#include "support/event_wait.h"
 #include "wayland_session.h"
 
 namespace {
@@ -29,12 +31,7 @@ QString gPuzzles;  // the build's shipped puzzles
 constexpr int kPatienceMs = 30000;
 
 bool WaitFor(const std::function<bool()>& condition) {
-  QDeadlineTimer deadline(kPatienceMs);
-  while (!condition()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  }
-  return true;
+  return WaitWithEvents(condition, kPatienceMs);
 }
 
 QString ShownPuzzle(QDBusConnection& bus) {
@@ -90,11 +87,10 @@ TEST(WaylandHandover, TheGameOnWaylandTakesThePuzzleIntoItsWindow) {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QCoreApplication app(argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s <tessarino program> <shipped puzzles folder>\n", argv[0]);
+  if (!TakeArguments(argc, argv, "<tessarino program> <shipped puzzles folder>",
+                     {&gProgram, &gPuzzles})) {
     return 2;
   }
-  gProgram = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-  gPuzzles = QDir::cleanPath(QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath());
+  gPuzzles = QDir::cleanPath(gPuzzles);
   return RUN_ALL_TESTS();
 }

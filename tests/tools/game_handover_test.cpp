@@ -20,6 +20,7 @@
 #include "base/game_bus.h"
 #include "gtest/gtest.h"
 #include "maker_services.h"
+#include "support/event_wait.h"
 #include "support/qstring_print.h"
 
 namespace {
@@ -32,12 +33,7 @@ QString ShippedPuzzle(const char* name) {
 
 // Runs the event loop until the condition holds or the patience runs out.
 bool WaitFor(const std::function<bool()>& condition) {
-  QDeadlineTimer deadline(kPatienceMs);
-  while (!condition()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  }
-  return true;
+  return WaitWithEvents(condition, kPatienceMs);
 }
 
 QString ShownPuzzle() {
